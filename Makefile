@@ -1,0 +1,34 @@
+# make run   - set up, build and start the game
+# make test  - set up, build and run every test, then again under
+#              AddressSanitizer and UndefinedBehaviorSanitizer
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: run test deps build build-sanitize test-plain test-sanitize clean
+
+run: build
+	@scripts/run-game.sh build/tumbrix
+
+test: test-plain test-sanitize
+
+deps:
+	@scripts/setup-deps.sh
+
+build: deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build -j $(JOBS)
+
+build-sanitize: deps
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTUMBRIX_SANITIZE=ON >/dev/null
+	@cmake --build build-sanitize -j $(JOBS)
+
+test-plain: build
+	@cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: build-sanitize
+	@cd build-sanitize && QT_QPA_PLATFORM=offscreen \
+		ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build build-sanitize

@@ -1,0 +1,29 @@
+#!/bin/sh
+# Installs, with apt-get, whatever the build and the tests need and the
+# machine lacks. Does nothing when everything is present.
+set -e
+
+PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins \
+libgtest-dev fonts-liberation2 xvfb xauth"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then SUDO="sudo"; else
+        echo "These packages are missing:$missing" >&2
+        echo "Run 'make' as root, or install them first." >&2
+        exit 1
+    fi
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -qq --no-install-recommends $missing
