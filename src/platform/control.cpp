@@ -1,0 +1,119 @@
+#include "platform/control.h"
+
+#include <QGraphicsScene>
+
+#include "platform/container.h"
+#include "platform/qt/control_item.h"
+#include "platform/qt/screen_window.h"
+#include "platform/screen.h"
+
+namespace tumbrix::platform {
+
+Control::Control(Container& container, std::string name, int index, Place place, bool frontLayer, bool visible,
+                 bool enabled, std::string cursor)
+    : container_(container),
+      name_(std::move(name)),
+      index_(index),
+      place_(place),
+      frontLayer_(frontLayer),
+      visible_(visible),
+      enabled_(enabled),
+      cursor_(std::move(cursor)) {}
+
+Control::~Control() {
+    if (item_) item_->detach();
+}
+
+Screen& Control::screen() const { return container_.screen(); }
+
+void Control::attach(detail::ControlItem* item) {
+    item_ = item;
+    stackOrder_ = container_.nextStackOrder();
+    if (detail::ControlItem* parent = container_.containerItem()) {
+        item->setParentItem(parent);
+    } else if (detail::ScreenWindow* window = screen().window()) {
+        window->graphicsScene().addItem(item);
+    }
+    item->sync();
+}
+
+void Control::refresh() {
+    if (item_) item_->sync();
+}
+
+void Control::setPlace(Place place) {
+    if (place == place_) return;
+    place_ = place;
+    refresh();
+}
+
+void Control::setLeft(Twips left) { setPlace({left, place_.top, place_.width, place_.height}); }
+void Control::setTop(Twips top) { setPlace({place_.left, top, place_.width, place_.height}); }
+void Control::setWidth(Twips width) { setPlace({place_.left, place_.top, width, place_.height}); }
+void Control::setHeight(Twips height) { setPlace({place_.left, place_.top, place_.width, height}); }
+
+Place Control::screenPlace() const {
+    const Place outer = container_.containerScreenPlace();
+    if (container_.containerItem() == nullptr) return place_;
+    return {outer.left + place_.left, outer.top + place_.top, place_.width, place_.height};
+}
+
+void Control::setVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    refresh();
+}
+
+void Control::setEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    refresh();
+    // What a container holds looks disabled with it.
+    if (auto* frame = dynamic_cast<Frame*>(this)) {
+        for (const auto& c : screen().controls())
+            if (&c->container() == frame) c->refresh();
+    }
+}
+
+bool Control::showing() const { return visible_ && container_.containerShowing(); }
+bool Control::usable() const { return enabled_ && container_.containerUsable(); }
+
+void Control::bringToFront() {
+    stackOrder_ = container_.nextStackOrder();
+    refresh();
+}
+
+bool Control::inFrontOf(const Control& other) const {
+    if (frontLayer_ != other.frontLayer_) return frontLayer_;
+    return stackOrder_ > other.stackOrder_;
+}
+
+void Control::setCursor(const std::string& key) {
+    cursor_ = key;
+    refresh();
+}
+
+bool Control::takesInput() const { return item_ && showing() && usable() && screen().takesInput(); }
+
+void Control::raise(const std::function<void()>& handler) {
+    if (!handler || !takesInput()) return;
+    screen().runtime().dispatch(handler);
+}
+
+void Control::raiseClick() {
+    if (onClick) raise(onClick);
+}
+
+void Control::raiseMouseDown(const MouseEvent& e) {
+    if (onMouseDown) raise([this, e] { onMouseDown(e); });
+}
+
+void Control::raiseMouseMove(const MouseEvent& e) {
+    if (onMouseMove) raise([this, e] { onMouseMove(e); });
+}
+
+void Control::raiseMouseUp(const MouseEvent& e) {
+    if (onMouseUp) raise([this, e] { onMouseUp(e); });
+}
+
+}  // namespace tumbrix::platform

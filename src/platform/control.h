@@ -1,0 +1,107 @@
+#pragma once
+// What every control of a screen has: a name (and element number when it
+// belongs to an array), a place in twips inside its container, Visible,
+// Enabled, a place in the front-to-back order, a mouse pointer, and events.
+
+#include <functional>
+#include <string>
+
+#include "platform/types.h"
+
+namespace tumbrix::platform {
+
+class Container;
+class Screen;
+
+namespace detail {
+class ControlItem;
+}
+
+class Control {
+public:
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    // Element number inside its array; -1 for a control of its own.
+    int index() const { return index_; }
+    Screen& screen() const;
+    Container& container() const { return container_; }
+
+    Place place() const { return place_; }
+    Twips left() const { return place_.left; }
+    Twips top() const { return place_.top; }
+    Twips width() const { return place_.width; }
+    Twips height() const { return place_.height; }
+    void setPlace(Place place);
+    void setLeft(Twips left);
+    void setTop(Twips top);
+    void setWidth(Twips width);
+    void setHeight(Twips height);
+    // The place in the screen's client area, containers included.
+    Place screenPlace() const;
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Visible here and in every container up to the screen.
+    bool showing() const;
+    // Enabled here and in every container up to the screen.
+    bool usable() const;
+
+    // Moves the control in front of every other control of its layer.
+    // Buttons, frames, text and list boxes lie in a layer in front of pictures
+    // and labels, whatever is brought forward.
+    void bringToFront();
+    // Whether the control lies in front of `other` (same container).
+    bool inFrontOf(const Control& other) const;
+
+    // Pointer shown over the control while it is enabled ("" for the arrow).
+    void setCursor(const std::string& key);
+    const std::string& cursor() const { return cursor_; }
+
+    std::function<void()> onClick;
+    std::function<void(const MouseEvent&)> onMouseDown;
+    std::function<void(const MouseEvent&)> onMouseMove;
+    std::function<void(const MouseEvent&)> onMouseUp;
+
+    // Raised by the toolkit side; each runs the handler as one event, and
+    // only while the control and its screen take input.
+    void raiseClick();
+    void raiseMouseDown(const MouseEvent& e);
+    void raiseMouseMove(const MouseEvent& e);
+    void raiseMouseUp(const MouseEvent& e);
+    bool takesInput() const;
+
+    // The toolkit side of the control; null once the screen is discarded.
+    detail::ControlItem* item() const { return item_; }
+    void dropItem() { item_ = nullptr; }
+    // Brings the toolkit side up to date after a change.
+    void refresh();
+    // Whether the control lies in the front layer (buttons, frames, boxes).
+    bool inFrontLayer() const { return frontLayer_; }
+    long long stackOrder() const { return stackOrder_; }
+
+protected:
+    Control(Container& container, std::string name, int index, Place place, bool frontLayer, bool visible,
+            bool enabled, std::string cursor);
+    // Hands the control its toolkit side and puts it in front of the others.
+    void attach(detail::ControlItem* item);
+    void raise(const std::function<void()>& handler);
+
+private:
+    Container& container_;
+    std::string name_;
+    int index_;
+    Place place_;
+    bool frontLayer_;
+    bool visible_;
+    bool enabled_;
+    std::string cursor_;
+    long long stackOrder_ = 0;
+    detail::ControlItem* item_ = nullptr;
+};
+
+}  // namespace tumbrix::platform

@@ -1,0 +1,128 @@
+#include "platform/controls.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/qt/control_item.h"
+#include "platform/screen.h"
+
+namespace tumbrix::platform {
+
+Picture::Picture(Container& container, std::string name, int index, Place place, const PictureStyle& style)
+    : Control(container, std::move(name), index, place, false, style.visible, style.enabled, style.cursor),
+      picture_(style.picture),
+      stretch_(style.stretch),
+      border_(style.border) {
+    attach(new detail::PictureItem(*this));
+}
+
+void Picture::setPicture(const std::string& key) {
+    picture_ = key;
+    refresh();
+}
+
+Picture& PictureArray::operator[](int index) const {
+    auto it = elements_.find(index);
+    if (it == elements_.end()) {
+        std::fprintf(stderr, "Tumbrix II: control array element %s(%d) does not exist\n", name_.c_str(), index);
+        std::abort();
+    }
+    return *it->second;
+}
+
+void PictureArray::add(Picture& picture) { elements_[picture.index()] = &picture; }
+
+Label::Label(Container& container, std::string name, Place place, const LabelStyle& style)
+    : Control(container, std::move(name), -1, place, false, style.visible, style.enabled, style.cursor),
+      style_(style) {
+    attach(new detail::LabelItem(*this));
+}
+
+void Label::setCaption(const std::string& caption) {
+    if (caption == style_.caption) return;
+    style_.caption = caption;
+    refresh();
+}
+
+void Label::setForeColor(Rgb colour) {
+    style_.fore = colour;
+    refresh();
+}
+
+void Label::setBackColor(std::optional<Rgb> colour) {
+    style_.back = colour;
+    refresh();
+}
+
+Button::Button(Container& container, std::string name, Place place, const ButtonStyle& style)
+    : Control(container, std::move(name), -1, place, true, style.visible, style.enabled, style.cursor),
+      style_(style) {
+    attach(new detail::ButtonItem(*this));
+}
+
+void Button::setCaption(const std::string& caption) {
+    style_.caption = caption;
+    refresh();
+}
+
+Frame::Frame(Container& container, std::string name, Place place, const FrameStyle& style)
+    : Control(container, std::move(name), -1, place, true, style.visible, style.enabled, ""), style_(style) {
+    attach(new detail::FrameItem(*this));
+}
+
+TextBox::TextBox(Container& container, std::string name, Place place, const TextBoxStyle& style)
+    : Control(container, std::move(name), -1, place, true, style.visible, style.enabled, ""), style_(style) {
+    text_ = style.maxLength > 0 ? style.text.substr(0, static_cast<std::size_t>(style.maxLength)) : style.text;
+    attach(new detail::TextBoxItem(*this));
+}
+
+void TextBox::setText(const std::string& text) {
+    const std::string limited =
+        style_.maxLength > 0 ? text.substr(0, std::min(text.size(), static_cast<std::size_t>(style_.maxLength))) : text;
+    if (limited == text_) return;
+    text_ = limited;
+    refresh();
+    if (onChange) onChange();
+}
+
+void TextBox::textEdited(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    if (onChange) raise(onChange);
+}
+
+void TextBox::takeFocus() {
+    if (item()) item()->takeFocus();
+}
+
+ListBox::ListBox(Container& container, std::string name, Place place, const ListBoxStyle& style)
+    : Control(container, std::move(name), -1, place, true, style.visible, style.enabled, ""), style_(style) {
+    attach(new detail::ListBoxItem(*this));
+}
+
+void ListBox::addItem(const std::string& text) {
+    items_.push_back(text);
+    refresh();
+}
+
+void ListBox::clear() {
+    items_.clear();
+    listIndex_ = -1;
+    refresh();
+}
+
+void ListBox::setListIndex(int i) {
+    listIndex_ = (i >= 0 && i < count()) ? i : -1;
+    refresh();
+}
+
+std::string ListBox::selectedText() const { return listIndex_ >= 0 ? items_[static_cast<std::size_t>(listIndex_)] : ""; }
+
+void ListBox::picked(int i) {
+    const int index = (i >= 0 && i < count()) ? i : -1;
+    if (index == listIndex_) return;
+    listIndex_ = index;
+    if (index >= 0 && onClick) raise(onClick);
+}
+
+}  // namespace tumbrix::platform

@@ -1,0 +1,197 @@
+#pragma once
+// The kinds of control a screen is built from.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/container.h"
+#include "platform/control.h"
+
+namespace tumbrix::platform {
+
+struct PictureStyle {
+    std::string picture;   // picture key; "" shows nothing
+    bool stretch = true;   // stretched to the place, else at its own size from the top-left
+    bool border = false;   // a black line one pixel wide round the picture
+    std::string cursor;
+    bool visible = true;
+    bool enabled = true;
+};
+
+class Picture final : public Control {
+public:
+    Picture(Container& container, std::string name, int index, Place place, const PictureStyle& style);
+    void setPicture(const std::string& key);
+    const std::string& picture() const { return picture_; }
+    bool stretch() const { return stretch_; }
+    bool border() const { return border_; }
+
+private:
+    std::string picture_;
+    bool stretch_;
+    bool border_;
+};
+
+// Pictures under one name, addressed by element numbers that need not be
+// consecutive.
+class PictureArray {
+public:
+    explicit PictureArray(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+    // The element `index`; a missing element is a programming error.
+    Picture& operator[](int index) const;
+    bool has(int index) const { return elements_.count(index) != 0; }
+    const std::map<int, Picture*>& elements() const { return elements_; }
+    void add(Picture& picture);
+
+private:
+    std::string name_;
+    std::map<int, Picture*> elements_;
+};
+
+struct LabelStyle {
+    std::string caption;
+    Font font;
+    Align align = Align::Left;
+    bool wordWrap = false;
+    Rgb fore = kBlack;
+    std::optional<Rgb> back;  // none: transparent
+    std::string cursor;
+    bool visible = true;
+    bool enabled = true;
+};
+
+class Label final : public Control {
+public:
+    Label(Container& container, std::string name, Place place, const LabelStyle& style);
+    // Character 13 breaks the line.
+    void setCaption(const std::string& caption);
+    const std::string& caption() const { return style_.caption; }
+    void setForeColor(Rgb colour);
+    Rgb foreColor() const { return style_.fore; }
+    void setBackColor(std::optional<Rgb> colour);
+    std::optional<Rgb> backColor() const { return style_.back; }
+    const LabelStyle& style() const { return style_; }
+
+private:
+    LabelStyle style_;
+};
+
+struct ButtonStyle {
+    std::string caption;            // shown when there is no picture
+    std::string picture;            // the whole face of a picture button
+    std::string disabledPicture;    // "" : the picture, faded
+    Rgb back{212, 208, 200};
+    Font font;
+    std::string cursor = "hand";
+    bool visible = true;
+    bool enabled = true;
+};
+
+// Clicked by the left button or from the keyboard (Space when it has the
+// focus, Enter when it is the screen's default button); mouse-up comes with
+// any button.
+class Button final : public Control {
+public:
+    Button(Container& container, std::string name, Place place, const ButtonStyle& style);
+    void setCaption(const std::string& caption);
+    const std::string& caption() const { return style_.caption; }
+    const ButtonStyle& style() const { return style_; }
+
+private:
+    ButtonStyle style_;
+};
+
+struct FrameStyle {
+    std::string caption;
+    Rgb back{212, 208, 200};
+    Rgb fore = kBlack;
+    Font font;
+    bool border = true;
+    bool visible = true;
+    bool enabled = true;
+};
+
+// A container: its controls are placed relative to it and hide with it.
+class Frame final : public Control, public Container {
+public:
+    Frame(Container& container, std::string name, Place place, const FrameStyle& style);
+    const FrameStyle& style() const { return style_; }
+    Screen& screen() const override { return Control::screen(); }
+
+    detail::ControlItem* containerItem() const override { return item(); }
+    Place containerScreenPlace() const override { return screenPlace(); }
+    bool containerShowing() const override { return showing(); }
+    bool containerUsable() const override { return usable(); }
+
+private:
+    FrameStyle style_;
+};
+
+struct TextBoxStyle {
+    std::string text;
+    int maxLength = 0;  // 0: no limit
+    Font font;
+    Rgb fore = kBlack;
+    Rgb back = kWhite;
+    bool visible = true;
+    bool enabled = true;
+};
+
+// One line of text the player types. The maximum length also holds for
+// pasted text. Text is one byte a character (Latin-1).
+class TextBox final : public Control {
+public:
+    TextBox(Container& container, std::string name, Place place, const TextBoxStyle& style);
+    const std::string& text() const { return text_; }
+    void setText(const std::string& text);
+    int maxLength() const { return style_.maxLength; }
+    const TextBoxStyle& style() const { return style_; }
+    void takeFocus();
+
+    // Raised whenever the text changes.
+    std::function<void()> onChange;
+    // From the toolkit side when the player edits.
+    void textEdited(const std::string& text);
+
+private:
+    TextBoxStyle style_;
+    std::string text_;
+};
+
+struct ListBoxStyle {
+    Font font;
+    Rgb fore = kBlack;
+    Rgb back = kWhite;
+    bool visible = true;
+    bool enabled = true;
+};
+
+// A list with one selected item at most; picking an item raises Click.
+class ListBox final : public Control {
+public:
+    ListBox(Container& container, std::string name, Place place, const ListBoxStyle& style);
+    void addItem(const std::string& text);
+    void clear();
+    int count() const { return static_cast<int>(items_.size()); }
+    const std::string& itemText(int i) const { return items_.at(static_cast<std::size_t>(i)); }
+    // -1 when nothing is selected.
+    int listIndex() const { return listIndex_; }
+    void setListIndex(int i);
+    // The selected item's text, "" when nothing is selected.
+    std::string selectedText() const;
+    const ListBoxStyle& style() const { return style_; }
+    const std::vector<std::string>& items() const { return items_; }
+
+    // From the toolkit side when the player picks an item.
+    void picked(int i);
+
+private:
+    ListBoxStyle style_;
+    std::vector<std::string> items_;
+    int listIndex_ = -1;
+};
+
+}  // namespace tumbrix::platform

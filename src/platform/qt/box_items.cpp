@@ -1,0 +1,92 @@
+// Text and list boxes: real widgets in the scene, drawn one pixel a pixel.
+#include <QGraphicsProxyWidget>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "platform/controls.h"
+#include "platform/qt/control_item.h"
+#include "platform/qt/paint.h"
+
+namespace tumbrix::platform::detail {
+
+namespace {
+
+QGraphicsProxyWidget* embed(QGraphicsItem* parent, QWidget* widget) {
+    auto* proxy = new QGraphicsProxyWidget(parent);
+    proxy->setWidget(widget);
+    // The scene counts in twips; the widget draws in pixels.
+    proxy->setScale(kTwipsPerPixel);
+    return proxy;
+}
+
+void style(QWidget* widget, const Font& font, Rgb fore, Rgb back) {
+    widget->setFont(toQFont(font));
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, toQColor(fore));
+    palette.setColor(QPalette::Base, toQColor(back));
+    widget->setPalette(palette);
+}
+
+QSize pixelSize(QSizeF twips) {
+    return QSize(qRound(twips.width() / kTwipsPerPixel), qRound(twips.height() / kTwipsPerPixel));
+}
+
+}  // namespace
+
+TextBoxItem::TextBoxItem(TextBox& box) : ControlItem(box), edit_(new QLineEdit) {
+    proxy_ = embed(this, edit_);
+    style(edit_, box.style().font, box.style().fore, box.style().back);
+    if (box.maxLength() > 0) edit_->setMaxLength(box.maxLength());
+    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this](const QString& text) {
+        if (control_) static_cast<TextBox&>(*control_).textEdited(fromQString(text));
+    });
+}
+
+void TextBoxItem::sync() {
+    ControlItem::sync();
+    if (!control_) return;
+    auto& box = static_cast<TextBox&>(*control_);
+    edit_->setFixedSize(pixelSize(size_));
+    edit_->setEnabled(box.usable());
+    const QString text = toQString(box.text());
+    if (edit_->text() != text) edit_->setText(text);
+}
+
+void TextBoxItem::takeFocus() {
+    proxy_->setFocus(Qt::TabFocusReason);
+    edit_->setFocus(Qt::TabFocusReason);
+    edit_->selectAll();
+}
+
+ListBoxItem::ListBoxItem(ListBox& box) : ControlItem(box), list_(new QListWidget) {
+    proxy_ = embed(this, list_);
+    style(list_, box.style().font, box.style().fore, box.style().back);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
+        if (control_ && !filling_) static_cast<ListBox&>(*control_).picked(row);
+    });
+}
+
+void ListBoxItem::sync() {
+    ControlItem::sync();
+    if (!control_) return;
+    auto& box = static_cast<ListBox&>(*control_);
+    list_->setFixedSize(pixelSize(size_));
+    list_->setEnabled(box.usable());
+    filling_ = true;
+    bool same = list_->count() == box.count();
+    for (int i = 0; same && i < box.count(); ++i) same = list_->item(i)->text() == toQString(box.itemText(i));
+    if (!same) {
+        list_->clear();
+        for (const std::string& text : box.items()) list_->addItem(toQString(text));
+    }
+    if (list_->currentRow() != box.listIndex()) list_->setCurrentRow(box.listIndex());
+    filling_ = false;
+}
+
+void ListBoxItem::takeFocus() {
+    proxy_->setFocus(Qt::TabFocusReason);
+    list_->setFocus(Qt::TabFocusReason);
+}
+
+}  // namespace tumbrix::platform::detail

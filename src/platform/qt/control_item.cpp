@@ -1,0 +1,132 @@
+#include "platform/qt/control_item.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+
+#include "platform/qt/paint.h"
+#include "platform/screen.h"
+
+namespace tumbrix::platform::detail {
+
+namespace {
+
+int buttonBit(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return kLeftButton;
+    case Qt::RightButton: return kRightButton;
+    case Qt::MiddleButton: return kMiddleButton;
+    default: return 0;
+    }
+}
+
+int buttonBits(Qt::MouseButtons buttons) {
+    int bits = 0;
+    if (buttons & Qt::LeftButton) bits |= kLeftButton;
+    if (buttons & Qt::RightButton) bits |= kRightButton;
+    if (buttons & Qt::MiddleButton) bits |= kMiddleButton;
+    return bits;
+}
+
+// Stacking value: the front layer always lies in front of the back layer.
+constexpr double kFrontLayer = 1e9;
+
+}  // namespace
+
+ControlItem::ControlItem(Control& control) : control_(&control) {
+    setAcceptHoverEvents(true);
+    setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+}
+
+ControlItem::~ControlItem() {
+    if (control_) control_->dropItem();
+}
+
+QRectF ControlItem::boundingRect() const {
+    // A pixel's worth of room for rounding to whole pixels.
+    return QRectF(-kTwipsPerPixel, -kTwipsPerPixel, size_.width() + 2 * kTwipsPerPixel,
+                  size_.height() + 2 * kTwipsPerPixel);
+}
+
+void ControlItem::sync() {
+    if (!control_) return;
+    const Place p = control_->place();
+    if (size_ != QSizeF(p.width, p.height)) {
+        prepareGeometryChange();
+        size_ = QSizeF(p.width, p.height);
+    }
+    setPos(p.left, p.top);
+    setVisible(control_->visible());
+    setZValue((control_->inFrontLayer() ? kFrontLayer : 0.0) + static_cast<double>(control_->stackOrder()));
+    // Every control shows a pointer, so one behind it never shows through.
+    setCursor(control_->usable() ? cursorFor(control_->cursor()) : QCursor(Qt::ArrowCursor));
+    update();
+}
+
+void ControlItem::takeFocus() { setFocus(Qt::TabFocusReason); }
+
+void ControlItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (!control_) return;
+    painter->save();
+    const QRect pixels = toDevicePixels(painter, size_.width(), size_.height());
+    draw(painter, pixels);
+    painter->restore();
+}
+
+MouseEvent ControlItem::toMouseEvent(int button, Qt::KeyboardModifiers modifiers, QPointF pos) const {
+    MouseEvent e;
+    e.button = button;
+    if (modifiers & Qt::ShiftModifier) e.shift |= kShiftKey;
+    if (modifiers & Qt::ControlModifier) e.shift |= kCtrlKey;
+    if (modifiers & Qt::AltModifier) e.shift |= kAltKey;
+    e.x = static_cast<Twips>(pos.x());
+    e.y = static_cast<Twips>(pos.y());
+    return e;
+}
+
+bool ControlItem::isTopmostAt(QPointF scenePos) const {
+    if (!scene()) return false;
+    for (QGraphicsItem* item : scene()->items(scenePos, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        if (auto* c = dynamic_cast<ControlItem*>(item)) return c == this;
+    }
+    return false;
+}
+
+void ControlItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event) {
+    if (control_ && isTopmostAt(event->scenePos()))
+        control_->raiseMouseMove(toMouseEvent(0, event->modifiers(), event->pos()));
+}
+
+void ControlItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
+    if (control_ && isTopmostAt(event->scenePos()))
+        control_->raiseMouseMove(toMouseEvent(0, event->modifiers(), event->pos()));
+}
+
+void ControlItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+    // Accepted even when the control takes no input, so that the press never
+    // reaches a control behind it.
+    event->accept();
+    if (!control_ || !control_->takesInput()) return;
+    pressed_ = buttonBit(event->button());
+    control_->raiseMouseDown(toMouseEvent(pressed_, event->modifiers(), event->pos()));
+}
+
+void ControlItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) { mousePressEvent(event); }
+
+void ControlItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+    if (control_ && pressed_)
+        control_->raiseMouseMove(toMouseEvent(buttonBits(event->buttons()), event->modifiers(), event->pos()));
+}
+
+void ControlItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+    const int held = pressed_;
+    pressed_ = 0;
+    if (!control_ || !held) return;
+    const int button = buttonBit(event->button());
+    const bool inside = QRectF(QPointF(0, 0), size_).contains(event->pos());
+    control_->raiseMouseUp(toMouseEvent(button, event->modifiers(), event->pos()));
+    if (control_ && button == kLeftButton && held == kLeftButton && inside) control_->raiseClick();
+}
+
+}  // namespace tumbrix::platform::detail

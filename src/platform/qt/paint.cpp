@@ -1,0 +1,77 @@
+#include "platform/qt/paint.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+#include "assets/pictures.h"
+
+namespace tumbrix::platform::detail {
+
+QColor toQColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+QFont toQFont(const Font& font) {
+    // Metric-compatible free faces stand in for the classic desktop fonts.
+    QString family = QStringLiteral("Liberation Sans");
+    int weight = font.bold ? QFont::Bold : QFont::Normal;
+    if (font.face == "Times New Roman") family = QStringLiteral("Liberation Serif");
+    else if (font.face == "Arial Black") weight = QFont::Black;
+    QFont f(family);
+    f.setWeight(static_cast<QFont::Weight>(weight));
+    // Point sizes at 96 dots per inch.
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 96.0 / 72.0))));
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QString toQString(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string fromQString(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QRect toDevicePixels(QPainter* painter, double width, double height) {
+    const QRectF r = painter->worldTransform().mapRect(QRectF(0, 0, width, height));
+    painter->resetTransform();
+    const int left = static_cast<int>(std::lround(r.left()));
+    const int top = static_cast<int>(std::lround(r.top()));
+    const int right = static_cast<int>(std::lround(r.right()));
+    const int bottom = static_cast<int>(std::lround(r.bottom()));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QPixmap pictureFor(const std::string& key) {
+    if (key.empty()) return {};
+    return assets::picture(key);
+}
+
+QPixmap fadedPictureFor(const std::string& key) {
+    static QHash<QString, QPixmap> cache;
+    const QString k = QString::fromStdString(key);
+    if (auto it = cache.find(k); it != cache.end()) return *it;
+    QImage image = pictureFor(key).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(line[x]);
+            const int light = 150 + grey * 90 / 255;  // washed out, as a disabled face
+            line[x] = qRgba(light, light, light, qAlpha(line[x]));
+        }
+    }
+    QPixmap faded = QPixmap::fromImage(image);
+    cache.insert(k, faded);
+    return faded;
+}
+
+QCursor cursorFor(const std::string& key) {
+    if (key.empty()) return QCursor(Qt::ArrowCursor);
+    const assets::CursorArt art = assets::cursor(key);
+    if (art.pixmap.isNull()) return QCursor(key == "hand" ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    return QCursor(art.pixmap, art.hotX, art.hotY);
+}
+
+}  // namespace tumbrix::platform::detail

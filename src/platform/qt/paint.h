@@ -1,0 +1,34 @@
+#pragma once
+// Drawing helpers shared by the control items: fonts, colours, text and the
+// exact pixel rectangle of a place given in twips.
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <string>
+
+#include "platform/types.h"
+
+class QPainter;
+
+namespace tumbrix::platform::detail {
+
+QColor toQColor(Rgb rgb);
+QFont toQFont(const Font& font);
+// Game text is one byte a character.
+QString toQString(const std::string& text);
+std::string fromQString(const QString& text);
+
+// The rectangle (0, 0, width, height) of the item being painted, in whole
+// device pixels. After the call the painter draws in device pixels.
+QRect toDevicePixels(QPainter* painter, double width, double height);
+
+QPixmap pictureFor(const std::string& key);
+// The picture as a disabled button shows it when it has no picture of its own.
+QPixmap fadedPictureFor(const std::string& key);
+QCursor cursorFor(const std::string& key);
+
+}  // namespace tumbrix::platform::detail

@@ -1,0 +1,102 @@
+#include "platform/qt/screen_window.h"
+
+#include <QCloseEvent>
+#include <QGraphicsPixmapItem>
+#include <QKeyEvent>
+
+#include "platform/screen.h"
+
+namespace tumbrix::platform::detail {
+
+ScreenWindow::ScreenWindow(Screen& screen) : screen_(&screen) {
+    setScene(&scene_);
+    scene_.setSceneRect(0, 0, screen.width(), screen.height());
+    scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
+    setTransform(QTransform::fromScale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setRenderHints(QPainter::TextAntialiasing);
+    setBackgroundBrush(QColor(212, 208, 200));
+    setFixedSize(screen.width() / kTwipsPerPixel, screen.height() / kTwipsPerPixel);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+}
+
+ScreenWindow::~ScreenWindow() {
+    // Items go before the scene's owner: make sure none reaches a control.
+    scene_.clear();
+}
+
+void ScreenWindow::setBackground(const QPixmap& pixmap) {
+    if (!background_) {
+        background_ = scene_.addPixmap(QPixmap());
+        background_->setZValue(-1);
+        background_->setAcceptedMouseButtons(Qt::NoButton);
+        background_->setCursor(Qt::ArrowCursor);
+    }
+    background_->setPixmap(pixmap);
+    // The picture is in pixels; the scene in twips.
+    background_->setTransform(QTransform::fromScale(kTwipsPerPixel, kTwipsPerPixel));
+}
+
+bool ScreenWindow::inputAllowed() const { return screen_ && screen_->takesInput(); }
+
+bool ScreenWindow::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        if (!inputAllowed()) return true;
+        break;
+    default:
+        break;
+    }
+    return QGraphicsView::event(event);
+}
+
+bool ScreenWindow::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+        // A disabled screen takes no input; its timers go on.
+        if (!inputAllowed()) return true;
+        break;
+    default:
+        break;
+    }
+    return QGraphicsView::viewportEvent(event);
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event) {
+    // The screen decides what its close box does.
+    event->ignore();
+    if (inputAllowed() && screen_->onCloseBox) screen_->runtime().dispatch(screen_->onCloseBox);
+}
+
+void ScreenWindow::keyPressEvent(QKeyEvent* event) {
+    if (screen_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        screen_->pressEnter();
+        event->accept();
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
+}
+
+bool ScreenWindow::focusNextPrevChild(bool next) {
+    if (screen_ && inputAllowed()) screen_->moveFocus(next);
+    return true;
+}
+
+ScreenWindow* windowOf(const Screen& screen) { return screen.window(); }
+
+}  // namespace tumbrix::platform::detail

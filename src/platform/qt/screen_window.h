@@ -1,0 +1,43 @@
+#pragma once
+// The toolkit side of a screen: a top-level graphics view whose scene counts
+// in twips, shown at 15 twips to the pixel.
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
+namespace tumbrix::platform {
+class Screen;
+class Control;
+}
+
+namespace tumbrix::platform::detail {
+
+class ScreenWindow final : public QGraphicsView {
+    Q_OBJECT
+public:
+    explicit ScreenWindow(Screen& screen);
+    ~ScreenWindow() override;
+
+    void detach() { screen_ = nullptr; }
+    void setBackground(const QPixmap& pixmap);
+    QGraphicsScene& graphicsScene() { return scene_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool viewportEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    bool inputAllowed() const;
+
+    Screen* screen_;
+    QGraphicsScene scene_;
+    QGraphicsPixmapItem* background_ = nullptr;
+};
+
+// The window of a screen, for tests that drive it like a player.
+ScreenWindow* windowOf(const Screen& screen);
+
+}  // namespace tumbrix::platform::detail

@@ -1,0 +1,140 @@
+#pragma once
+// A screen: a top-level window with a caption and a client area measured in
+// twips, holding controls, timers and sound holders.
+//
+// Showing, hiding, enabling (input only: timers and a running handler go on)
+// and discarding. Discarding stops the screen's timers and drops its
+// controls at once; the screen object itself lives on until the running
+// handler has returned, so a screen may discard itself from its own tick.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/container.h"
+#include "platform/controls.h"
+#include "platform/runtime.h"
+#include "platform/scheduler.h"
+
+namespace tumbrix::platform {
+
+namespace detail {
+class ScreenWindow;
+}
+
+class Screen;
+
+// A sound holder: plays its clip when asked, without waiting for its end.
+class Sound {
+public:
+    Sound(Screen& screen, std::string name, std::string clip);
+    void play();
+    const std::string& name() const { return name_; }
+    const std::string& clip() const { return clip_; }
+
+private:
+    Screen& screen_;
+    std::string name_;
+    std::string clip_;
+};
+
+class Screen final : public Container {
+public:
+    Screen(Runtime& runtime, std::string name, std::string caption, Twips width, Twips height);
+    ~Screen() override;
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    Runtime& runtime() const { return runtime_; }
+    const std::string& name() const { return name_; }
+    Screen& screen() const override { return const_cast<Screen&>(*this); }
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& caption);
+    Twips width() const { return width_; }
+    Twips height() const { return height_; }
+    // A picture filling the client area behind every control.
+    void setBackground(const std::string& key);
+    // Where the screen appears the first time it is shown: centred on the
+    // desktop, or on its owner when it has one.
+    void setOwner(Screen* owner) { owner_ = owner; }
+
+    void show();
+    void hide();
+    bool visible() const { return visible_; }
+    void setEnabled(bool enabled);
+    bool enabled() const { return enabled_; }
+    void discard();
+    bool discarded() const { return discarded_; }
+    // Visible, enabled, not discarded, and the program still running.
+    bool takesInput() const;
+
+    Timer& timer(const std::string& name, int intervalMs);
+    Sound& sound(const std::string& name, const std::string& clip);
+    PictureArray& pictures(const std::string& name);
+
+    // Pressed by Enter while it is visible, enabled and in front.
+    void setDefaultButton(Button* button) { defaultButton_ = button; }
+    Button* defaultButton() const { return defaultButton_; }
+    // The control that has the keyboard when the screen is first shown.
+    void setInitialFocus(Control* control) { initialFocus_ = control; }
+
+    // The control a pointer event at (x, y) of the client area goes to:
+    // the front one of the visible controls there, or null.
+    Control* controlAt(Twips x, Twips y) const;
+    // A control by name (and element number for arrays), or null.
+    Control* find(const std::string& name, int index = -1) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
+
+    // The title bar's close box; without a handler it does nothing.
+    std::function<void()> onCloseBox;
+    // Runs after every showing.
+    std::function<void()> onShown;
+
+    // Keyboard, from the toolkit side.
+    void pressEnter();
+    void moveFocus(bool forward);
+    Control* focusControl() const;
+
+    // The toolkit side; null once discarded.
+    detail::ScreenWindow* window() const { return window_; }
+
+    // Used by Container to keep what it makes.
+    template <class T>
+    T& keep(std::unique_ptr<T> control) {
+        T& ref = *control;
+        controls_.push_back(std::move(control));
+        return ref;
+    }
+
+    detail::ControlItem* containerItem() const override { return nullptr; }
+    Place containerScreenPlace() const override { return {0, 0, width_, height_}; }
+    bool containerShowing() const override { return true; }
+    bool containerUsable() const override { return true; }
+
+private:
+    void placeWindow();
+
+    Runtime& runtime_;
+    std::string name_;
+    std::string caption_;
+    Twips width_;
+    Twips height_;
+    Screen* owner_ = nullptr;
+    bool visible_ = false;
+    bool enabled_ = true;
+    bool discarded_ = false;
+    bool placed_ = false;
+    Button* defaultButton_ = nullptr;
+    Control* initialFocus_ = nullptr;
+    detail::ScreenWindow* window_ = nullptr;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::map<std::string, std::unique_ptr<PictureArray>> arrays_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<std::unique_ptr<Sound>> sounds_;
+};
+
+}  // namespace tumbrix::platform

@@ -1,0 +1,33 @@
+#pragma once
+// Drives screens the way a player does: real mouse and key events sent to
+// the screen's window, offscreen.
+
+#include <QImage>
+#include <QString>
+#include <Qt>
+
+#include "platform/controls.h"
+#include "platform/screen.h"
+
+namespace tumbrix::testing {
+
+// Left click in the middle of the control (it goes to whatever lies in front there).
+void click(const platform::Control& control, Qt::MouseButton button = Qt::LeftButton);
+void clickAt(const platform::Screen& screen, platform::Twips x, platform::Twips y,
+             Qt::MouseButton button = Qt::LeftButton);
+void pressAt(const platform::Screen& screen, platform::Twips x, platform::Twips y,
+             Qt::MouseButton button = Qt::LeftButton);
+void releaseAt(const platform::Screen& screen, platform::Twips x, platform::Twips y,
+               Qt::MouseButton button = Qt::LeftButton);
+void moveTo(const platform::Screen& screen, platform::Twips x, platform::Twips y);
+void moveOver(const platform::Control& control);
+void pressKey(const platform::Screen& screen, Qt::Key key);
+void typeText(const platform::Screen& screen, const QString& text);
+// Puts `text` on the clipboard and pastes it into the focused widget.
+void paste(const platform::Screen& screen, const QString& text);
+// The screen's client area as the player sees it.
+QImage grab(const platform::Screen& screen);
+// The colour of pixel (x, y) of a grab, as a platform colour.
+platform::Rgb pixel(const QImage& image, int x, int y);
+
+}  // namespace tumbrix::testing

@@ -1,0 +1,54 @@
+#include "support/fake_runtime.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <atomic>
+#include <unistd.h>
+
+namespace tumbrix::testing {
+
+namespace {
+
+std::filesystem::path freshFolder() {
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("tumbrix-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+std::vector<std::string> RecordingSound::holders() const {
+    std::vector<std::string> out;
+    for (const auto& p : played) out.push_back(p.holder);
+    return out;
+}
+
+double ScriptedRandom::next() {
+    ++drawn;
+    if (draws.empty()) return 0.5;
+    const double r = draws.front();
+    draws.pop_front();
+    return r;
+}
+
+FakeRuntime::FakeRuntime() : workDir(freshFolder()), runtime_(clock, sound, random, end, workDir) {
+    clock.attach(runtime_.scheduler());
+}
+
+FakeRuntime::~FakeRuntime() {
+    settle();
+    std::error_code ec;
+    std::filesystem::remove_all(workDir, ec);
+}
+
+void FakeRuntime::advance(platform::Millis ms) {
+    clock.advance(ms);
+    settle();
+}
+
+void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace tumbrix::testing
