@@ -1,0 +1,53 @@
+#include "game/game_state.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/level_table.h"
+
+namespace tumbrix::game {
+namespace {
+
+TEST(GameState, BlocksTileTheCellStates) {
+    const std::size_t sizes[kLevelCount] = {4, 9, 16, 4, 9, 16, 4, 9, 16, 4, 9, 16, 16};
+    GameScreenState state;
+    std::vector<int> uses(state.cellstates.size(), 0);
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const std::span<std::int16_t> block = state.block(level);
+        ASSERT_EQ(block.size(), sizes[level - 1]) << "level " << level;
+        const std::ptrdiff_t start = block.data() - state.cellstates.data();
+        ASSERT_GE(start, 0);
+        ASSERT_LE(start + static_cast<std::ptrdiff_t>(block.size()),
+                  static_cast<std::ptrdiff_t>(state.cellstates.size()));
+        for (std::size_t k = 0; k < block.size(); ++k) ++uses[static_cast<std::size_t>(start) + k];
+    }
+    for (std::size_t i = 0; i < uses.size(); ++i) EXPECT_EQ(uses[i], 1) << "word " << i;
+}
+
+TEST(GameState, CellOrderInABlock) {
+    struct Case {
+        int level;
+        int x;
+        int y;
+        std::size_t word;
+    };
+    const Case cases[] = {
+        {1, 3, 3, 0}, {1, 4, 3, 1}, {1, 3, 4, 2}, {1, 4, 4, 3},   // 2x2: f33 f43 f34 f44
+        {5, 2, 2, 0}, {5, 4, 2, 2}, {5, 2, 3, 3}, {5, 4, 4, 8},   // 3x3
+        {3, 1, 1, 0}, {3, 2, 1, 1}, {3, 1, 2, 4}, {13, 4, 4, 15}, // 4x4: f21 is word 1
+    };
+    GameScreenState state;
+    for (const Case& c : cases)
+        EXPECT_EQ(&state.cell(c.level, c.x, c.y), &state.block(c.level)[c.word])
+            << "level " << c.level << " f" << c.x << c.y;
+}
+
+TEST(GameState, HoverFlagsRunColumnByColumn) {
+    GameScreenState state;
+    EXPECT_EQ(&state.overflag(2, 1), &state.overflags[4]);
+    EXPECT_EQ(&state.overflag(1, 2), &state.overflags[1]);
+}
+
+}  // namespace
+}  // namespace tumbrix::game
