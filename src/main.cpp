@@ -1,1 +1,39 @@
-int main() { return 0; }
+// Tumbrix II: starts the toolkit, the services of a run and the first screen.
+#include <QApplication>
+#include <QDir>
+#include <filesystem>
+
+#include "game/program.h"
+#include "game/thegame.h"
+#include "platform/qt/qt_services.h"
+#include "platform/runtime.h"
+#include "platform/system_random.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tumbrix II"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    using namespace tumbrix;
+    platform::QtTimeSource time;
+    platform::QtSoundOutput sound;
+    platform::SystemRandom random;
+    platform::QtProgramEnd end;
+    platform::Runtime runtime(time, sound, random, end, std::filesystem::current_path());
+    time.attach(runtime.scheduler());
+
+    int status = 0;
+    {
+        game::Program program(runtime);
+        // Until there is a title screen, leaving a game opens a fresh game screen.
+        program.showTitleScreen = [&program] {
+            program.thegame.discard();
+            program.thegame.show();
+            return true;
+        };
+        runtime.dispatch([&program] { program.thegame.show(); });
+        status = QApplication::exec();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
+}

@@ -1,6 +1,7 @@
 #include "game/game_state.h"
 
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 #include "game/level_table.h"
 
@@ -18,7 +19,7 @@ std::size_t blockOffset(int level) {
         12, 43, 100,  // levels 10, 11, 12
         116,          // level 13
     };
-    assert(level >= 1 && level <= kLevelCount);
+    levelRow(level);  // stops the program on a level that does not exist
     return offsets[static_cast<std::size_t>(level)];
 }
 
@@ -39,7 +40,10 @@ std::span<const std::int16_t> GameScreenState::block(int level) const {
 
 std::int16_t& GameScreenState::cell(int level, int x, int y) {
     const LevelRow& row = levelRow(level);
-    assert(x >= row.firstline && x <= 4 && y >= row.firstline && y <= 4);
+    if (x < row.firstline || x > 4 || y < row.firstline || y > 4) {
+        std::fprintf(stderr, "Tumbrix II: cell f%d%d is not on the board of level %d\n", x, y, level);
+        std::abort();
+    }
     const auto k = static_cast<std::size_t>((y - row.firstline) * row.boardsize + (x - row.firstline));
     return block(level)[k];
 }

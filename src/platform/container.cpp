@@ -11,7 +11,7 @@ Picture& Container::picture(const std::string& name, Place place, const PictureS
 
 Picture& Container::picture(const std::string& name, int index, Place place, const PictureStyle& style) {
     Picture& p = screen().keep(std::make_unique<Picture>(*this, name, index, place, style));
-    screen().pictures(name).add(p);
+    screen().arrayFor(name).add(p);
     return p;
 }
 

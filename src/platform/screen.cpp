@@ -2,6 +2,8 @@
 
 #include <QGraphicsScene>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -107,10 +109,19 @@ Sound& Screen::sound(const std::string& name, const std::string& clip) {
     return *sounds_.back();
 }
 
-PictureArray& Screen::pictures(const std::string& name) {
+PictureArray& Screen::arrayFor(const std::string& name) {
     auto& slot = arrays_[name];
     if (!slot) slot = std::make_unique<PictureArray>(name);
     return *slot;
+}
+
+PictureArray& Screen::pictures(const std::string& name) const {
+    auto it = arrays_.find(name);
+    if (it == arrays_.end()) {
+        std::fprintf(stderr, "Tumbrix II: control array %s does not exist on %s\n", name.c_str(), name_.c_str());
+        std::abort();
+    }
+    return *it->second;
 }
 
 Control* Screen::controlAt(Twips x, Twips y) const {

@@ -73,7 +73,10 @@ public:
 
     Timer& timer(const std::string& name, int intervalMs);
     Sound& sound(const std::string& name, const std::string& clip);
-    PictureArray& pictures(const std::string& name);
+    // The picture array `name`; a missing array is a programming error.
+    PictureArray& pictures(const std::string& name) const;
+    // The array `name`, made when missing (for building).
+    PictureArray& arrayFor(const std::string& name);
 
     // Pressed by Enter while it is visible, enabled and in front.
     void setDefaultButton(Button* button) { defaultButton_ = button; }

@@ -1,0 +1,83 @@
+// The clock, the turn scoring every counted turn runs, and the player panel.
+#include <cstdio>
+#include <string>
+
+#include "game/program.h"
+#include "game/score_rules.h"
+#include "game/thegame.h"
+
+namespace tumbrix::game {
+
+namespace {
+
+constexpr int kClockLimit = 32400;  // 9 hours
+constexpr int kMoveLimit = 9999;
+
+// A whole number as plain decimal text: 4350, never "4350.0".
+std::string plain(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
+}
+
+}  // namespace
+
+void Thegame::tcwnter_Timer() {
+    const LevelRow& row = levelRow(state_.currentlevel);
+    if (game_.clockseconds < kClockLimit) ++game_.clockseconds;
+    const CurveScore time = scoreAt(row.time, game_.clockseconds);
+    state_.timescore = static_cast<std::int16_t>(time.score);
+    tim->setForeColor(time.colour);
+    tims->setForeColor(time.colour);
+
+    if (game_.clockseconds >= kClockLimit) {
+        tim->setCaption("8:59:59");
+        tcwnter->setEnabled(false);
+    } else {
+        tim->setCaption(timeText(game_.clockseconds));
+    }
+    tims->setCaption(std::to_string(state_.timescore));
+
+    const int level = state_.movesscore + state_.timescore;
+    levls->setForeColor(levelScoreColour(level, row.levelmax));
+    levls->setCaption(std::to_string(level));
+    playerPanelUpdate(level);
+}
+
+void Thegame::turnScoring() {
+    const LevelRow& row = levelRow(state_.currentlevel);
+    if (game_.movecount != kMoveLimit) ++game_.movecount;
+    const CurveScore moves = scoreAt(row.moves, game_.movecount);
+    state_.movesscore = static_cast<std::int16_t>(moves.score);
+    mov->setForeColor(moves.colour);
+    movs->setForeColor(moves.colour);
+    mov->setCaption(std::to_string(game_.movecount));
+    movs->setCaption(std::to_string(state_.movesscore));
+
+    const int level = state_.timescore + state_.movesscore;
+    levls->setForeColor(levelScoreColour(level, row.levelmax));
+    levls->setCaption(std::to_string(level));
+    playerPanelUpdate(level);
+}
+
+void Thegame::playerPanelUpdate(int levelScore) {
+    if (state_.hasrecord != 1) return;
+    const int levelmax = levelRow(state_.currentlevel).levelmax;
+    platform::Rgb colour;
+    double total;
+    if (levelScore == levelmax) {
+        colour = kGreen;
+        total = state_.totalrecord - state_.levelrecord + levelScore;
+    } else if (levelScore > state_.levelrecord) {
+        colour = kPaleLavender;
+        total = state_.totalrecord - state_.levelrecord + levelScore;
+    } else {
+        colour = kYellow;
+        total = state_.totalrecord;
+    }
+    yours->setForeColor(colour);
+    yourps->setForeColor(colour);
+    yourps->setCaption(plain(total));
+}
+
+}  // namespace tumbrix::game

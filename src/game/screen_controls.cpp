@@ -1,0 +1,84 @@
+// Sound on and off, the quit box, the score window and name dialog buttons,
+// and leaving a game for the level chooser.
+#include "game/program.h"
+#include "game/thegame.h"
+
+namespace tumbrix::game {
+
+void Thegame::mutoo_Click() {
+    state_.soundoff = 1;
+    swnd->bringToFront();
+}
+
+void Thegame::swnd_Click() {
+    // The one click that sounds while the sound is still off.
+    clk->play();
+    state_.soundoff = 0;
+    mutoo->bringToFront();
+}
+
+void Thegame::qutt_Click() {
+    if (soundOn()) clk->play();
+    quitframe->setVisible(true);
+    quitframe->bringToFront();
+}
+
+void Thegame::noquit_Click() {
+    if (soundOn()) clk->play();
+    quitframe->setVisible(false);
+}
+
+void Thegame::yesquit_Click() {
+    if (soundOn()) clk->play();
+    deqq->setEnabled(true);
+}
+
+void Thegame::deqq_Timer() { program_.runtime.endProgram(); }
+
+void Thegame::scoro_Click() {
+    const bool opened = program_.showScoreWindow && program_.showScoreWindow();
+    if (soundOn()) bigdkhool->play();
+    // The window gives the game screen back when it closes.
+    if (opened) screen_.setEnabled(false);
+}
+
+void Thegame::namlb_Click() {
+    if (soundOn()) clk->play();
+    const bool opened = program_.showNameDialog && program_.showNameDialog();
+    if (opened) screen_.setEnabled(false);
+}
+
+void Thegame::slctlev_Click() {
+    if (soundOn()) bigkhroog->play();
+
+    // Stop the clock and any turn under way, where it stands.
+    tcwnter->setEnabled(false);
+    for (int level = 1; level <= kLevelCount; ++level) {
+        for (const Turn& turn : levelRow(level).turnset) {
+            platform::Timer& t = turnTimer(level, turn);
+            t.setEnabled(false);
+            t.setInterval(10);
+        }
+    }
+    game_.rollphase = 0;
+
+    // Clear the game and forget its player.
+    game_.movecount = 0;
+    game_.clockseconds = 0;
+    game_.shuffleflag = 0;
+    game_.cellstates.fill(0);
+    game_.targetstate = 0;
+    state_.playername.clear();
+    state_.nameselected = 0;
+    state_.hasrecord = 0;
+    state_.levelrecord = 0;
+    state_.totalrecord = 0;
+    state_.movesscore = 0;
+    game_.overflags.fill(0);
+
+    screen_.hide();
+    ideunload->setEnabled(true);
+    if (program_.showTitleScreen) program_.showTitleScreen();
+}
+
+}  // namespace tumbrix::game

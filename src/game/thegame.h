@@ -1,0 +1,140 @@
+#pragma once
+// The game screen: the board, the score panel, the turn buttons and the bar
+// of buttons below, and every handler of the screen core.
+
+#include <map>
+#include <string>
+
+#include "game/level_table.h"
+#include "platform/controls.h"
+#include "platform/screen.h"
+
+namespace tumbrix::game {
+
+class Program;
+struct ProgramState;
+struct GameScreenState;
+
+class Thegame {
+public:
+    explicit Thegame(Program& program);
+    Thegame(const Thegame&) = delete;
+    Thegame& operator=(const Thegame&) = delete;
+
+    platform::Screen& screen() { return screen_; }
+
+    // Load step and delayed discard.
+    void Form_Load();
+    void ideunload_Timer();
+
+    // Turn buttons: one handler for the twenty, by button name.
+    void turnButton_Click(const std::string& name);
+
+    // Clock and scores.
+    void tcwnter_Timer();
+    // Run by every turn timer after a counted turn.
+    void turnScoring();
+    void playerPanelUpdate(int levelScore);
+
+    // Sound, quit, score window, name dialog, leaving the game.
+    void mutoo_Click();
+    void swnd_Click();
+    void qutt_Click();
+    void noquit_Click();
+    void yesquit_Click();
+    void deqq_Timer();
+    void scoro_Click();
+    void namlb_Click();
+    void slctlev_Click();
+
+    // Controls, by the names the game uses.
+    platform::PictureArray& f(int x, int y) const;   // cell in column x, row y
+    platform::PictureArray& u(int x) const;          // top strip uX1 of column x
+    platform::PictureArray& r(int y) const;          // right strip r5(Y+1) of row y
+    platform::PictureArray& repar() const { return *repar_; }
+    platform::PictureArray& illus() const { return *illus_; }
+    platform::Button& turnButton(const std::string& name) const;
+    platform::Timer& turnTimer(int level, Turn turn) const;
+    platform::Timer* findTurnTimer(const std::string& name) const;
+    platform::Picture& shadow(Shadow which) const;
+
+    platform::Picture* shadsml = nullptr;
+    platform::Picture* shadmed = nullptr;
+    platform::Picture* shadbig = nullptr;
+
+    platform::Button* strt = nullptr;
+    platform::Button* strt1 = nullptr;
+    platform::Button* strt2 = nullptr;
+
+    platform::Label* namlb = nullptr;
+    platform::Label* namlb2 = nullptr;
+    platform::Label* yoursl = nullptr;
+    platform::Label* yours = nullptr;
+    platform::Label* yourpsl = nullptr;
+    platform::Label* yourps = nullptr;
+    platform::Label* lvllb = nullptr;
+    platform::Label* lvlind = nullptr;
+    platform::Label* shufnot = nullptr;
+    platform::Label* timl = nullptr;
+    platform::Label* tim = nullptr;
+    platform::Label* timsl = nullptr;
+    platform::Label* tims = nullptr;
+    platform::Label* movl = nullptr;
+    platform::Label* mov = nullptr;
+    platform::Label* movsl = nullptr;
+    platform::Label* movs = nullptr;
+    platform::Label* levlsl = nullptr;
+    platform::Label* levls = nullptr;
+    platform::Label* trgtl = nullptr;
+
+    platform::Button* qutt = nullptr;
+    platform::Button* slctlev = nullptr;
+    platform::Button* instrctbton = nullptr;
+    platform::Button* scoro = nullptr;
+    platform::Button* mutoo = nullptr;
+    platform::Button* swnd = nullptr;
+
+    platform::Frame* quitframe = nullptr;
+    platform::Picture* quitimage = nullptr;
+    platform::Label* quitlabel = nullptr;
+    platform::Button* yesquit = nullptr;
+    platform::Button* noquit = nullptr;
+
+    platform::Sound* clk = nullptr;
+    platform::Sound* bigdkhool = nullptr;
+    platform::Sound* bigkhroog = nullptr;
+    platform::Sound* seetch = nullptr;
+    platform::Sound* shfswndo = nullptr;
+    platform::Sound* ovr = nullptr;
+
+    platform::Timer* tcwnter = nullptr;
+    platform::Timer* ideunload = nullptr;
+    platform::Timer* deqq = nullptr;
+    platform::Timer* shf = nullptr;
+    platform::Timer* shfswnd = nullptr;
+    platform::Timer* showbuttons = nullptr;
+
+private:
+    void build();
+    void buildBoard();
+    void buildScorePanel();
+    void buildButtons();
+    void buildQuitBox();
+    void buildFaceDisplay();
+    void buildSoundsAndTimers();
+
+    // Level layout of the load step.
+    void layOutBoard(const LevelRow& row);
+    bool soundOn() const;
+
+    Program& program_;
+    ProgramState& state_;
+    GameScreenState& game_;
+    platform::Screen screen_;
+    std::map<std::string, platform::Button*> turnButtons_;
+    std::map<std::string, platform::Timer*> turnTimers_;
+    platform::PictureArray* repar_ = nullptr;
+    platform::PictureArray* illus_ = nullptr;
+};
+
+}  // namespace tumbrix::game

@@ -1,0 +1,301 @@
+// The game screen as built: every control at its place with its pictures,
+// captions, colours, visibility and front-to-back order, before the load
+// step lays out a level. Controls made later lie in front of earlier ones.
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/program.h"
+#include "game/thegame.h"
+
+namespace tumbrix::game {
+
+using platform::Align;
+using platform::ButtonStyle;
+using platform::FrameStyle;
+using platform::LabelStyle;
+using platform::PictureStyle;
+using platform::Place;
+using platform::Rgb;
+
+namespace {
+
+constexpr Rgb kPanelBrown{100, 50, 0};
+constexpr Rgb kCaptionBrown{143, 77, 38};
+constexpr Rgb kCream{255, 233, 163};
+constexpr Rgb kWindowText{0, 0, 0};
+
+const platform::Font kCaptionFont{"Times New Roman", 9.75, true};
+const platform::Font kValueFont{"Times New Roman", 11.25, true};
+
+std::string digit(int n) { return std::to_string(n); }
+
+int cellLeft(int x) { return 795 + 1035 * (x - 1); }
+int cellTop(int y) { return 1020 + 1035 * (y - 1); }
+
+}  // namespace
+
+Thegame::Thegame(Program& program)
+    : program_(program),
+      state_(program.state),
+      game_(program.game),
+      screen_(program.runtime, "Thegame", "Tumbrix II", 12000, 9000) {
+    build();
+}
+
+void Thegame::build() {
+    screen_.setBackground("thegame/background");
+    buildBoard();
+    buildScorePanel();
+    buildFaceDisplay();
+    buildButtons();
+    buildQuitBox();
+    buildSoundsAndTimers();
+    // The close box asks before ending, as Quit does.
+    screen_.onCloseBox = [this] { qutt_Click(); };
+}
+
+void Thegame::buildBoard() {
+    shadsml = &screen_.picture("shadsml", {2730, 3075, 2250, 2250}, {.picture = "shadow/small", .visible = false});
+    shadmed = &screen_.picture("shadmed", {1650, 1995, 3375, 3375}, {.picture = "shadow/medium", .visible = false});
+    shadbig = &screen_.picture("shadbig", {450, 1020, 4500, 4500}, {.picture = "shadow/big", .visible = false});
+
+    // Twelve pictures a cell, all at the cell's place, all hidden and disabled.
+    for (int x = 1; x <= 4; ++x) {
+        for (int y = 1; y <= 4; ++y) {
+            const std::string name = "f" + digit(x) + digit(y);
+            const Place place{cellLeft(x), cellTop(y), 1050, 1050};
+            PictureStyle style{.border = true, .visible = false, .enabled = false};
+            style.picture = "cell/blankcube/" + digit(x) + digit(y);
+            screen_.picture(name, 10, place, style);
+            for (int c = 1; c <= 6; ++c) {
+                PictureStyle front = style;
+                front.picture = "cell/front/" + digit(c);
+                front.cursor = "cube";
+                // Two pictures of this cell are shown at their own size.
+                front.stretch = !(x == 1 && y == 3 && (c == 4 || c == 5));
+                screen_.picture(name, 10 + c, place, front);
+            }
+            style.picture = "cell/blanksquare/" + digit(x) + digit(y);
+            screen_.picture(name, 20, place, style);
+            for (int s = 1; s <= 4; ++s) {
+                style.picture = "cell/square/" + digit(s);
+                screen_.picture(name, 20 + s, place, style);
+            }
+        }
+    }
+
+    // The 3-D frame: top strips, right strips, and the corner pieces in front.
+    for (int x = 1; x <= 4; ++x) {
+        for (int c = 0; c <= 6; ++c)
+            screen_.picture("u" + digit(x) + "1", c, {825 + 1035 * (x - 1), 450, 1605, 570},
+                            {.picture = "strip/top/" + digit(c), .visible = false});
+    }
+    for (int y = 1; y <= 4; ++y) {
+        for (int c = 0; c <= 6; ++c)
+            screen_.picture("r5" + digit(y + 1), c, {4950, 480 + 1035 * (y - 1), 570, 1590},
+                            {.picture = "strip/right/" + digit(c), .visible = false});
+    }
+    const Place corners[8] = {{},
+                              {4950, 465, 570, 570},  {4950, 1500, 570, 570}, {4950, 2535, 570, 570},
+                              {4950, 3570, 570, 570}, {3915, 465, 570, 570},  {2880, 465, 570, 570},
+                              {1845, 465, 570, 570}};
+    for (int m = 1; m <= 7; ++m) screen_.picture("repar", m, corners[m], {.picture = "corner", .visible = false});
+    repar_ = &screen_.pictures("repar");
+}
+
+void Thegame::buildScorePanel() {
+    auto caption = [](const char* text, bool shown = true) {
+        return LabelStyle{.caption = text, .font = kCaptionFont, .align = Align::Right, .fore = kCream,
+                          .back = kCaptionBrown, .visible = shown};
+    };
+    auto value = [](const char* text, Rgb back = kPanelBrown) {
+        return LabelStyle{.caption = text, .font = kValueFont, .align = Align::Centre, .fore = kWindowText,
+                          .back = back};
+    };
+    auto transparentCaption = [&](const char* text, bool shown = true) {
+        LabelStyle s = caption(text, shown);
+        s.back.reset();
+        return s;
+    };
+
+    // namlb2 lies behind namlb.
+    namlb2 = &screen_.label("namlb2", {8670, 360, 2565, 360},
+                            {.caption = "", .font = kCaptionFont, .align = Align::Centre, .fore = kCream,
+                             .back = kPanelBrown});
+    namlb = &screen_.label("namlb", {8670, 375, 2565, 360},
+                           {.caption = "Enter Your Name", .font = kCaptionFont, .align = Align::Centre,
+                            .fore = kCream, .back = kPanelBrown, .cursor = "hand"});
+    yoursl = &screen_.label("yoursl", {8670, 1110, 1335, 315}, transparentCaption("Your Score"));
+    yours = &screen_.label("yours", {10155, 1110, 975, 315}, value("00000"));
+    yourpsl = &screen_.label("yourpsl", {8670, 1485, 1335, 315}, transparentCaption("Max. Score", false));
+    yourps = &screen_.label("yourps", {10155, 1485, 975, 315}, value("", kCaptionBrown));
+    lvllb = &screen_.label("lvllb", {9300, 2040, 1260, 300},
+                           {.caption = "Level", .font = kValueFont, .align = Align::Centre, .fore = kCream});
+    lvlind = &screen_.label("lvlind", {10275, 2040, 390, 300},
+                            {.caption = "", .font = kValueFont, .align = Align::Left, .fore = kCream});
+    shufnot = &screen_.label("shufnot", {8940, 3120, 1935, 495},
+                             {.caption = "Shuffling...", .font = {"Arial", 14.25, false}, .align = Align::Centre,
+                              .fore = {208, 208, 208}, .visible = false});
+    timl = &screen_.label("timl", {8670, 4785, 1335, 315}, caption("Time:"));
+    tim = &screen_.label("tim", {10155, 4785, 975, 315}, value("0:00:00"));
+    timsl = &screen_.label("timsl", {8670, 5340, 1335, 315}, caption("Time Score:"));
+    tims = &screen_.label("tims", {10155, 5340, 975, 315}, value("0000"));
+    movl = &screen_.label("movl", {8670, 6120, 1335, 315}, caption("Moves:"));
+    mov = &screen_.label("mov", {10155, 6120, 975, 315}, value("0000"));
+    movsl = &screen_.label("movsl", {8670, 6675, 1335, 315}, caption("Moves Score:"));
+    movs = &screen_.label("movs", {10155, 6675, 975, 315}, value("0000"));
+    levlsl = &screen_.label("levlsl", {8670, 7440, 1335, 315}, caption("Level Score:"));
+    levls = &screen_.label("levls", {10155, 7440, 975, 315}, value("0000"));
+    trgtl = &screen_.label("trgtl", {6600, 6075, 1095, 300},
+                           {.caption = "Target", .font = {"Times New Roman", 12, true}, .align = Align::Centre,
+                            .fore = kCream, .visible = false});
+}
+
+void Thegame::buildFaceDisplay() {
+    // Six faces of one cube: front, top and right drawn as a small cube, and
+    // arrows for left, back and bottom. Hidden until the pointer is over a cube.
+    struct Slot {
+        int slot;
+        Place place;
+        bool stretch;
+    };
+    const Slot slots[] = {
+        {4, {9000, 3330, 495, 375}, false}, {5, {10410, 2505, 0, 0}, false}, {6, {9690, 3810, 375, 495}, false},
+        {1, {9630, 3240, 540, 540}, true},  {2, {9630, 2955, 810, 285}, false}, {3, {10170, 2970, 285, 795}, false},
+    };
+    // The back arrows differ in size.
+    const int backSize[7][2] = {{0, 0}, {510, 495}, {495, 510}, {510, 510}, {510, 510}, {495, 495}, {510, 510}};
+    for (const Slot& s : slots) {
+        for (int c = 1; c <= 6; ++c) {
+            Place place = s.place;
+            if (s.slot == 5) {
+                place.width = backSize[c][0];
+                place.height = backSize[c][1];
+            }
+            screen_.picture("illus", 100 + 10 * s.slot + c, place,
+                            {.picture = "face/" + digit(s.slot) + "/" + digit(c), .stretch = s.stretch,
+                             .visible = false});
+        }
+    }
+    illus_ = &screen_.pictures("illus");
+}
+
+void Thegame::buildButtons() {
+    auto bar = [](const char* picture) { return ButtonStyle{.picture = picture}; };
+
+    // The three Start buttons share one place: strt in front of strt1, strt1 of strt2.
+    const ButtonStyle start{.picture = "button/start", .disabledPicture = "button/start-disabled"};
+    strt2 = &screen_.button("strt2", {8145, 8010, 1020, 750}, start);
+    strt1 = &screen_.button("strt1", {8145, 8010, 1020, 750}, start);
+    strt = &screen_.button("strt", {8145, 8010, 1020, 750}, start);
+    screen_.setDefaultButton(strt);
+
+    // Turn buttons show the same arrow while disabled.
+    auto turn = [&](const std::string& name, Place place, const char* picture) {
+        turnButtons_[name] = &screen_.button(
+            name, place, {.picture = picture, .disabledPicture = picture, .visible = false});
+        turnButtons_[name]->onClick = [this, name] { turnButton_Click(name); };
+    };
+    const int columnLeft[5] = {0, 870, 1920, 2955, 4005};
+    const int squareTop[5] = {0, 1080, 2130, 3165, 4230};
+    const int cubeTop[5] = {0, 810, 1860, 2925, 4030};
+    for (int n = 1; n <= 4; ++n) turn("lb" + digit(n), {columnLeft[n], 5535, 975, 750}, "turn/left");
+    for (int n = 1; n <= 4; ++n) turn("rb" + digit(n), {columnLeft[n], 6510, 975, 750}, "turn/right");
+    for (int n = 1; n <= 4; ++n) turn("ub1" + digit(n), {5280, squareTop[n], 750, 945}, "turn/up");
+    for (int n = 1; n <= 4; ++n) turn("ub4" + digit(n), {5880, cubeTop[n], 750, 945}, "turn/up");
+    for (int n = 1; n <= 4; ++n) turn("db4" + digit(n), {6840, cubeTop[n], 750, 945}, "turn/down");
+
+    qutt = &screen_.button("qutt", {345, 8010, 2190, 750}, bar("button/quit"));
+    slctlev = &screen_.button("slctlev", {2880, 8010, 2250, 750}, bar("button/selectlevel"));
+    instrctbton = &screen_.button("instrctbton", {5400, 8010, 2250, 750}, bar("button/instructions"));
+    scoro = &screen_.button("scoro", {9420, 8010, 1020, 750}, bar("button/highscores"));
+    // Sound on and off share one place; Mute lies in front.
+    swnd = &screen_.button("swnd", {10680, 8010, 1020, 750}, bar("button/sound"));
+    mutoo = &screen_.button("mutoo", {10680, 8010, 1020, 750}, bar("button/mute"));
+
+    qutt->onClick = [this] { qutt_Click(); };
+    slctlev->onClick = [this] { slctlev_Click(); };
+    scoro->onClick = [this] { scoro_Click(); };
+    swnd->onClick = [this] { swnd_Click(); };
+    mutoo->onClick = [this] { mutoo_Click(); };
+    namlb->onClick = [this] { namlb_Click(); };
+}
+
+void Thegame::buildQuitBox() {
+    quitframe = &screen_.frame("quitframe", {4200, 5100, 3600, 2175}, {.border = false, .visible = false});
+    quitimage = &quitframe->picture("quitimage", {0, 0, 3600, 2175}, {.picture = "quitbox/back"});
+    quitlabel = &quitframe->label("quitlabel", {450, 540, 2700, 600},
+                                  {.caption = "Are You Sure ?", .font = {"Arial Black", 12, true},
+                                   .align = Align::Centre, .fore = {0, 64, 0}});
+    yesquit = &quitframe->button("yesquit", {600, 1450, 720, 420}, {.picture = "quitbox/yes"});
+    noquit = &quitframe->button("noquit", {2280, 1450, 720, 420}, {.picture = "quitbox/no"});
+    yesquit->onClick = [this] { yesquit_Click(); };
+    noquit->onClick = [this] { noquit_Click(); };
+}
+
+void Thegame::buildSoundsAndTimers() {
+    clk = &screen_.sound("clk", "Clk1.wav");
+    bigdkhool = &screen_.sound("bigdkhool", "Dhkool2.wav");
+    bigkhroog = &screen_.sound("bigkhroog", "dkhool.wav");
+    seetch = &screen_.sound("seetch", "Seetch.wav");
+    shfswndo = &screen_.sound("shfswndo", "shf2.wav");
+    ovr = &screen_.sound("ovr", "over.wav");
+
+    tcwnter = &screen_.timer("tcwnter", 967);
+    ideunload = &screen_.timer("ideunload", 600);
+    deqq = &screen_.timer("deqq", 150);
+    shf = &screen_.timer("shf", 500);
+    shfswnd = &screen_.timer("shfswnd", 700);
+    showbuttons = &screen_.timer("showbuttons", 600);
+    tcwnter->onTick = [this] { tcwnter_Timer(); };
+    ideunload->onTick = [this] { ideunload_Timer(); };
+    deqq->onTick = [this] { deqq_Timer(); };
+
+    // One turn timer for every turn of every level: 124 in all.
+    for (int level = 1; level <= kLevelCount; ++level) {
+        for (const Turn& turn : levelRow(level).turnset) {
+            const std::string name = turnTimerName(level, turn);
+            turnTimers_[name] = &screen_.timer(name, 10);
+        }
+    }
+    // Showing the screen again cancels a discard still pending.
+    screen_.onShown = [this] { ideunload->setEnabled(false); };
+}
+
+platform::PictureArray& Thegame::f(int x, int y) const { return screen_.pictures("f" + digit(x) + digit(y)); }
+platform::PictureArray& Thegame::u(int x) const { return screen_.pictures("u" + digit(x) + "1"); }
+platform::PictureArray& Thegame::r(int y) const { return screen_.pictures("r5" + digit(y + 1)); }
+
+platform::Button& Thegame::turnButton(const std::string& name) const {
+    auto it = turnButtons_.find(name);
+    if (it == turnButtons_.end()) {
+        std::fprintf(stderr, "Tumbrix II: no turn button %s\n", name.c_str());
+        std::abort();
+    }
+    return *it->second;
+}
+
+platform::Timer* Thegame::findTurnTimer(const std::string& name) const {
+    auto it = turnTimers_.find(name);
+    return it == turnTimers_.end() ? nullptr : it->second;
+}
+
+platform::Timer& Thegame::turnTimer(int level, Turn turn) const {
+    platform::Timer* t = findTurnTimer(turnTimerName(level, turn));
+    if (!t) {
+        std::fprintf(stderr, "Tumbrix II: level %d has no turn %s\n", level, turnName(turn).c_str());
+        std::abort();
+    }
+    return *t;
+}
+
+platform::Picture& Thegame::shadow(Shadow which) const {
+    switch (which) {
+    case Shadow::Small: return *shadsml;
+    case Shadow::Medium: return *shadmed;
+    case Shadow::Big: break;
+    }
+    return *shadbig;
+}
+
+}  // namespace tumbrix::game

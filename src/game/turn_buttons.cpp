@@ -1,0 +1,36 @@
+// The twenty turn buttons: a click starts the turn timer of its line on the
+// current level and locks every turn button until that turn has finished.
+#include "game/program.h"
+#include "game/thegame.h"
+#include "game/turn_button_table.h"
+
+namespace tumbrix::game {
+
+namespace {
+
+const TurnButtonInfo& info(const std::string& name) {
+    for (const TurnButtonInfo& b : turnButtonTable())
+        if (b.name == name) return b;
+    std::fprintf(stderr, "Tumbrix II: no turn button %s\n", name.c_str());
+    std::abort();
+}
+
+}  // namespace
+
+void Thegame::turnButton_Click(const std::string& name) {
+    const TurnButtonInfo& button = info(name);
+    // A cube turn empties the face display, and the next pointer move over
+    // any cube counts as entering it.
+    if (button.family != ButtonFamily::SquareU) {
+        game_.overflags.fill(0);
+        for (int s = 1; s <= 6; ++s)
+            for (int c = 1; c <= 6; ++c) illus()[100 + 10 * s + c].setVisible(false);
+    }
+    if (soundOn()) seetch->play();
+    // Only a level that shows this button has its turn.
+    if (platform::Timer* timer = findTurnTimer(turnTimerName(state_.currentlevel, button.turn)))
+        timer->setEnabled(true);
+    for (const std::string& other : disableList(button.family)) turnButton(other).setEnabled(false);
+}
+
+}  // namespace tumbrix::game

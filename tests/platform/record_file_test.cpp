@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/record_file.h"
+#include "support/fake_runtime.h"
+
+namespace tumbrix::platform {
+namespace {
+
+class RecordFileTest : public ::testing::Test {
+protected:
+    testing::FakeRuntime rt;
+    std::filesystem::path path = rt.workDir / "records";
+
+    std::string bytes() {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void writeBytes(const std::string& b) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << b;
+    }
+};
+
+TEST_F(RecordFileTest, OpeningCreatesAMissingFileAndReadingPastTheEndGivesEmptyText) {
+    RecordFile file(path);
+    ASSERT_TRUE(file.open()) << file.error();
+    EXPECT_TRUE(std::filesystem::exists(path));
+    std::string text = "stale";
+    ASSERT_TRUE(file.read(43, text));
+    EXPECT_EQ(text, "");
+}
+
+TEST_F(RecordFileTest, RecordsRoundTripAtFixedPlacesWithALittleEndianLength) {
+    RecordFile file(path);
+    ASSERT_TRUE(file.open());
+    const std::string longest(155, 'x');
+    ASSERT_TRUE(file.write(2, "Ann"));
+    ASSERT_TRUE(file.write(1, longest));
+    file.close();
+
+    const std::string b = bytes();
+    ASSERT_EQ(b.size(), 2u * 157u);
+    EXPECT_EQ(static_cast<unsigned char>(b[0]), 155);
+    EXPECT_EQ(b[1], '\0');
+    EXPECT_EQ(b.substr(157, 5), std::string("\x03\0Ann", 5));
+
+    ASSERT_TRUE(file.open());
+    std::string text;
+    ASSERT_TRUE(file.read(1, text));
+    EXPECT_EQ(text, longest);
+    ASSERT_TRUE(file.read(2, text));
+    EXPECT_EQ(text, "Ann");
+    ASSERT_TRUE(file.read(3, text));
+    EXPECT_EQ(text, "");
+}
+
+TEST_F(RecordFileTest, WritingBeyondTheEndLeavesEmptyRecordsBetween) {
+    RecordFile file(path);
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.write(3, "c"));
+    std::string text = "stale";
+    ASSERT_TRUE(file.read(1, text));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(bytes().size(), 3u * 157u);
+}
+
+TEST_F(RecordFileTest, ALastRecordWrittenShortIsReadWhole) {
+    // A record need not be padded to its full length at the end of the file.
+    writeBytes(std::string(157, '\0') + std::string("\x02\0ok", 4));
+    RecordFile file(path);
+    ASSERT_TRUE(file.open());
+    std::string text;
+    ASSERT_TRUE(file.read(2, text)) << file.error();
+    EXPECT_EQ(text, "ok");
+}
+
+TEST_F(RecordFileTest, DamagedRecordsAreErrorsNotText) {
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"length cut short", std::string("\x05", 1)},
+        {"text cut short", std::string("\x09\0abc", 5)},
+        {"length beyond the record", std::string("\xff\x7f", 2) + std::string(155, 'a')},
+    };
+    for (const Case& c : cases) {
+        writeBytes(c.content);
+        RecordFile file(path);
+        ASSERT_TRUE(file.open());
+        std::string text;
+        EXPECT_FALSE(file.read(1, text)) << c.what;
+        EXPECT_FALSE(file.error().empty()) << c.what;
+        EXPECT_EQ(text, "") << c.what;
+    }
+}
+
+TEST_F(RecordFileTest, FailuresAreReported) {
+    RecordFile folder(rt.workDir);
+    EXPECT_FALSE(folder.open());
+    EXPECT_FALSE(folder.error().empty());
+
+    RecordFile file(path);
+    std::string text;
+    EXPECT_FALSE(file.read(1, text)) << "not open";
+    ASSERT_TRUE(file.open());
+    EXPECT_FALSE(file.write(1, std::string(156, 'x'))) << "too long for a record";
+    EXPECT_FALSE(file.read(0, text)) << "no record 0";
+    EXPECT_EQ(bytes().size(), 0u);
+}
+
+}  // namespace
+}  // namespace tumbrix::platform
