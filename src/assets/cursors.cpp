@@ -1,0 +1,78 @@
+// The game's two mouse pointers, drawn at 32 x 32.
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <map>
+
+#include "assets/pictures.h"
+#include "assets/textures.h"
+
+namespace tumbrix::assets {
+
+namespace {
+
+// A hand with its index finger up; the fingertip is the hot spot.
+CursorArt drawHand() {
+    QImage img = detail::blankImage(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QPainterPath hand;
+    hand.setFillRule(Qt::WindingFill);  // overlapping shapes join up
+    hand.addRoundedRect(QRectF(9.5, 1.0, 6.0, 17.0), 3.0, 3.0);    // index finger
+    hand.addRoundedRect(QRectF(15.0, 9.0, 5.0, 10.0), 2.5, 2.5);   // middle knuckle
+    hand.addRoundedRect(QRectF(19.5, 10.0, 5.0, 10.0), 2.5, 2.5);  // ring knuckle
+    hand.addRoundedRect(QRectF(24.0, 11.5, 4.5, 9.5), 2.2, 2.2);   // little knuckle
+    hand.addRoundedRect(QRectF(9.5, 14.0, 19.0, 13.0), 4.0, 4.0);  // palm
+    hand.addRoundedRect(QRectF(12.0, 22.0, 14.0, 9.0), 1.5, 1.5);  // wrist
+    QPainterPath thumb;
+    thumb.addRoundedRect(QRectF(-3.0, -2.5, 10.0, 5.0), 2.5, 2.5);
+    hand.addPath(QTransform().translate(8.0, 19.5).rotate(50).map(thumb));
+    hand = hand.simplified();
+
+    p.setBrush(Qt::white);
+    p.setPen(QPen(Qt::black, 1.2));
+    p.drawPath(hand);
+    // Creases between the folded fingers.
+    p.setPen(QPen(Qt::black, 0.9));
+    p.drawLine(QPointF(15.3, 13.0), QPointF(15.3, 18.0));
+    p.drawLine(QPointF(19.7, 13.5), QPointF(19.7, 19.0));
+    p.drawLine(QPointF(24.2, 14.5), QPointF(24.2, 20.0));
+    return {QPixmap::fromImage(img), 12, 1};
+}
+
+// A blue arrow pointing right, used over the board; the tip is the hot spot.
+CursorArt drawCube() {
+    QImage img = detail::blankImage(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPolygonF arrow{{2.5, 12.5}, {17.5, 12.5}, {17.5, 5.5}, {30.0, 16.0},
+                          {17.5, 26.5}, {17.5, 19.5}, {2.5, 19.5}};
+    // A white halo keeps it visible on the blue squares.
+    p.setPen(QPen(QColor(255, 255, 255, 200), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolygon(arrow);
+    p.setBrush(QColor(40, 80, 200));
+    p.setPen(QPen(QColor(10, 20, 70), 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPolygon(arrow);
+    return {QPixmap::fromImage(img), 30, 16};
+}
+
+}  // namespace
+
+CursorArt cursor(const std::string& key) {
+    static std::map<std::string, CursorArt> cache;
+    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    CursorArt art;
+    if (key == "hand") {
+        art = drawHand();
+    } else if (key == "cube") {
+        art = drawCube();
+    } else {
+        return {};
+    }
+    cache.emplace(key, art);
+    return art;
+}
+
+}  // namespace tumbrix::assets
