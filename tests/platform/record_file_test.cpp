@@ -11,7 +11,7 @@ namespace {
 
 class RecordFileTest : public ::testing::Test {
 protected:
-    testing::FakeRuntime rt;
+    testkit::FakeRuntime rt;
     std::filesystem::path path = rt.workDir / "records";
 
     std::string bytes() {

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+
+#include "platform/qt/control_item.h"
 #include "platform/qt/screen_window.h"
 
-namespace tumbrix::testing {
+namespace tumbrix::testkit {
 
 using platform::kTwipsPerPixel;
 
@@ -62,12 +66,33 @@ void pressKey(const platform::Screen& screen, Qt::Key key) {
 }
 
 void typeText(const platform::Screen& screen, const QString& text) {
-    if (auto* window = platform::detail::windowOf(screen)) QTest::keyClicks(window, text);
+    auto* window = platform::detail::windowOf(screen);
+    if (!window) return;
+    // Sent as text rather than keys, so that any character can be typed.
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(window, &press);
+        QApplication::sendEvent(window, &release);
+    }
 }
 
 void paste(const platform::Screen& screen, const QString& text) {
     QApplication::clipboard()->setText(text);
     if (auto* window = platform::detail::windowOf(screen)) QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+}
+
+void clickListItem(const platform::ListBox& list, int row) {
+    auto* item = dynamic_cast<platform::detail::ListBoxItem*>(list.item());
+    ASSERT_NE(item, nullptr);
+    QListWidget* widget = item->list();
+    ASSERT_GT(widget->count(), row);
+    const QRect r = widget->visualItemRect(widget->item(row));
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+void pressCloseBox(const platform::Screen& screen) {
+    if (auto* window = platform::detail::windowOf(screen)) window->close();
 }
 
 QImage grab(const platform::Screen& screen) {
@@ -81,4 +106,4 @@ platform::Rgb pixel(const QImage& image, int x, int y) {
     return {qRed(c), qGreen(c), qBlue(c)};
 }
 
-}  // namespace tumbrix::testing
+}  // namespace tumbrix::testkit

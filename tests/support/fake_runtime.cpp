@@ -5,7 +5,7 @@
 #include <atomic>
 #include <unistd.h>
 
-namespace tumbrix::testing {
+namespace tumbrix::testkit {
 
 namespace {
 
@@ -51,4 +51,4 @@ void FakeRuntime::advance(platform::Millis ms) {
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-}  // namespace tumbrix::testing
+}  // namespace tumbrix::testkit

@@ -10,7 +10,7 @@
 #include "platform/runtime.h"
 #include "platform/virtual_clock.h"
 
-namespace tumbrix::testing {
+namespace tumbrix::testkit {
 
 struct PlayedSound {
     std::string holder;  // "Thegame.clk"
@@ -69,4 +69,4 @@ private:
 // Deletes toolkit objects whose deletion was put off.
 void settle();
 
-}  // namespace tumbrix::testing
+}  // namespace tumbrix::testkit

@@ -93,10 +93,8 @@ bool ControlItem::isTopmostAt(QPointF scenePos) const {
     return false;
 }
 
-void ControlItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event) {
-    if (control_ && isTopmostAt(event->scenePos()))
-        control_->raiseMouseMove(toMouseEvent(0, event->modifiers(), event->pos()));
-}
+// Entering is followed by a move at the same place, which raises the event.
+void ControlItem::hoverEnterEvent(QGraphicsSceneHoverEvent*) {}
 
 void ControlItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
     if (control_ && isTopmostAt(event->scenePos()))

@@ -1,0 +1,141 @@
+// The clock, the turn scoring and the player panel.
+#include "game/score_rules.h"
+#include "game_fixture.h"
+
+namespace tumbrix::game {
+namespace {
+
+using platform::Rgb;
+
+TEST_F(GameScreenTest, EightClockTicksOnLevelOneRunTheTimeScoreDown) {
+    Thegame& g = open(1);
+    g.tcwnter->setEnabled(true);
+    struct Row {
+        const char* tim;
+        const char* tims;
+        Rgb timeColour;
+        const char* levls;
+        Rgb levelColour;
+    };
+    const Row rows[] = {
+        {"0:00:01", "200", kGreen, "500", kGreen},   {"0:00:02", "200", kGreen, "500", kGreen},
+        {"0:00:03", "200", kGreen, "500", kGreen},   {"0:00:04", "200", kGreen, "500", kGreen},
+        {"0:00:05", "150", kYellow, "450", kYellow}, {"0:00:06", "100", kYellow, "400", kYellow},
+        {"0:00:07", "50", kYellow, "350", kYellow},  {"0:00:08", "0", kRed, "300", kYellow},
+    };
+    rt.advance(966);
+    EXPECT_EQ(g.tim->caption(), "0:00:00") << "no tick before 967 ms";
+    rt.advance(1);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE("tick " + std::to_string(i + 1));
+        if (i > 0) rt.advance(967);
+        EXPECT_EQ(program.game.clockseconds, static_cast<int>(i + 1));
+        EXPECT_EQ(g.tim->caption(), rows[i].tim);
+        EXPECT_EQ(g.tims->caption(), rows[i].tims);
+        EXPECT_EQ(g.tim->foreColor(), rows[i].timeColour);
+        EXPECT_EQ(g.tims->foreColor(), rows[i].timeColour);
+        EXPECT_EQ(g.levls->caption(), rows[i].levls);
+        EXPECT_EQ(g.levls->foreColor(), rows[i].levelColour);
+    }
+}
+
+TEST_F(GameScreenTest, TheClockShowsHoursMinutesAndSecondsAndStopsAtNineHours) {
+    Thegame& g = open(13);
+    const std::pair<int, const char*> cases[] = {
+        {7, "0:00:07"}, {59, "0:00:59"}, {60, "0:01:00"}, {750, "0:12:30"}, {3661, "1:01:01"}, {7509, "2:05:09"},
+        {32399, "8:59:59"}};
+    for (const auto& [seconds, text] : cases) {
+        program.game.clockseconds = static_cast<std::int16_t>(seconds - 1);
+        g.tcwnter_Timer();
+        EXPECT_EQ(g.tim->caption(), text) << seconds;
+    }
+    g.tcwnter->setEnabled(true);
+    rt.advance(967);
+    EXPECT_EQ(program.game.clockseconds, 32400);
+    EXPECT_EQ(g.tim->caption(), "8:59:59");
+    EXPECT_FALSE(g.tcwnter->enabled());
+    EXPECT_EQ(g.tims->caption(), "0");
+    rt.advance(10 * 967);
+    EXPECT_EQ(program.game.clockseconds, 32400);
+}
+
+TEST_F(GameScreenTest, TurnScoringOnLevelOneRunsTheMovesScoreDown) {
+    Thegame& g = open(1);
+    struct Row {
+        const char* mov;
+        const char* movs;
+        Rgb colour;
+        const char* levls;
+    };
+    const Row rows[] = {{"1", "300", kGreen, "500"},
+                        {"2", "300", kGreen, "500"},
+                        {"3", "200", kYellow, "400"},
+                        {"4", "100", kYellow, "300"},
+                        {"5", "0", kRed, "200"}};
+    for (const Row& row : rows) {
+        g.turnScoring();
+        SCOPED_TRACE(row.mov);
+        EXPECT_EQ(g.mov->caption(), row.mov);
+        EXPECT_EQ(g.movs->caption(), row.movs);
+        EXPECT_EQ(g.mov->foreColor(), row.colour);
+        EXPECT_EQ(g.movs->foreColor(), row.colour);
+        // Before the first clock tick the time score is the level's maximum.
+        EXPECT_EQ(g.levls->caption(), row.levls);
+    }
+}
+
+TEST_F(GameScreenTest, TheMoveCountStopsAt9999) {
+    Thegame& g = open(13);
+    program.game.movecount = 9998;
+    g.turnScoring();
+    g.turnScoring();
+    EXPECT_EQ(program.game.movecount, 9999);
+    EXPECT_EQ(g.mov->caption(), "9999");
+    EXPECT_EQ(g.movs->caption(), "0");
+    EXPECT_EQ(g.movs->foreColor(), kRed);
+}
+
+TEST_F(GameScreenTest, ALevelScoreOfNothingIsRed) {
+    Thegame& g = open(1);
+    program.game.movecount = 4;
+    program.game.clockseconds = 7;
+    g.turnScoring();
+    g.tcwnter_Timer();
+    EXPECT_EQ(g.levls->caption(), "0");
+    EXPECT_EQ(g.levls->foreColor(), kRed);
+}
+
+TEST_F(GameScreenTest, ThePlayerPanelShowsWhatTheGameWouldMakeOfTheStoredTotal) {
+    Thegame& g = open(2);
+    program.state.hasrecord = 1;
+    program.state.levelrecord = 800;
+    program.state.totalrecord = 12000;
+    struct Case {
+        int levelScore;
+        Rgb colour;
+        const char* maxScore;
+    };
+    const Case cases[] = {{1500, kGreen, "12700"},   {1200, kPaleLavender, "12400"}, {801, kPaleLavender, "12001"},
+                          {800, kYellow, "12000"},   {0, kYellow, "12000"}};
+    g.yours->setCaption("12000");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levelScore);
+        g.playerPanelUpdate(c.levelScore);
+        EXPECT_EQ(g.yours->foreColor(), c.colour);
+        EXPECT_EQ(g.yourps->foreColor(), c.colour);
+        EXPECT_EQ(g.yourps->caption(), c.maxScore);
+        EXPECT_EQ(g.yours->caption(), "12000");
+    }
+}
+
+TEST_F(GameScreenTest, WithoutAStoredRecordThePlayerPanelIsLeftAlone) {
+    Thegame& g = open(2);
+    g.tcwnter->setEnabled(true);
+    rt.advance(967 * 3);
+    g.turnScoring();
+    EXPECT_EQ(g.yours->foreColor(), (Rgb{0, 0, 0}));
+    EXPECT_EQ(g.yourps->caption(), "");
+}
+
+}  // namespace
+}  // namespace tumbrix::game
