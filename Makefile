@@ -27,7 +27,7 @@ test-plain: build
 
 test-sanitize: build-sanitize
 	@cd build-sanitize && QT_QPA_PLATFORM=offscreen \
-		ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+		UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
 
 clean:
