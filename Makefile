@@ -3,10 +3,11 @@
 #              AddressSanitizer and UndefinedBehaviorSanitizer
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+MAKEFLAGS += --no-print-directory
 
-.PHONY: run test deps build build-sanitize test-plain test-sanitize clean
+.PHONY: run test deps configure build build-game build-sanitize test-plain test-sanitize clean
 
-run: build
+run: build-game
 	@scripts/run-game.sh build/tumbrix
 
 test: test-plain test-sanitize
@@ -14,9 +15,14 @@ test: test-plain test-sanitize
 deps:
 	@scripts/setup-deps.sh
 
-build: deps
+configure: deps
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
 	@cmake --build build -j $(JOBS)
+
+build-game: configure
+	@cmake --build build -j $(JOBS) --target tumbrix
 
 build-sanitize: deps
 	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTUMBRIX_SANITIZE=ON >/dev/null

@@ -36,7 +36,8 @@ void LabelItem::draw(QPainter* painter, const QRect& pixels) {
     QString text = toQString(style.caption);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    int flags = Qt::AlignTop | Qt::TextWordWrap;
+    // Lines break at character 13, and at the label's width when it wraps.
+    int flags = Qt::AlignTop | (style.wordWrap ? Qt::TextWordWrap : 0);
     switch (style.align) {
     case Align::Left: flags |= Qt::AlignLeft; break;
     case Align::Right: flags |= Qt::AlignRight; break;
