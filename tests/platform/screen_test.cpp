@@ -92,6 +92,11 @@ TEST_F(ScreenTest, ADisabledPictureRaisesNoEventsAndShieldsWhatLiesBehind) {
 TEST_F(ScreenTest, MouseEventsCarryTheButtonAndAPlaceInsideTheControl) {
     Picture& p = screen->picture("p", {1500, 1500, 1500, 1500}, {});
     screen->show();
+    // The pointer lands exactly on the control's place, not a pixel beside it.
+    EXPECT_EQ(screen->controlAt(1500, 1500), &p);
+    EXPECT_EQ(screen->controlAt(1499, 1500), nullptr);
+    EXPECT_EQ(screen->controlAt(2999, 2999), &p);
+    EXPECT_EQ(screen->controlAt(3000, 2999), nullptr);
     std::vector<MouseEvent> ups;
     p.onMouseUp = [&](const MouseEvent& e) { ups.push_back(e); };
     clickAt(*screen, 1800, 2100, Qt::RightButton);

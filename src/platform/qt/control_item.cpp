@@ -4,6 +4,7 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "platform/qt/paint.h"
 #include "platform/screen.h"
@@ -47,6 +48,12 @@ QRectF ControlItem::boundingRect() const {
     // A pixel's worth of room for rounding to whole pixels.
     return QRectF(-kTwipsPerPixel, -kTwipsPerPixel, size_.width() + 2 * kTwipsPerPixel,
                   size_.height() + 2 * kTwipsPerPixel);
+}
+
+QPainterPath ControlItem::shape() const {
+    QPainterPath path;
+    path.addRect(QRectF(QPointF(0, 0), size_));
+    return path;
 }
 
 void ControlItem::sync() {

@@ -38,6 +38,8 @@ public:
     virtual bool canTakeFocus() const { return false; }
 
     QRectF boundingRect() const override;
+    // Pointer events land exactly on the control's place.
+    QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:

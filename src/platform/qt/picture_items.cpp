@@ -56,7 +56,10 @@ void LabelItem::draw(QPainter* painter, const QRect& pixels) {
     painter->drawText(pixels, flags, text);
 }
 
-FrameItem::FrameItem(Frame& frame) : ControlItem(frame) {}
+FrameItem::FrameItem(Frame& frame) : ControlItem(frame) {
+    // What a frame holds shows only within it.
+    setFlag(ItemClipsChildrenToShape);
+}
 
 void FrameItem::draw(QPainter* painter, const QRect& pixels) {
     auto& frame = static_cast<Frame&>(*control_);
