@@ -1,5 +1,8 @@
 // The twenty turn buttons: a click starts the turn timer of its line on the
 // current level and locks every turn button until that turn has finished.
+#include <cstdio>
+#include <cstdlib>
+
 #include "game/program.h"
 #include "game/thegame.h"
 #include "game/turn_button_table.h"
