@@ -37,11 +37,7 @@ void Thegame::tcwnter_Timer() {
         tim->setCaption(timeText(game_.clockseconds));
     }
     tims->setCaption(std::to_string(state_.timescore));
-
-    const int level = state_.movesscore + state_.timescore;
-    levls->setForeColor(levelScoreColour(level, row.levelmax));
-    levls->setCaption(std::to_string(level));
-    playerPanelUpdate(level);
+    showLevelScore(row);
 }
 
 void Thegame::turnScoring() {
@@ -53,7 +49,10 @@ void Thegame::turnScoring() {
     movs->setForeColor(moves.colour);
     mov->setCaption(std::to_string(game_.movecount));
     movs->setCaption(std::to_string(state_.movesscore));
+    showLevelScore(row);
+}
 
+void Thegame::showLevelScore(const LevelRow& row) {
     const int level = state_.timescore + state_.movesscore;
     levls->setForeColor(levelScoreColour(level, row.levelmax));
     levls->setCaption(std::to_string(level));

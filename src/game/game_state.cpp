@@ -1,11 +1,12 @@
 #include "game/game_state.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "platform/program_error.h"
 
 #include "game/level_table.h"
 
 namespace tumbrix::game {
+
+using platform::programError;
 
 namespace {
 
@@ -41,8 +42,8 @@ std::span<const std::int16_t> GameScreenState::block(int level) const {
 std::int16_t& GameScreenState::cell(int level, int x, int y) {
     const LevelRow& row = levelRow(level);
     if (x < row.firstline || x > 4 || y < row.firstline || y > 4) {
-        std::fprintf(stderr, "Tumbrix II: cell f%d%d is not on the board of level %d\n", x, y, level);
-        std::abort();
+        programError("cell f" + std::to_string(x) + std::to_string(y) + " is not on the board of level " +
+                     std::to_string(level));
     }
     const auto k = static_cast<std::size_t>((y - row.firstline) * row.boardsize + (x - row.firstline));
     return block(level)[k];

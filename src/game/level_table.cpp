@@ -1,8 +1,8 @@
 #include "game/level_table.h"
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
+
+#include "platform/program_error.h"
 
 namespace tumbrix::game {
 
@@ -15,8 +15,7 @@ Turn D(int line) { return {Direction::Down, line}; }
 
 void requireLevel(int level) {
     if (level < 1 || level > kLevelCount) {
-        std::fprintf(stderr, "tumbrix: no level %d; levels are 1 to %d\n", level, kLevelCount);
-        std::abort();
+        platform::programError("no level " + std::to_string(level) + "; levels are 1 to " + std::to_string(kLevelCount));
     }
 }
 

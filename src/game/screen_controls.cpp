@@ -53,12 +53,9 @@ void Thegame::slctlev_Click() {
 
     // Stop the clock and any turn under way, where it stands.
     tcwnter->setEnabled(false);
-    for (int level = 1; level <= kLevelCount; ++level) {
-        for (const Turn& turn : levelRow(level).turnset) {
-            platform::Timer& t = turnTimer(level, turn);
-            t.setEnabled(false);
-            t.setInterval(10);
-        }
+    for (platform::Timer* t : turnTimers()) {
+        t->setEnabled(false);
+        t->setInterval(10);
     }
     game_.rollphase = 0;
 

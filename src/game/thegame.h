@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/level_table.h"
 #include "platform/controls.h"
@@ -54,8 +55,9 @@ public:
     platform::PictureArray& repar() const { return *repar_; }
     platform::PictureArray& illus() const { return *illus_; }
     platform::Button& turnButton(const std::string& name) const;
-    platform::Timer& turnTimer(int level, Turn turn) const;
     platform::Timer* findTurnTimer(const std::string& name) const;
+    // All 124 turn timers.
+    std::vector<platform::Timer*> turnTimers() const;
     platform::Picture& shadow(Shadow which) const;
 
     platform::Picture* shadsml = nullptr;
@@ -122,6 +124,9 @@ private:
     void buildQuitBox();
     void buildFaceDisplay();
     void buildSoundsAndTimers();
+
+    // Steps the clock and the turn scoring share: the level score and the panel.
+    void showLevelScore(const LevelRow& row);
 
     // Level layout of the load step.
     void layOutBoard(const LevelRow& row);

@@ -1,11 +1,9 @@
 // The game screen as built: every control at its place with its pictures,
 // captions, colours, visibility and front-to-back order, before the load
 // step lays out a level. Controls made later lie in front of earlier ones.
-#include <cstdio>
-#include <cstdlib>
-
 #include "game/program.h"
 #include "game/thegame.h"
+#include "platform/program_error.h"
 
 namespace tumbrix::game {
 
@@ -52,6 +50,8 @@ void Thegame::build() {
     buildSoundsAndTimers();
     // The close box asks before ending, as Quit does.
     screen_.onCloseBox = [this] { qutt_Click(); };
+    // Showing the screen again cancels a discard still pending.
+    screen_.onShown = [this] { ideunload->setEnabled(false); };
 }
 
 void Thegame::buildBoard() {
@@ -258,8 +258,6 @@ void Thegame::buildSoundsAndTimers() {
             turnTimers_[name] = &screen_.timer(name, 10);
         }
     }
-    // Showing the screen again cancels a discard still pending.
-    screen_.onShown = [this] { ideunload->setEnabled(false); };
 }
 
 platform::PictureArray& Thegame::f(int x, int y) const { return screen_.pictures("f" + digit(x) + digit(y)); }
@@ -268,10 +266,7 @@ platform::PictureArray& Thegame::r(int y) const { return screen_.pictures("r5" +
 
 platform::Button& Thegame::turnButton(const std::string& name) const {
     auto it = turnButtons_.find(name);
-    if (it == turnButtons_.end()) {
-        std::fprintf(stderr, "Tumbrix II: no turn button %s\n", name.c_str());
-        std::abort();
-    }
+    if (it == turnButtons_.end()) platform::programError("no turn button " + name);
     return *it->second;
 }
 
@@ -280,13 +275,10 @@ platform::Timer* Thegame::findTurnTimer(const std::string& name) const {
     return it == turnTimers_.end() ? nullptr : it->second;
 }
 
-platform::Timer& Thegame::turnTimer(int level, Turn turn) const {
-    platform::Timer* t = findTurnTimer(turnTimerName(level, turn));
-    if (!t) {
-        std::fprintf(stderr, "Tumbrix II: level %d has no turn %s\n", level, turnName(turn).c_str());
-        std::abort();
-    }
-    return *t;
+std::vector<platform::Timer*> Thegame::turnTimers() const {
+    std::vector<platform::Timer*> all;
+    for (const auto& [name, timer] : turnTimers_) all.push_back(timer);
+    return all;
 }
 
 platform::Picture& Thegame::shadow(Shadow which) const {

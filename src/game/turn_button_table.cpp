@@ -25,6 +25,12 @@ const std::vector<TurnButtonInfo>& turnButtonTable() {
     return table;
 }
 
+const TurnButtonInfo* findTurnButton(const std::string& name) {
+    for (const TurnButtonInfo& b : turnButtonTable())
+        if (b.name == name) return &b;
+    return nullptr;
+}
+
 const std::vector<std::string>& disableList(ButtonFamily family) {
     // A click disables every button that can be on screen beside the one clicked.
     static const std::vector<std::string> all{

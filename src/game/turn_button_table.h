@@ -20,6 +20,9 @@ struct TurnButtonInfo {
 // All twenty, in the order lb1..lb4, rb1..rb4, ub11..ub14, ub41..ub44, db41..db44.
 const std::vector<TurnButtonInfo>& turnButtonTable();
 
+// The button named `name`, or null.
+const TurnButtonInfo* findTurnButton(const std::string& name);
+
 // The buttons a click of `family` disables, in the order it disables them.
 const std::vector<std::string>& disableList(ButtonFamily family);
 

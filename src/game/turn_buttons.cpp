@@ -1,27 +1,16 @@
 // The twenty turn buttons: a click starts the turn timer of its line on the
 // current level and locks every turn button until that turn has finished.
-#include <cstdio>
-#include <cstdlib>
-
 #include "game/program.h"
 #include "game/thegame.h"
 #include "game/turn_button_table.h"
+#include "platform/program_error.h"
 
 namespace tumbrix::game {
 
-namespace {
-
-const TurnButtonInfo& info(const std::string& name) {
-    for (const TurnButtonInfo& b : turnButtonTable())
-        if (b.name == name) return b;
-    std::fprintf(stderr, "Tumbrix II: no turn button %s\n", name.c_str());
-    std::abort();
-}
-
-}  // namespace
-
 void Thegame::turnButton_Click(const std::string& name) {
-    const TurnButtonInfo& button = info(name);
+    const TurnButtonInfo* found = findTurnButton(name);
+    if (!found) platform::programError("no turn button " + name);
+    const TurnButtonInfo& button = *found;
     // A cube turn empties the face display, and the next pointer move over
     // any cube counts as entering it.
     if (button.family != ButtonFamily::SquareU) {

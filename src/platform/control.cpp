@@ -54,7 +54,6 @@ void Control::setHeight(Twips height) { setPlace({place_.left, place_.top, place
 
 Place Control::screenPlace() const {
     const Place outer = container_.containerScreenPlace();
-    if (container_.containerItem() == nullptr) return place_;
     return {outer.left + place_.left, outer.top + place_.top, place_.width, place_.height};
 }
 
@@ -100,9 +99,7 @@ void Control::raise(const std::function<void()>& handler) {
     screen().runtime().dispatch(handler);
 }
 
-void Control::raiseClick() {
-    if (onClick) raise(onClick);
-}
+void Control::raiseClick() { raise(onClick); }
 
 void Control::raiseMouseDown(const MouseEvent& e) {
     if (onMouseDown) raise([this, e] { onMouseDown(e); });

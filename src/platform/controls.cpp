@@ -1,8 +1,6 @@
 #include "platform/controls.h"
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "platform/program_error.h"
 #include "platform/qt/control_item.h"
 #include "platform/screen.h"
 
@@ -24,8 +22,7 @@ void Picture::setPicture(const std::string& key) {
 Picture& PictureArray::operator[](int index) const {
     auto it = elements_.find(index);
     if (it == elements_.end()) {
-        std::fprintf(stderr, "Tumbrix II: control array element %s(%d) does not exist\n", name_.c_str(), index);
-        std::abort();
+        programError("control array element " + name_ + "(" + std::to_string(index) + ") does not exist");
     }
     return *it->second;
 }
@@ -89,10 +86,6 @@ void TextBox::textEdited(const std::string& text) {
     if (text == text_) return;
     text_ = text;
     if (onChange) raise(onChange);
-}
-
-void TextBox::takeFocus() {
-    if (item()) item()->takeFocus();
 }
 
 ListBox::ListBox(Container& container, std::string name, Place place, const ListBoxStyle& style)

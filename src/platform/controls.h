@@ -149,7 +149,6 @@ public:
     void setText(const std::string& text);
     int maxLength() const { return style_.maxLength; }
     const TextBoxStyle& style() const { return style_; }
-    void takeFocus();
 
     // Raised whenever the text changes.
     std::function<void()> onChange;

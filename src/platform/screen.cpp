@@ -2,11 +2,10 @@
 
 #include <QGraphicsScene>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/program_error.h"
 #include "platform/qt/control_item.h"
 #include "platform/qt/paint.h"
 #include "platform/qt/screen_window.h"
@@ -118,8 +117,7 @@ PictureArray& Screen::arrayFor(const std::string& name) {
 PictureArray& Screen::pictures(const std::string& name) const {
     auto it = arrays_.find(name);
     if (it == arrays_.end()) {
-        std::fprintf(stderr, "Tumbrix II: control array %s does not exist on %s\n", name.c_str(), name_.c_str());
-        std::abort();
+        programError("control array " + name + " does not exist on " + name_);
     }
     return *it->second;
 }

@@ -10,12 +10,6 @@
 namespace tumbrix::game {
 namespace {
 
-const TurnButtonInfo* findButton(const std::string& name) {
-    for (const TurnButtonInfo& b : turnButtonTable())
-        if (b.name == name) return &b;
-    return nullptr;
-}
-
 // Each button, its turn and the levels that show it.
 TEST(TurnButtons, TurnAndLevelsOfEveryButton) {
     struct Case {
@@ -68,7 +62,7 @@ TEST(TurnButtons, TimerOfAClick) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TurnButtonInfo* button = findButton(c.name);
+        const TurnButtonInfo* button = findTurnButton(c.name);
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(shownOnLevel(c.name, c.level));
         EXPECT_EQ(turnTimerName(c.level, button->turn), c.timer);
@@ -83,7 +77,7 @@ TEST(TurnButtons, DisableListCoversTheScreen) {
         const std::vector<std::string>& shown = levelRow(level).turnbuttons;
         for (ButtonFamily family : families) {
             const bool familyShown = std::any_of(shown.begin(), shown.end(), [&](const std::string& name) {
-                const TurnButtonInfo* b = findButton(name);
+                const TurnButtonInfo* b = findTurnButton(name);
                 return b != nullptr && b->family == family;
             });
             if (!familyShown) continue;

@@ -44,21 +44,8 @@ void click(const platform::Control& control, Qt::MouseButton button) {
     clickAt(control.screen(), c.x() * kTwipsPerPixel, c.y() * kTwipsPerPixel, button);
 }
 
-void pressAt(const platform::Screen& screen, platform::Twips x, platform::Twips y, Qt::MouseButton button) {
-    if (QWidget* v = viewport(screen)) QTest::mousePress(v, button, {}, toPixels(x, y));
-}
-
-void releaseAt(const platform::Screen& screen, platform::Twips x, platform::Twips y, Qt::MouseButton button) {
-    if (QWidget* v = viewport(screen)) QTest::mouseRelease(v, button, {}, toPixels(x, y));
-}
-
 void moveTo(const platform::Screen& screen, platform::Twips x, platform::Twips y) {
     if (QWidget* v = viewport(screen)) QTest::mouseMove(v, toPixels(x, y));
-}
-
-void moveOver(const platform::Control& control) {
-    const QPoint c = centre(control);
-    moveTo(control.screen(), c.x() * kTwipsPerPixel, c.y() * kTwipsPerPixel);
 }
 
 void pressKey(const platform::Screen& screen, Qt::Key key) {

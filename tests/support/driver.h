@@ -15,12 +15,7 @@ namespace tumbrix::testkit {
 void click(const platform::Control& control, Qt::MouseButton button = Qt::LeftButton);
 void clickAt(const platform::Screen& screen, platform::Twips x, platform::Twips y,
              Qt::MouseButton button = Qt::LeftButton);
-void pressAt(const platform::Screen& screen, platform::Twips x, platform::Twips y,
-             Qt::MouseButton button = Qt::LeftButton);
-void releaseAt(const platform::Screen& screen, platform::Twips x, platform::Twips y,
-               Qt::MouseButton button = Qt::LeftButton);
 void moveTo(const platform::Screen& screen, platform::Twips x, platform::Twips y);
-void moveOver(const platform::Control& control);
 void pressKey(const platform::Screen& screen, Qt::Key key);
 void typeText(const platform::Screen& screen, const QString& text);
 // Puts `text` on the clipboard and pastes it into the focused widget.

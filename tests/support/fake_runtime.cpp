@@ -20,12 +20,6 @@ std::filesystem::path freshFolder() {
 
 }  // namespace
 
-std::vector<std::string> RecordingSound::holders() const {
-    std::vector<std::string> out;
-    for (const auto& p : played) out.push_back(p.holder);
-    return out;
-}
-
 double ScriptedRandom::next() {
     ++drawn;
     if (draws.empty()) return 0.5;

@@ -24,7 +24,6 @@ public:
     void play(const std::string& holder, const std::string& clip) override {
         played.push_back({holder, clip, clock_.now()});
     }
-    std::vector<std::string> holders() const;
     std::vector<PlayedSound> played;
 
 private:
