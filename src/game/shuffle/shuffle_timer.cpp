@@ -1,0 +1,67 @@
+// The shuffle tick: one random turn of the level per tick until the board is
+// mixed, then one quiet tick, then the end step that hands over to the reveal.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "game/program.h"
+#include "game/shuffle/mix_criterion.h"
+#include "game/shuffle/shuffle.h"
+#include "game/thegame.h"
+
+namespace tumbrix::game::shuffle {
+
+namespace {
+
+// A whole number 1..n, each equally likely.
+int drawOneOf(platform::RandomSource& random, int n) {
+    random.seed();
+    const int r = static_cast<int>(std::floor(random.next() * n)) + 1;
+    // A source that ever returned 1.0 would name a value past the end.
+    return r > n ? n : (r < 1 ? 1 : r);
+}
+
+void endStep(Thegame& g) {
+    GameScreenState& game = g.gameState();
+    g.shfswnd->setEnabled(false);
+    g.shufnot->setVisible(false);
+    game.shuffleticks = 0;
+    game.shuffledone = 0;
+    g.showbuttons->setEnabled(true);
+    g.shf->setEnabled(false);
+}
+
+}  // namespace
+
+void shf_Timer(Thegame& g) {
+    const int level = g.programState().currentlevel;
+    const LevelRow& row = levelRow(level);
+    GameScreenState& game = g.gameState();
+    platform::RandomSource& random = g.program().runtime.random();
+
+    g.shf->setInterval(row.shuffleinterval);
+    // The count stops at its largest value rather than wrapping negative.
+    if (game.shuffleticks < std::numeric_limits<std::int16_t>::max()) ++game.shuffleticks;
+
+    if (game.shuffledone == 1) {
+        endStep(g);
+        return;
+    }
+
+    const int range = mixDrawRange(row);
+    const int drawn = range > 0 ? drawOneOf(random, range) : 0;
+    if (mixHolds(row, game.block(level), game.shuffleticks, drawn)) {
+        game.shuffledone = 1;
+        return;
+    }
+
+    const auto& pool = row.shufflepool;
+    const int r = drawOneOf(random, static_cast<int>(pool.size()));
+    g.turnTimer(level, pool[static_cast<std::size_t>(r - 1)]).setEnabled(true);
+}
+
+void shfswnd_Timer(Thegame& g) {
+    if (g.soundOn()) g.shfswndo->play();
+}
+
+}  // namespace tumbrix::game::shuffle
