@@ -1,5 +1,7 @@
 #include "game/score_rules.h"
 
+#include <cstdio>
+
 namespace tumbrix::game {
 
 CurveScore scoreAt(const ScoreCurve& curve, int count) {
@@ -23,6 +25,12 @@ std::string timeText(int seconds) {
     text += std::to_string(m);
     text += s < 10 ? ":0" : ":";
     text += std::to_string(s);
+    return text;
+}
+
+std::string plainNumber(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", value);
     return text;
 }
 

@@ -27,4 +27,7 @@ platform::Rgb levelScoreColour(int levelScore, int levelmax);
 // H:MM:SS with no leading zero on the hours: 7509 gives "2:05:09".
 std::string timeText(int seconds);
 
+// A number as plain decimal text: 4350, never "4350.0" or " 4350".
+std::string plainNumber(double value);
+
 }  // namespace tumbrix::game

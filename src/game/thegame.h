@@ -132,6 +132,7 @@ private:
     void buildButtons();
     void buildQuitBox();
     void buildFaceDisplay();
+    void buildTargetPicture();
     void buildSoundsAndTimers();
 
     // Steps the clock and the turn scoring share: the level score and the panel.
