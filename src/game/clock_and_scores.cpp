@@ -68,7 +68,7 @@ void Thegame::playerPanelUpdate(int levelScore) {
     }
     yours->setForeColor(colour);
     yourps->setForeColor(colour);
-    yourps->setCaption(plainNumber(total));
+    yourps->setCaption(wholeNumberText(total));
 }
 
 }  // namespace tumbrix::game

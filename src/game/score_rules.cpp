@@ -16,6 +16,12 @@ platform::Rgb levelScoreColour(int levelScore, int levelmax) {
     return kRed;
 }
 
+std::string wholeNumberText(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
+}
+
 std::string timeText(int seconds) {
     const int h = seconds / 3600;
     const int m = (seconds % 3600) / 60;
@@ -25,12 +31,6 @@ std::string timeText(int seconds) {
     text += std::to_string(m);
     text += s < 10 ? ":0" : ":";
     text += std::to_string(s);
-    return text;
-}
-
-std::string plainNumber(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15g", value);
     return text;
 }
 

@@ -129,10 +129,10 @@ private:
     void build();
     void buildBoard();
     void buildScorePanel();
+    void buildTargetPicture();
     void buildButtons();
     void buildQuitBox();
     void buildFaceDisplay();
-    void buildTargetPicture();
     void buildSoundsAndTimers();
 
     // Steps the clock and the turn scoring share: the level score and the panel.

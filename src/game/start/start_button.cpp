@@ -36,8 +36,8 @@ void fillPlayerPanel(Thegame& screen, const StartRule& rule, int levelmax) {
     // level's stored score replaced by the level's maximum.
     screen.yours->setForeColor(kGreen);
     screen.yourps->setForeColor(kGreen);
-    screen.yours->setCaption(plainNumber(state.totalrecord));
-    screen.yourps->setCaption(plainNumber(state.totalrecord - state.levelrecord + levelmax));
+    screen.yours->setCaption(wholeNumberText(state.totalrecord));
+    screen.yourps->setCaption(wholeNumberText(state.totalrecord - state.levelrecord + levelmax));
 }
 
 }  // namespace
