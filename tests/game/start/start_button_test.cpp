@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(OtherLevels, StartGuard,
                                            GuardCase{9, "strt1"}, GuardCase{12, "strt1"}, GuardCase{1, "strt1"},
                                            GuardCase{1, "strt2"}, GuardCase{10, "strt2"}, GuardCase{0, "strt2"}));
 
-TEST_F(StartTest, AStartBehindTheFrontOneTakesNoKeyboardClickOnAnotherLevel) {
+TEST_F(StartTest, StartsBehindTheFrontOneDoNothingAndEnterStartsTheLevel) {
     Thegame& g = open(1);
     g.strt2->raiseClick();
     g.strt1->raiseClick();
