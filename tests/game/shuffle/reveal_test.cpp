@@ -74,6 +74,7 @@ TEST_P(SquareReveal, OpensPlayAndShowsEachCellsOwnSquare) {
     EXPECT_EQ(program.game.shuffleflag, 0);
     EXPECT_TRUE(g.slctlev->enabled());
     EXPECT_FALSE(g.scoro->enabled()) << "the score button waits for a win";
+    EXPECT_FALSE(g.strt->enabled());
     EXPECT_FALSE(g.showbuttons->enabled());
     EXPECT_EQ(soundsPlayed(), c.soundOn ? std::vector<std::string>{"Thegame.bigdkhool Dhkool2.wav"}
                                         : std::vector<std::string>{});

@@ -1,8 +1,8 @@
 #pragma once
-// The game screen handed to the shuffle, with turn timers that record their
-// ticks, so a shuffle runs on the virtual clock without the turns' own code.
+// The game screen handed to the shuffle by its Start, with turn timers that
+// record their ticks, so a shuffle runs on the virtual clock with states set
+// by the test.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,36 +19,41 @@ protected:
     };
     std::vector<TurnTick> turnTicks;
 
-    // Opens `level` and leaves it as a Start leaves it: every cell of the
-    // level's block in `target`, the solved board drawn, `shuffleflag` set,
-    // "Shuffling..." shown, `shf` running and `shfswnd` with the sound on.
+    // Opens `level` and presses its Start with `target` drawn: the board
+    // solved in `target`, "Shuffling..." shown and `shf` running. The turn
+    // timers then record their ticks, and the Start's draw and sound are
+    // forgotten.
     Thegame& handOver(int level, int target) {
         Thegame& g = open(level);
         const LevelRow& row = levelRow(level);
-        for (std::int16_t& s : program.game.block(level)) s = static_cast<std::int16_t>(target);
-        program.game.targetstate = static_cast<std::int16_t>(target);
-        layOutSolved(g, row, target);
-        g.slctlev->setEnabled(false);
-        g.scoro->setEnabled(false);
-        if (g.soundOn()) g.shfswnd->setEnabled(true);
-        program.game.shuffleflag = 1;
-        g.shufnot->setVisible(true);
-        g.shf->setEnabled(true);
-        recordTurns();
+        rt.random.draws = {(target - 0.5) / row.statecount};
+        testkit::click(startButton(g, row));
+        EXPECT_EQ(program.game.targetstate, target);
+        EXPECT_TRUE(g.shf->enabled());
+        rt.random.drawn = 0;
+        rt.random.seeds = 0;
         rt.sound.played.clear();
+        recordTurns();
         return g;
     }
 
-    // Each turn timer of the level records its one tick, applies `turn` to
-    // the states if given, and switches itself off, as a turn does while
-    // the shuffle runs.
-    void recordTurns(std::function<void(Turn)> turn = {}) {
+    static platform::Button& startButton(Thegame& g, const LevelRow& row) {
+        switch (row.startbutton) {
+        case StartButton::Strt: return *g.strt;
+        case StartButton::Strt1: return *g.strt1;
+        case StartButton::Strt2: break;
+        }
+        return *g.strt2;
+    }
+
+    // Each turn timer of the level records its one tick and switches itself
+    // off, leaving the states to the test.
+    void recordTurns() {
         const int level = program.state.currentlevel;
         for (const Turn& t : levelRow(level).turnset) {
             platform::Timer& timer = game().turnTimer(level, t);
-            timer.onTick = [this, &timer, t, turn] {
+            timer.onTick = [this, &timer] {
                 turnTicks.push_back({timer.name(), rt.clock.now()});
-                if (turn) turn(t);
                 timer.setEnabled(false);
             };
         }
@@ -73,33 +78,6 @@ protected:
         std::vector<std::string> names;
         for (const TurnTick& t : turnTicks) names.push_back(t.timer);
         return names;
-    }
-
-private:
-    // What the Start draws: the target's square on every cell, or every
-    // colour picture of the level visible with the target's in front.
-    static void layOutSolved(Thegame& g, const LevelRow& row, int target) {
-        const int first = row.firstline;
-        for (int x = first; x <= 4; ++x) {
-            for (int y = first; y <= 4; ++y) {
-                if (!row.isCube()) {
-                    g.f(x, y)[20].setVisible(false);
-                    g.f(x, y)[20 + target].setVisible(true);
-                    continue;
-                }
-                g.f(x, y)[10].setVisible(false);
-                for (int c : row.colourset) g.f(x, y)[10 + c].setVisible(true);
-            }
-        }
-        if (!row.isCube()) return;
-        for (int n = first; n <= 4; ++n) {
-            g.u(n)[0].setVisible(false);
-            g.r(n)[0].setVisible(false);
-            for (int c : row.colourset) {
-                g.u(n)[c].setVisible(true);
-                g.r(n)[c].setVisible(true);
-            }
-        }
     }
 };
 
