@@ -1,12 +1,11 @@
 #include "platform/qt/qt_services.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSoundEffect>
-#include <QUrl>
 #include <algorithm>
 
-#include "assets/sounds.h"
+#include "assets/store/clips.h"
+#include "platform/program_error.h"
 
 namespace tumbrix::platform {
 
@@ -37,25 +36,14 @@ void QtTimeSource::fire() {
 QtSoundOutput::QtSoundOutput() = default;
 QtSoundOutput::~QtSoundOutput() = default;
 
-QString QtSoundOutput::fileFor(const std::string& clip) {
-    if (auto it = files_.find(clip); it != files_.end()) return it->second;
-    QString path;
-    if (folder_.isValid()) {
-        path = folder_.filePath(QString::fromStdString(clip));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(assets::clip(clip)) < 0) path.clear();
-    }
-    files_[clip] = path;
-    return path;
-}
-
 void QtSoundOutput::play(const std::string& holder, const std::string& clip) {
     auto& effect = holders_[holder];
     if (!effect) {
-        const QString path = fileFor(clip);
-        if (path.isEmpty()) return;
+        // The clip is read straight from the program's resources.
+        const std::optional<QUrl> source = assets::findClipUrl(clip);
+        if (!source) programError("no sound clip " + clip);
         effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(path));
+        effect->setSource(*source);
     }
     if (effect->isPlaying()) effect->stop();
     effect->play();

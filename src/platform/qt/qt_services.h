@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <map>
 #include <memory>
@@ -42,10 +41,6 @@ public:
     void play(const std::string& holder, const std::string& clip) override;
 
 private:
-    QString fileFor(const std::string& clip);
-
-    QTemporaryDir folder_;
-    std::map<std::string, QString> files_;
     std::map<std::string, std::unique_ptr<QSoundEffect>> holders_;
 };
 
