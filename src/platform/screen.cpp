@@ -38,6 +38,7 @@ void Screen::setCaption(const std::string& caption) {
 }
 
 void Screen::setBackground(const std::string& key) {
+    background_ = key;
     if (window_) window_->setBackground(detail::pictureFor(key));
 }
 

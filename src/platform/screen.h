@@ -57,6 +57,7 @@ public:
     Twips height() const { return height_; }
     // A picture filling the client area behind every control.
     void setBackground(const std::string& key);
+    const std::string& background() const { return background_; }
     // Where the screen appears the first time it is shown: centred on the
     // desktop, or on its owner when it has one.
     void setOwner(Screen* owner) { owner_ = owner; }
@@ -91,6 +92,7 @@ public:
     Control* find(const std::string& name, int index = -1) const;
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
+    const std::vector<std::unique_ptr<Sound>>& sounds() const { return sounds_; }
 
     // The title bar's close box; without a handler it does nothing.
     std::function<void()> onCloseBox;
@@ -124,6 +126,7 @@ private:
     Runtime& runtime_;
     std::string name_;
     std::string caption_;
+    std::string background_;
     Twips width_;
     Twips height_;
     Screen* owner_ = nullptr;

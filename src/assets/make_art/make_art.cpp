@@ -33,9 +33,11 @@ struct Job {
     QByteArray bytes;
 };
 
-bool safePath(const std::string& key) {
-    return !key.empty() && key.front() != '/' && key.back() != '/' && key.find("..") == std::string::npos &&
-           key.find("//") == std::string::npos;
+// A key is a resource path as it stands: no empty, "." or ".." parts.
+bool usablePath(const std::string& key) {
+    const QString path = QString::fromStdString(key);
+    return !path.isEmpty() && !path.startsWith(QLatin1Char('/')) && QDir::cleanPath(path) == path &&
+           !path.startsWith(QLatin1String("../")) && path != QLatin1String("..");
 }
 
 // Nothing for a drawing that came out empty, which stops the build.
@@ -71,14 +73,14 @@ int main(int argc, char** argv) {
     std::vector<Job> jobs;
     const PictureBook& book = pictureBook();
     for (const auto& [key, draw] : book.pictures()) {
-        if (!safePath(key)) {
+        if (!usablePath(key)) {
             std::fprintf(stderr, "picture key not usable as a resource path: %s\n", key.c_str());
             return 1;
         }
         jobs.push_back({"pictures/" + QString::fromStdString(key), [&draw = draw] { return encoded(draw()); }, {}});
     }
     for (const auto& [key, cursor] : book.cursors()) {
-        if (!safePath(key)) {
+        if (!usablePath(key)) {
             std::fprintf(stderr, "pointer key not usable as a resource path: %s\n", key.c_str());
             return 1;
         }
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
                         [&cursor = cursor] { return encoded(cursor.draw(), cursor.hotX, cursor.hotY); }, {}});
     }
     for (const auto& [name, recipe] : clipList()) {
-        if (!safePath(name)) {
+        if (!usablePath(name)) {
             std::fprintf(stderr, "clip name not usable as a resource path: %s\n", name.c_str());
             return 1;
         }
@@ -99,8 +101,12 @@ int main(int argc, char** argv) {
     QByteArray qrc = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     for (const Job& job : jobs) {
         const QString file = out.filePath(job.path);
-        if (job.bytes.isEmpty() || !out.mkpath(QFileInfo(file).path())) {
+        if (job.bytes.isEmpty()) {
             std::fprintf(stderr, "nothing was made for %s\n", qPrintable(job.path));
+            return 1;
+        }
+        if (!out.mkpath(QFileInfo(file).path())) {
+            std::fprintf(stderr, "could not make the folder of %s\n", qPrintable(file));
             return 1;
         }
         QFile f(file);
