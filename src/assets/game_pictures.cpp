@@ -8,6 +8,7 @@
 //   button/instructions, button/highscores, button/mute, button/sound
 //   turn/left, turn/right, turn/up, turn/down
 //   quitbox/back, quitbox/yes, quitbox/no
+// The cube pictures register themselves in cube_art.cpp.
 
 #include "assets/background.h"
 #include "assets/board_art.h"

@@ -33,6 +33,9 @@ public:
     std::function<bool()> showTitleScreen;
     std::function<bool()> showScoreWindow;
     std::function<bool()> showNameDialog;
+    // The new-score dialog a won game opens when its level score beats
+    // `scoretobeat`.
+    std::function<bool()> showNewScoreDialog;
 };
 
 }  // namespace tumbrix::game

@@ -2,6 +2,7 @@
 // The game screen: the board, the score panel, the turn buttons and the bar
 // of buttons below, and every handler of the screen core.
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ public:
     Thegame& operator=(const Thegame&) = delete;
 
     platform::Screen& screen() { return screen_; }
+    // What the subsystems attached to this screen share with it.
+    Program& program() const { return program_; }
+    ProgramState& programState() const { return state_; }
+    GameScreenState& gameState() const { return game_; }
+    bool soundOn() const;
 
     // Load step and delayed discard.
     void Form_Load();
@@ -55,7 +61,10 @@ public:
     platform::PictureArray& repar() const { return *repar_; }
     platform::PictureArray& illus() const { return *illus_; }
     platform::Button& turnButton(const std::string& name) const;
-    platform::Timer* findTurnTimer(const std::string& name) const;
+    // The turn timer `tlLLdN` of `turn` on `level`; a level without that
+    // turn is a programming error.
+    platform::Timer& turnTimer(int level, Turn turn) const;
+    bool hasTurnTimer(int level, Turn turn) const;
     // All 124 turn timers.
     std::vector<platform::Timer*> turnTimers() const;
     platform::Picture& shadow(Shadow which) const;
@@ -120,6 +129,7 @@ private:
     void build();
     void buildBoard();
     void buildScorePanel();
+    void buildTargetPicture();
     void buildButtons();
     void buildQuitBox();
     void buildFaceDisplay();
@@ -130,14 +140,15 @@ private:
 
     // Level layout of the load step.
     void layOutBoard(const LevelRow& row);
-    bool soundOn() const;
+    static std::size_t turnSlot(int level, Turn turn);
 
     Program& program_;
     ProgramState& state_;
     GameScreenState& game_;
     platform::Screen screen_;
     std::map<std::string, platform::Button*> turnButtons_;
-    std::map<std::string, platform::Timer*> turnTimers_;
+    // By level, direction and line; null where a level has no such turn.
+    std::array<platform::Timer*, kLevelCount * 4 * 4> turnTimers_{};
     platform::PictureArray* repar_ = nullptr;
     platform::PictureArray* illus_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // captions, colours, visibility and front-to-back order, before the load
 // step lays out a level. Controls made later lie in front of earlier ones.
 #include "game/program.h"
+#include "game/subsystems.h"
 #include "game/thegame.h"
 #include "platform/program_error.h"
 
@@ -45,6 +46,7 @@ void Thegame::build() {
     buildBoard();
     buildScorePanel();
     buildFaceDisplay();
+    buildTargetPicture();
     buildButtons();
     buildQuitBox();
     buildSoundsAndTimers();
@@ -52,6 +54,7 @@ void Thegame::build() {
     screen_.onCloseBox = [this] { qutt_Click(); };
     // Showing the screen again cancels a discard still pending.
     screen_.onShown = [this] { ideunload->setEnabled(false); };
+    attachSubsystems(*this);
 }
 
 void Thegame::buildBoard() {
@@ -174,10 +177,26 @@ void Thegame::buildFaceDisplay() {
             }
             screen_.picture("illus", 100 + 10 * s.slot + c, place,
                             {.picture = "face/" + digit(s.slot) + "/" + digit(c), .stretch = s.stretch,
-                             .visible = false});
+                             .border = s.slot == 1, .visible = false});
         }
     }
     illus_ = &screen_.pictures("illus");
+}
+
+void Thegame::buildTargetPicture() {
+    // Under "Target": a square, or a small cube of its front, top and right
+    // faces, which share the face display's pictures.
+    for (int s = 1; s <= 4; ++s)
+        screen_.picture("illus", 200 + s, {6705, 6750, 540, 540},
+                        {.picture = "target/square/" + digit(s), .stretch = false, .border = true, .visible = false});
+    for (int c = 1; c <= 6; ++c) {
+        screen_.picture("illus", 210 + c, {6705, 6750, 540, 540},
+                        {.picture = "face/1/" + digit(c), .stretch = false, .border = true, .visible = false});
+        screen_.picture("illus", 220 + c, {6705, 6465, 810, 285},
+                        {.picture = "face/2/" + digit(c), .stretch = false, .visible = false});
+        screen_.picture("illus", 230 + c, {7245, 6465, 285, 795},
+                        {.picture = "face/3/" + digit(c), .stretch = false, .visible = false});
+    }
 }
 
 void Thegame::buildButtons() {
@@ -254,8 +273,7 @@ void Thegame::buildSoundsAndTimers() {
     // One turn timer for every turn of every level: 124 in all.
     for (int level = 1; level <= kLevelCount; ++level) {
         for (const Turn& turn : levelRow(level).turnset) {
-            const std::string name = turnTimerName(level, turn);
-            turnTimers_[name] = &screen_.timer(name, 10);
+            turnTimers_[turnSlot(level, turn)] = &screen_.timer(turnTimerName(level, turn), 10);
         }
     }
 }
@@ -270,14 +288,34 @@ platform::Button& Thegame::turnButton(const std::string& name) const {
     return *it->second;
 }
 
-platform::Timer* Thegame::findTurnTimer(const std::string& name) const {
-    auto it = turnTimers_.find(name);
-    return it == turnTimers_.end() ? nullptr : it->second;
+std::size_t Thegame::turnSlot(int level, Turn turn) {
+    const LevelRow& row = levelRow(level);  // checks the level
+    if (turn.line < 1 || turn.line > 4) platform::programError("no line " + std::to_string(turn.line));
+    int direction = 0;
+    switch (turn.direction) {
+    case Direction::Left: direction = 0; break;
+    case Direction::Right: direction = 1; break;
+    case Direction::Up: direction = 2; break;
+    case Direction::Down: direction = 3; break;
+    }
+    return static_cast<std::size_t>(((row.level - 1) * 4 + direction) * 4 + (turn.line - 1));
+}
+
+bool Thegame::hasTurnTimer(int level, Turn turn) const {
+    if (level < 1 || level > kLevelCount || turn.line < 1 || turn.line > 4) return false;
+    return turnTimers_[turnSlot(level, turn)] != nullptr;
+}
+
+platform::Timer& Thegame::turnTimer(int level, Turn turn) const {
+    platform::Timer* timer = turnTimers_[turnSlot(level, turn)];
+    if (!timer) platform::programError("no turn timer " + turnTimerName(level, turn));
+    return *timer;
 }
 
 std::vector<platform::Timer*> Thegame::turnTimers() const {
     std::vector<platform::Timer*> all;
-    for (const auto& [name, timer] : turnTimers_) all.push_back(timer);
+    for (platform::Timer* timer : turnTimers_)
+        if (timer) all.push_back(timer);
     return all;
 }
 

@@ -20,8 +20,7 @@ void Thegame::turnButton_Click(const std::string& name) {
     }
     if (soundOn()) seetch->play();
     // Only a level that shows this button has its turn.
-    if (platform::Timer* timer = findTurnTimer(turnTimerName(state_.currentlevel, button.turn)))
-        timer->setEnabled(true);
+    if (hasTurnTimer(state_.currentlevel, button.turn)) turnTimer(state_.currentlevel, button.turn).setEnabled(true);
     for (const std::string& other : disableList(button.family)) turnButton(other).setEnabled(false);
 }
 

@@ -78,13 +78,6 @@ TEST(Pictures, UnknownKeysGiveNothing) {
     for (const char* key : {"", "arrow", "Hand"}) EXPECT_FALSE(findCursor(key).has_value()) << key;
 }
 
-TEST(Pictures, KeysStillToBeDrawnShowNothing) {
-    ASSERT_FALSE(picturesToDraw().empty());
-    const std::string key = *picturesToDraw().begin();
-    ASSERT_TRUE(findPicture(key).has_value()) << key;
-    EXPECT_TRUE(findPicture(key)->isNull()) << key;
-}
-
 TEST(Pictures, DrawnOnceThenCached) {
     EXPECT_EQ(picture("turn/left").cacheKey(), picture("turn/left").cacheKey());
 }

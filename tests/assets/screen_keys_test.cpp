@@ -41,6 +41,7 @@ struct Names {
 
     void addFrom(const platform::Screen& screen) {
         pictures.insert(screen.background());
+        cursors.insert(screen.cursor());
         for (const auto& control : screen.controls()) {
             cursors.insert(control->cursor());
             if (const auto* picture = dynamic_cast<const platform::Picture*>(control.get())) {

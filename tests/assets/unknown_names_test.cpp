@@ -22,8 +22,7 @@ TEST(UnknownNamesDeathTest, StopTheProgramWithTheName) {
 TEST(UnknownNames, EmptyNamesAndPicturesStillToDrawShowNothing) {
     EXPECT_TRUE(detail::pictureFor("").isNull());
     EXPECT_EQ(detail::cursorFor("").shape(), Qt::ArrowCursor);
-    ASSERT_FALSE(assets::picturesToDraw().empty());
-    EXPECT_TRUE(detail::pictureFor(*assets::picturesToDraw().begin()).isNull());
+    for (const std::string& key : assets::picturesToDraw()) EXPECT_TRUE(detail::pictureFor(key).isNull()) << key;
     EXPECT_FALSE(detail::pictureFor("thegame/background").isNull());
     EXPECT_EQ(detail::cursorFor("hand").shape(), Qt::BitmapCursor);
 }

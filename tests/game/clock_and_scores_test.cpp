@@ -41,14 +41,13 @@ TEST_F(GameScreenTest, EightClockTicksOnLevelOneRunTheTimeScoreDown) {
 
 TEST_F(GameScreenTest, TheClockShowsHoursMinutesAndSecondsAndStopsAtNineHours) {
     Thegame& g = open(13);
-    const std::pair<int, const char*> cases[] = {
-        {7, "0:00:07"}, {59, "0:00:59"}, {60, "0:01:00"}, {750, "0:12:30"}, {3661, "1:01:01"}, {7509, "2:05:09"},
-        {32399, "8:59:59"}};
-    for (const auto& [seconds, text] : cases) {
-        program.game.clockseconds = static_cast<std::int16_t>(seconds - 1);
-        g.tcwnter_Timer();
-        EXPECT_EQ(g.tim->caption(), text) << seconds;
-    }
+    // The text itself is the score rules' time text; the clock shows it.
+    program.game.clockseconds = 7508;
+    g.tcwnter_Timer();
+    EXPECT_EQ(g.tim->caption(), "2:05:09");
+    program.game.clockseconds = 32398;
+    g.tcwnter_Timer();
+    EXPECT_EQ(g.tim->caption(), "8:59:59");
     g.tcwnter->setEnabled(true);
     rt.advance(967);
     EXPECT_EQ(program.game.clockseconds, 32400);

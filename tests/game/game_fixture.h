@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ protected:
     void showTurnButtons() {
         for (const std::string& name : levelRow(program.state.currentlevel).turnbuttons)
             game().turnButton(name).setVisible(true);
+    }
+
+    // A timer of the game screen by name; a missing one fails the test.
+    platform::Timer& timerNamed(const std::string& name) {
+        for (const auto& t : game().screen().timers())
+            if (t->name() == name) return *t;
+        ADD_FAILURE() << "no timer " << name;
+        throw std::runtime_error("no timer " + name);
     }
 
     std::vector<std::string> enabledTimers() {

@@ -44,9 +44,12 @@ TEST(GameState, CellOrderInABlock) {
 }
 
 TEST(GameState, HoverFlagsRunColumnByColumn) {
+    // f11, f12, f13, f14, f21, ... f44: walking the grid column by column
+    // meets the flags one after another, each exactly once.
     GameScreenState state;
-    EXPECT_EQ(&state.overflag(2, 1), &state.overflags[4]);
-    EXPECT_EQ(&state.overflag(1, 2), &state.overflags[1]);
+    const std::int16_t* next = state.overflags.data();
+    for (int x = 1; x <= 4; ++x)
+        for (int y = 1; y <= 4; ++y) EXPECT_EQ(&state.overflag(x, y), next++) << "f" << x << y;
 }
 
 }  // namespace

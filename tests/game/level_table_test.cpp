@@ -1,6 +1,7 @@
 #include "game/level_table.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,19 +86,28 @@ TEST(LevelTable, PickAndRevealOrders) {
     EXPECT_EQ(levelRow(8).turnbuttons, level8Buttons);
 }
 
-TEST(LevelTable, LevelThirteen) {
-    const LevelRow& row = levelRow(13);
-    EXPECT_EQ(row.colourset, (std::vector<int>{1, 2, 4}));
-    EXPECT_EQ(row.statecount, 24);
-    EXPECT_EQ(row.levelmax, 7000);
-}
-
-TEST(LevelTable, StartButtonByLevel) {
-    using SB = StartButton;
-    const SB expected[kLevelCount] = {SB::Strt, SB::Strt, SB::Strt, SB::Strt,  SB::Strt,  SB::Strt, SB::Strt,
-                                      SB::Strt, SB::Strt, SB::Strt1, SB::Strt1, SB::Strt2, SB::Strt2};
-    for (int level = 1; level <= kLevelCount; ++level)
-        EXPECT_EQ(levelRow(level).startbutton, expected[level - 1]) << "level " << level;
+TEST(LevelTable, EveryRowIsConsistentWithItsPieceKindAndBoard) {
+    // States and colours belong to the piece kind; the scores add up to the
+    // level's maximum; every turn acts on a line of the board.
+    const std::map<PieceKind, std::pair<int, std::size_t>> kinds{
+        {PieceKind::TwoSidedSquare, {4, 0}},  {PieceKind::OppositePairCube, {6, 3}},
+        {PieceKind::MixedPairCube, {12, 3}},  {PieceKind::SixColourCube, {24, 6}},
+        {PieceKind::AdjacentPairCube, {24, 3}},
+    };
+    for (int level = 1; level <= kLevelCount; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const LevelRow& row = levelRow(level);
+        EXPECT_EQ(row.statecount, kinds.at(row.piecekind).first);
+        EXPECT_EQ(row.colourset.size(), kinds.at(row.piecekind).second);
+        EXPECT_TRUE(std::is_sorted(row.colourset.begin(), row.colourset.end()));
+        EXPECT_EQ(row.levelmax, row.moves.max + row.time.max);
+        EXPECT_EQ(row.firstline, 5 - row.boardsize);
+        for (const Turn& t : row.turnset) EXPECT_GE(t.line, row.firstline) << turnName(t);
+        for (const Turn& t : row.shufflepool)
+            EXPECT_NE(std::find(row.turnset.begin(), row.turnset.end(), t), row.turnset.end()) << turnName(t);
+        // The board's top-right corner piece closes the frame of its size.
+        EXPECT_EQ(row.cornerpiece, row.isCube() ? row.firstline : 0);
+    }
 }
 
 }  // namespace

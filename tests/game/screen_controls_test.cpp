@@ -121,7 +121,7 @@ TEST_F(GameScreenTest, SelectLevelClearsTheGameAndItsPlayerAndLeavesForTheLevelC
     game.overflag(4, 4) = 1;
     for (int level = 1; level <= 13; ++level) game.block(level)[0] = 3;
     g.tcwnter->setEnabled(true);
-    g.findTurnTimer("tl09d2")->setEnabled(true);
+    g.turnTimer(9, {Direction::Down, 2}).setEnabled(true);
     rt.sound.played.clear();
 
     testkit::click(*g.slctlev);
@@ -159,7 +159,7 @@ TEST_F(GameScreenTest, LeavingBetweenTheTwoTicksOfACubeTurnDropsTheTurn) {
     showTurnButtons();
     // A two-tick turn as the cube levels run it: 10 ms, then 250 ms later.
     std::vector<std::string> ticks;
-    platform::Timer& turn = *g.findTurnTimer("tl04l3");
+    platform::Timer& turn = g.turnTimer(4, {Direction::Left, 3});
     turn.onTick = [&] {
         if (program.game.rollphase != 1) {
             ticks.push_back("first");

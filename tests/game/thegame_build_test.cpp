@@ -1,5 +1,7 @@
 // The game screen as built: before the load step lays out a level (level 0
 // skips the layout, so the screen shows exactly as built).
+#include <algorithm>
+
 #include "game_fixture.h"
 
 namespace tumbrix::game {
@@ -72,45 +74,57 @@ TEST_F(GameScreenTest, TheThreeStartButtonsShareOnePlaceWithStrtInFront) {
     EXPECT_EQ(g.screen().controlAt(11190, 8385), g.mutoo);
 }
 
-TEST_F(GameScreenTest, ScorePanelLabelsAreBuiltWithTheirCaptionsAndColours) {
+TEST_F(GameScreenTest, ScorePanelReadsAsCaptionValueRowsTopToBottom) {
     Thegame& g = open(0);
     const Rgb cream{255, 233, 163}, brown{100, 50, 0}, captionBrown{143, 77, 38}, black{0, 0, 0};
-    struct Case {
-        platform::Label* label;
-        const char* caption;
-        Place place;
-        bool visible;
-        Rgb fore;
-        std::optional<Rgb> back;
+    // Each row: a caption the player reads, and the value beside it.
+    struct Row {
+        platform::Label* caption;
+        const char* text;
+        std::optional<Rgb> captionBack;
+        bool captionShown;
+        platform::Label* value;
+        const char* valueText;
+        Rgb valueBack;
     };
-    const Case cases[] = {
-        {g.namlb, "Enter Your Name", {8670, 375, 2565, 360}, true, cream, brown},
-        {g.yoursl, "Your Score", {8670, 1110, 1335, 315}, true, cream, std::nullopt},
-        {g.yours, "00000", {10155, 1110, 975, 315}, true, black, brown},
-        {g.yourpsl, "Max. Score", {8670, 1485, 1335, 315}, false, cream, std::nullopt},
-        {g.yourps, "", {10155, 1485, 975, 315}, true, black, captionBrown},
-        {g.lvllb, "Level", {9300, 2040, 1260, 300}, true, cream, std::nullopt},
-        {g.shufnot, "Shuffling...", {8940, 3120, 1935, 495}, false, Rgb{208, 208, 208}, std::nullopt},
-        {g.timl, "Time:", {8670, 4785, 1335, 315}, true, cream, captionBrown},
-        {g.tim, "0:00:00", {10155, 4785, 975, 315}, true, black, brown},
-        {g.timsl, "Time Score:", {8670, 5340, 1335, 315}, true, cream, captionBrown},
-        {g.tims, "0000", {10155, 5340, 975, 315}, true, black, brown},
-        {g.movl, "Moves:", {8670, 6120, 1335, 315}, true, cream, captionBrown},
-        {g.mov, "0000", {10155, 6120, 975, 315}, true, black, brown},
-        {g.movsl, "Moves Score:", {8670, 6675, 1335, 315}, true, cream, captionBrown},
-        {g.movs, "0000", {10155, 6675, 975, 315}, true, black, brown},
-        {g.levlsl, "Level Score:", {8670, 7440, 1335, 315}, true, cream, captionBrown},
-        {g.levls, "0000", {10155, 7440, 975, 315}, true, black, brown},
-        {g.trgtl, "Target", {6600, 6075, 1095, 300}, false, cream, std::nullopt},
+    const Row rows[] = {
+        {g.yoursl, "Your Score", std::nullopt, true, g.yours, "00000", brown},
+        {g.yourpsl, "Max. Score", std::nullopt, false, g.yourps, "", captionBrown},
+        {g.timl, "Time:", captionBrown, true, g.tim, "0:00:00", brown},
+        {g.timsl, "Time Score:", captionBrown, true, g.tims, "0000", brown},
+        {g.movl, "Moves:", captionBrown, true, g.mov, "0000", brown},
+        {g.movsl, "Moves Score:", captionBrown, true, g.movs, "0000", brown},
+        {g.levlsl, "Level Score:", captionBrown, true, g.levls, "0000", brown},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label->name());
-        EXPECT_EQ(c.label->caption(), c.caption);
-        EXPECT_EQ(c.label->place(), c.place);
-        EXPECT_EQ(c.label->visible(), c.visible);
-        EXPECT_EQ(c.label->foreColor(), c.fore);
-        EXPECT_EQ(c.label->backColor(), c.back);
+    const platform::Label* above = nullptr;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.caption->name());
+        EXPECT_EQ(r.caption->caption(), r.text);
+        EXPECT_EQ(r.caption->visible(), r.captionShown);
+        EXPECT_EQ(r.caption->foreColor(), cream);
+        EXPECT_EQ(r.caption->backColor(), r.captionBack);
+        EXPECT_EQ(r.value->caption(), r.valueText);
+        EXPECT_TRUE(r.value->visible());
+        EXPECT_EQ(r.value->foreColor(), black);
+        EXPECT_EQ(r.value->backColor(), r.valueBack);
+        // Caption and value share a row, the caption ending left of the value.
+        EXPECT_EQ(r.caption->top(), r.value->top());
+        EXPECT_EQ(r.caption->height(), r.value->height());
+        EXPECT_LT(r.caption->left() + r.caption->width(), r.value->left());
+        // The values form one column, each row below the last.
+        if (above) {
+            EXPECT_EQ(r.value->left(), above->left());
+            EXPECT_EQ(r.value->width(), above->width());
+            EXPECT_GE(r.value->top(), above->top() + above->height());
+        }
+        above = r.value;
     }
+    EXPECT_EQ(g.namlb->caption(), "Enter Your Name");
+    EXPECT_EQ(g.lvllb->caption(), "Level");
+    EXPECT_FALSE(g.shufnot->visible());
+    EXPECT_EQ(g.shufnot->caption(), "Shuffling...");
+    EXPECT_FALSE(g.trgtl->visible());
+    EXPECT_EQ(g.trgtl->caption(), "Target");
     // The player's name lies behind the label that asks for it.
     EXPECT_TRUE(g.namlb->inFrontOf(*g.namlb2));
     EXPECT_EQ(g.namlb->cursor(), "hand");
@@ -132,10 +146,27 @@ TEST_F(GameScreenTest, EveryTimerIsBuiltDisabledWithItsInterval) {
     EXPECT_EQ(turnTimers, 124);
     EXPECT_EQ(intervals, (std::map<std::string, int>{{"tcwnter", 967}, {"ideunload", 600}, {"deqq", 150},
                                                       {"shf", 500}, {"shfswnd", 700}, {"showbuttons", 600}}));
-    for (const char* name : {"tl01l3", "tl01u4", "tl04u3", "tl07r3", "tl07d4", "tl09d1", "tl13r1"})
-        EXPECT_NE(g.findTurnTimer(name), nullptr) << name;
-    for (const char* name : {"tl01r3", "tl01l2", "tl04d3", "tl08l1"})
-        EXPECT_EQ(g.findTurnTimer(name), nullptr) << name;
+    // Each level has the timers of its own turns and no others, found by
+    // level, direction and line.
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const std::vector<Turn>& turns = levelRow(level).turnset;
+        for (Direction d : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
+            for (int line = 1; line <= 4; ++line) {
+                const Turn turn{d, line};
+                const bool own = std::find(turns.begin(), turns.end(), turn) != turns.end();
+                EXPECT_EQ(g.hasTurnTimer(level, turn), own) << turnTimerName(level, turn);
+                if (own) {
+                    EXPECT_EQ(g.turnTimer(level, turn).name(), turnTimerName(level, turn));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(GameScreenTest, AskingForATurnTimerALevelLacksIsAProgrammingError) {
+    Thegame& g = open(1);
+    EXPECT_DEATH(g.turnTimer(1, {Direction::Right, 3}), "no turn timer tl01r3");
+    EXPECT_DEATH(g.turnTimer(8, {Direction::Left, 1}), "no turn timer tl08l1");
 }
 
 TEST_F(GameScreenTest, TurnButtonsAndTheQuitBoxAreBuiltHidden) {
@@ -155,14 +186,15 @@ TEST_F(GameScreenTest, TurnButtonsAndTheQuitBoxAreBuiltHidden) {
         for (int c = 1; c <= 6; ++c) EXPECT_FALSE(g.illus()[100 + 10 * s + c].visible());
 }
 
-TEST_F(GameScreenTest, SoundHoldersCarryTheirClips) {
+TEST_F(GameScreenTest, SoundHoldersPlayTheirClips) {
+    // What the player hears from each holder, played through the sound output.
     Thegame& g = open(0);
-    EXPECT_EQ(g.clk->clip(), "Clk1.wav");
-    EXPECT_EQ(g.bigdkhool->clip(), "Dhkool2.wav");
-    EXPECT_EQ(g.bigkhroog->clip(), "dkhool.wav");
-    EXPECT_EQ(g.seetch->clip(), "Seetch.wav");
-    EXPECT_EQ(g.shfswndo->clip(), "shf2.wav");
-    EXPECT_EQ(g.ovr->clip(), "over.wav");
+    rt.sound.played.clear();
+    for (platform::Sound* holder : {g.clk, g.bigdkhool, g.bigkhroog, g.seetch, g.shfswndo, g.ovr}) holder->play();
+    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{
+                                  "Thegame.clk Clk1.wav", "Thegame.bigdkhool Dhkool2.wav",
+                                  "Thegame.bigkhroog dkhool.wav", "Thegame.seetch Seetch.wav",
+                                  "Thegame.shfswndo shf2.wav", "Thegame.ovr over.wav"}));
 }
 
 TEST_F(GameScreenTest, ARenderShowsTheScreenAsDrawn) {

@@ -1,4 +1,5 @@
 // The load step lays out the blank board of the level chosen.
+#include <map>
 #include <set>
 
 #include "game_fixture.h"
@@ -131,6 +132,17 @@ TEST_F(GameScreenTest, ANewLevelFindsItsOwnMaximaWhateverTheLastGameLeft) {
     open(5);
     EXPECT_EQ(program.state.movesscore, 1800);
     EXPECT_EQ(program.state.timescore, 1200);
+}
+
+TEST_F(GameScreenTest, EveryLevelLeavesItsOwnStartButtonInFront) {
+    const std::map<StartButton, std::string> names{
+        {StartButton::Strt, "strt"}, {StartButton::Strt1, "strt1"}, {StartButton::Strt2, "strt2"}};
+    for (int level = 1; level <= kLevelCount; ++level) {
+        Thegame& g = open(level);
+        const platform::Control* front = g.screen().controlAt(8655, 8385);
+        ASSERT_NE(front, nullptr);
+        EXPECT_EQ(front->name(), names.at(levelRow(level).startbutton)) << "level " << level;
+    }
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_P(TurnButtonClick, EnablesItsTurnTimerAndDisablesEveryTurnButton) {
     testkit::click(g.turnButton(c.button));
     EXPECT_EQ(rt.sound.played.size(), 1u);
     // The turn's first tick comes 10 ms after the click, never inside it.
-    EXPECT_EQ(g.findTurnTimer(c.timer)->interval(), 10);
+    EXPECT_EQ(timerNamed(c.timer).interval(), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameScreen, TurnButtonClick,

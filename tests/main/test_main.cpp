@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(quietOffscreen);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
+    // The toolkit runs threads of its own: death tests re-run the program.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,18 @@
+// The one list of subsystems that attach to the game screen. A new
+// subsystem adds its attach step here and nowhere else.
+#include "game/subsystems.h"
+
+#include <initializer_list>
+
+#include "game/start/start_button.h"
+
+namespace tumbrix::game {
+
+void attachSubsystems(Thegame& screen) {
+    const std::initializer_list<AttachStep> steps{
+        start::attach,
+    };
+    for (AttachStep attach : steps) attach(screen);
+}
+
+}  // namespace tumbrix::game
