@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     using namespace tumbrix;
     platform::QtTimeSource time;
     platform::QtSoundOutput sound;
+    sound.loadInBackground();
     platform::SystemRandom random;
     platform::QtProgramEnd end;
     platform::Runtime runtime(time, sound, random, end, std::filesystem::current_path());

@@ -1,8 +1,10 @@
 #include "platform/qt/qt_services.h"
 
+#include <dlfcn.h>
+
 #include <QCoreApplication>
-#include <QSoundEffect>
 #include <algorithm>
+#include <cstdio>
 
 #include "assets/store/clips.h"
 #include "platform/program_error.h"
@@ -33,20 +35,66 @@ void QtTimeSource::fire() {
     if (scheduler_) scheduler_->runNext();
 }
 
-QtSoundOutput::QtSoundOutput() = default;
-QtSoundOutput::~QtSoundOutput() = default;
+namespace {
+
+// The sound module beside the program; null and the reason when it cannot be loaded.
+std::pair<void*, std::string> openModule(const std::string& path) {
+    // Every symbol bound now, so that playing never stops to look one up.
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) return {nullptr, dlerror()};
+    return {module, {}};
+}
+
+std::string besideTheProgram() {
+    return (QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(detail::kSoundModule))
+        .toStdString();
+}
+
+}  // namespace
+
+QtSoundOutput::QtSoundOutput(std::string module) : module_(std::move(module)) {}
+
+QtSoundOutput::~QtSoundOutput() {
+    if (loader_.joinable()) loader_.join();
+    // The module stays loaded: its player goes first, and the program ends soon.
+    player_.reset();
+}
+
+void QtSoundOutput::loadInBackground() {
+    if (ready_ || loader_.joinable()) return;
+    if (module_.empty()) module_ = besideTheProgram();
+    loader_ = std::thread([this, path = module_] {
+        auto [module, failure] = openModule(path);
+        QMetaObject::invokeMethod(
+            &receiver_, [this, module = module, failure = failure] { loaded(module, failure); },
+            Qt::QueuedConnection);
+    });
+}
+
+void QtSoundOutput::loaded(void* module, const std::string& failure) {
+    if (loader_.joinable()) loader_.join();
+    ready_ = true;
+    auto make = module ? reinterpret_cast<detail::MakeClipPlayer>(dlsym(module, detail::kMakeClipPlayer)) : nullptr;
+    if (make) player_.reset(make());
+    else std::fprintf(stderr, "Tumbrix II: no sound (%s)\n", module ? dlerror() : failure.c_str());
+    for (const auto& [holder, clip] : std::exchange(waiting_, {}))
+        if (player_) player_->play(holder, clip);
+}
 
 void QtSoundOutput::play(const std::string& holder, const std::string& clip) {
-    auto& effect = holders_[holder];
-    if (!effect) {
-        // The clip is read straight from the program's resources.
-        const std::optional<QUrl> source = assets::findClipUrl(clip);
-        if (!source) programError("no sound clip " + clip);
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(*source);
+    // The clip is read straight from the program's resources.
+    const std::optional<QUrl> source = assets::findClipUrl(clip);
+    if (!source) programError("no sound clip " + clip);
+    if (!ready_ && loader_.joinable()) {
+        waiting_.emplace_back(holder, *source);
+        return;
     }
-    if (effect->isPlaying()) effect->stop();
-    effect->play();
+    if (!ready_) {
+        if (module_.empty()) module_ = besideTheProgram();
+        auto [module, failure] = openModule(module_);
+        loaded(module, failure);
+    }
+    if (player_) player_->play(holder, *source);
 }
 
 void QtProgramEnd::end() { QCoreApplication::exit(0); }
