@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <map>
 
 #include "assets/store/fonts.h"
 #include "assets/store/pictures.h"
@@ -61,9 +62,13 @@ QPixmap fadedPictureFor(const std::string& key) {
 
 QCursor cursorFor(const std::string& key) {
     if (key.empty()) return QCursor(Qt::ArrowCursor);
+    // Made once a key: every control shows its pointer, and building one
+    // from its picture takes a while.
+    static std::map<std::string, QCursor> made;
+    if (auto it = made.find(key); it != made.end()) return it->second;
     const std::optional<assets::CursorArt> art = assets::findCursor(key);
     if (!art) programError("no mouse pointer " + key);
-    return QCursor(art->pixmap, art->hotX, art->hotY);
+    return made.emplace(key, QCursor(art->pixmap, art->hotX, art->hotY)).first->second;
 }
 
 }  // namespace tumbrix::platform::detail
