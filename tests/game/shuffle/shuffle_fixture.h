@@ -1,7 +1,7 @@
 #pragma once
-// The game screen handed to the shuffle by its Start, with turn timers that
-// record their ticks, so a shuffle runs on the virtual clock with states set
-// by the test.
+// The game screen handed to the shuffle by its Start; turn timers that only
+// record their ticks let a shuffle run on the virtual clock with the states
+// set by the test.
 
 #include <string>
 #include <vector>
@@ -20,9 +20,8 @@ protected:
     std::vector<TurnTick> turnTicks;
 
     // Opens `level` and presses its Start with `target` drawn: the board
-    // solved in `target`, "Shuffling..." shown and `shf` running. The turn
-    // timers then record their ticks, and the Start's draw and sound are
-    // forgotten.
+    // solved in `target`, "Shuffling..." shown and `shf` running. The
+    // Start's draw and sound are forgotten.
     Thegame& handOver(int level, int target) {
         Thegame& g = open(level);
         const LevelRow& row = levelRow(level);
@@ -33,7 +32,6 @@ protected:
         rt.random.drawn = 0;
         rt.random.seeds = 0;
         rt.sound.played.clear();
-        recordTurns();
         return g;
     }
 

@@ -20,6 +20,7 @@ TEST_P(ShortestShuffle, DrawsTheMinimumOfTurnsThenEndsAndRevealsOnTime) {
     const auto n = static_cast<int>(row.shufflepool.size());
     const bool drawsForTheTest = shuffle::mixDrawRange(row) > 0;
     Thegame& g = handOver(level, 1);
+    recordTurns();
     setMixedBoard();
     // The first n turn draws pick the pool in order; the rest are 0.5.
     for (int i = 0; i < n; ++i) {
@@ -84,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, ShortestShuffle, ::testing::Range(1, kLevel
 TEST_F(ShuffleTest, TheShortestShufflesEndAt1220And2740Ms) {
     for (auto [level, end] : {std::pair{1, 1220}, std::pair{12, 2740}, std::pair{13, 2740}}) {
         Thegame& g = handOver(level, 3);
+        recordTurns();
         setMixedBoard();
         rt.advance(end - 1);
         EXPECT_TRUE(g.shf->enabled()) << "level " << level;
@@ -94,6 +96,7 @@ TEST_F(ShuffleTest, TheShortestShufflesEndAt1220And2740Ms) {
 
 TEST_F(ShuffleTest, ALevelOneShuffleWithItsSoundsUntilTheBoardIsMixed) {
     Thegame& g = handOver(1, 2);
+    recordTurns();
     rt.random.draws = {0.0, 0.9999999, 0.25, 0.5, 0.75, 0.25, 0.25, 0.0};
     // Ticks 1 to 8 at 500, 620, ..., 1340 each draw a turn; the board is
     // mixed only after the eighth.
@@ -117,6 +120,7 @@ TEST_F(ShuffleTest, ALevelOneShuffleWithItsSoundsUntilTheBoardIsMixed) {
 
 TEST_F(ShuffleTest, OnLevelEightEachTickDrawsForTheTestFirstAndThenTheTurn) {
     Thegame& g = handOver(8, 1);
+    recordTurns();
     // Tick 1: test 0.99, turn 0.0 (u2); tick 2: test 0.0, turn 0.99 (l4).
     rt.random.draws = {0.99, 0.0, 0.0, 0.99};
     rt.advance(500 + 40 + 10);
@@ -140,6 +144,7 @@ TEST_F(ShuffleTest, OnLevelEightEachTickDrawsForTheTestFirstAndThenTheTurn) {
 
 TEST_F(ShuffleTest, OnLevelTwelveTheDrawnGroupRowDecides) {
     handOver(12, 1);
+    recordTurns();
     setStates({1, 1, 7, 7, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14});
     // Ticks 1 to 56: the test draws row 2 and a turn follows; tick 57 draws row 3.
     for (int k = 1; k <= 56; ++k) rt.random.draws.insert(rt.random.draws.end(), {1.5 / 24, 0.5});
@@ -154,6 +159,7 @@ TEST_F(ShuffleTest, OnLevelTwelveTheDrawnGroupRowDecides) {
 
 TEST_F(ShuffleTest, TheTickCountStopsAtItsLargestValue) {
     Thegame& g = handOver(1, 1);
+    recordTurns();
     program.game.shuffleticks = 32767;
     setMixedBoard();
     rt.advance(500);
