@@ -4,10 +4,14 @@
 
 #include <initializer_list>
 
+#include "game/viewer/face_viewer.h"
+
 namespace tumbrix::game {
 
 void attachSubsystems(Thegame& screen) {
-    const std::initializer_list<AttachStep> steps{};
+    const std::initializer_list<AttachStep> steps{
+        viewer::attach,
+    };
     for (AttachStep attach : steps) attach(screen);
 }
 
