@@ -195,5 +195,26 @@ INSTANTIATE_TEST_SUITE_P(
         CubeCase{"a state past the kind's table", 4, {7, 1, 1, 1},
                  "u41:4 f43:11 r54:2 f34:11 f44:11 r55:2 repar:3"}));
 
+TEST_F(RevealTest, TheFaceDisplayAnswersThePointerOnlyAfterTheReveal) {
+    Thegame& g = handOver(7, 1);
+    auto pointAtCell = [&](int x, int y) {
+        testkit::moveTo(g.screen(), 7800, 3000);  // off the board first
+        testkit::moveTo(g.screen(), 795 + 1035 * (x - 1) + 525, 1020 + 1035 * (y - 1) + 525);
+    };
+    auto facesShown = [&] {
+        int shown = 0;
+        for (const auto& [element, picture] : g.illus().elements())
+            shown += element > 110 && element < 170 && picture->visible();
+        return shown;
+    };
+    pointAtCell(4, 3);
+    EXPECT_EQ(facesShown(), 0) << "the cubes take no pointer while the board is shuffled";
+
+    reveal({1, 2, 3, 4});
+    pointAtCell(4, 3);
+    EXPECT_EQ(facesShown(), 6);
+    EXPECT_TRUE(g.illus()[111].visible()) << "f43 in state 2 shows a blue front";
+}
+
 }  // namespace
 }  // namespace tumbrix::game
