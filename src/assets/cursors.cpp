@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <map>
 
+#include "assets/front_end_art.h"
 #include "assets/pictures.h"
 #include "assets/textures.h"
 
@@ -68,6 +69,10 @@ CursorArt cursor(const std::string& key) {
         art = drawHand();
     } else if (key == "cube") {
         art = drawCube();
+    } else if (key == "arrow/green") {
+        art = detail::drawGreenArrow();
+    } else if (key == "arrow/olive") {
+        art = detail::drawOliveArrow();
     } else {
         return {};
     }
