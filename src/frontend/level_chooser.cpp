@@ -4,6 +4,7 @@
 #include "frontend/welcm.h"
 #include "game/program.h"
 #include "game/thegame.h"
+#include "scores/score_file.h"
 
 namespace tumbrix::frontend {
 
@@ -32,6 +33,17 @@ void Welcm::levelButton(int level) {
     scanScores(level);
     screen_.hide();
     program_.thegame.show();
+}
+
+void Welcm::scanScores(int level) {
+    // A file that cannot be read counts as one with no player stored: the
+    // game can be played, and the name dialog offers its text box.
+    scores::ScoreTable table;
+    scores::ScoreFile file(screen_.runtime().workDir());
+    if (!file.load(table)) table.reset();
+    state_.scoretobeat = static_cast<std::int16_t>(table.scoreToBeat(level, state_.scoretobeat));
+    state_.firstrecordname = scores::nameField(table.record(1));
+    state_.lastrecordname = scores::nameField(table.record(scores::kTableRecords));
 }
 
 }  // namespace tumbrix::frontend

@@ -4,10 +4,14 @@
 
 #include <initializer_list>
 
+#include "frontend/tour.h"
+
 namespace tumbrix::game {
 
 void attachSubsystems(Thegame& screen) {
-    const std::initializer_list<AttachStep> steps{};
+    const std::initializer_list<AttachStep> steps{
+        frontend::attach,
+    };
     for (AttachStep attach : steps) attach(screen);
 }
 
