@@ -33,6 +33,8 @@ Entername::Entername(FrontEnd& frontEnd)
       program_(frontEnd.program),
       state_(frontEnd.program.state),
       screen_(frontEnd.program.runtime, "entername", "Enter Name", 4500, 5100) {
+    screen_.setBackColor(kBrown);
+    screen_.setCursor("arrow/olive");
     if (auto* game = program_.thegame.find()) screen_.setOwner(&game->screen());
 
     // Made in the order Tab goes through them.
@@ -70,8 +72,6 @@ bool Entername::soundOn() const { return state_.soundoff != 1; }
 
 NameLayout Entername::layout() const { return nameLayout(state_.firstrecordname, state_.lastrecordname); }
 
-void Entername::setClientHeight(platform::Twips) {}
-
 void Entername::Form_Load() {
     scores::ScoreTable table;
     scores::ScoreFile file(screen_.runtime().workDir());
@@ -87,7 +87,7 @@ void Entername::Form_Load() {
         nametext->setTop(690);
         okname->setTop(kBoxOnlyButtonTop);
         cnclname->setTop(kBoxOnlyButtonTop);
-        setClientHeight(kBoxOnlyHeight);
+        screen_.setHeight(kBoxOnlyHeight);
         screen_.setInitialFocus(nametext);
         break;
     case NameLayout::ListOnly:
@@ -115,7 +115,7 @@ void Entername::okname_Click() {
         cnclname->setEnabled(false);
         okname->setEnabled(false);
         if (layout() == NameLayout::BoxOnly) {
-            setClientHeight(kBoxOnlyNoteHeight);
+            screen_.setHeight(kBoxOnlyNoteHeight);
             nametext->setVisible(false);
             nametextlb->setVisible(false);
             cnclname->setTop(kBoxOnlyNoteButtonTop);
@@ -161,7 +161,7 @@ void Entername::closnote_Click() {
         cnclname->setTop(kBoxOnlyButtonTop);
         okname->setTop(kBoxOnlyButtonTop);
         nametextlb->setVisible(true);
-        setClientHeight(kBoxOnlyHeight);
+        screen_.setHeight(kBoxOnlyHeight);
         nametext->setVisible(true);
     } else {
         namelist->setListIndex(-1);

@@ -43,7 +43,6 @@ public:
 
 private:
     bool soundOn() const;
-    void setClientHeight(platform::Twips height);
     // Looks the accepted player up in the score file, gives the game screen
     // back and closes.
     void lookUpAndClose();

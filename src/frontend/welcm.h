@@ -93,7 +93,6 @@ private:
     game::Program& program_;
     game::ProgramState& state_;
     platform::Screen screen_;
-    std::array<platform::Label*, 7> letters_{};
     std::array<platform::Button*, 13> levelButtons_{};
 };
 

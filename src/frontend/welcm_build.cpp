@@ -44,6 +44,7 @@ Welcm::Welcm(FrontEnd& frontEnd)
       state_(frontEnd.program.state),
       screen_(frontEnd.program.runtime, "welcm", "Tumbrix II", 12000, 9000) {
     screen_.setBackground("title/background");
+    screen_.setCursor("arrow/green");
     buildTitle();
     buildMainButtons();
     buildLevelButtons();
@@ -55,8 +56,8 @@ Welcm::Welcm(FrontEnd& frontEnd)
 
 void Welcm::buildTitle() {
     for (int n = 0; n < 7; ++n) {
-        letters_[static_cast<std::size_t>(n)] = &screen_.label(
-            "titleletter", {kLetters[n].left, 500, kLetters[n].width, 975},
+        screen_.label(
+            "titleletter", n + 1, {kLetters[n].left, 500, kLetters[n].width, 975},
             {.caption = kLetters[n].letter, .font = {"Arial Black", 36, false}, .align = Align::Centre,
              .visible = false});
     }
@@ -140,10 +141,7 @@ void Welcm::buildSoundsAndTimers() {
     deq->onTick = [this] { deq_Timer(); };
 }
 
-platform::Label& Welcm::titleletter(int n) const {
-    if (n < 1 || n > 7) platform::programError("no title letter " + std::to_string(n));
-    return *letters_[static_cast<std::size_t>(n - 1)];
-}
+platform::Label& Welcm::titleletter(int n) const { return screen_.labels("titleletter")[n]; }
 
 platform::Button& Welcm::imgl(int level) const {
     if (level < 1 || level > 13) platform::programError("no level button " + std::to_string(level));
