@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "frontend/welcm.h"
 #include "game/program.h"
 #include "game/thegame.h"
+#include "scores/score_file.h"
 #include "support/driver.h"
 #include "support/fake_runtime.h"
 
@@ -45,6 +49,33 @@ protected:
     Welcm& title() { return *front.welcm.find(); }
     game::Thegame* game() { return program.thegame.find(); }
     Entername* nameDialog() { return front.entername.find(); }
+
+    // The score file's path and its bytes.
+    std::filesystem::path scoreFile() const { return rt.workDir / "bestscores"; }
+    std::string fileBytes(const std::filesystem::path& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+
+    // A player's record with the given level scores (level, time, moves).
+    static std::string player(const std::string& name, std::vector<std::array<int, 3>> levels = {}) {
+        std::string record = scores::newPlayerRecord(scores::paddedName(name));
+        for (const auto& [level, time, moves] : levels) record = scores::groupReplacement(record, level, time, moves);
+        return record;
+    }
+    // Stores a set-up score file whose first records are `records`, as given
+    // (free records may stand among them); the rest are free.
+    void storeRecords(const std::vector<std::string>& records) {
+        scores::ScoreTable table;
+        for (std::size_t i = 0; i < records.size(); ++i)
+            EXPECT_TRUE(table.setRecord(static_cast<int>(i) + 1, records[i])) << "record " << i + 1;
+        scores::ScoreFile file(rt.workDir);
+        ASSERT_TRUE(file.save(table)) << file.error();
+    }
 
     std::vector<std::string> soundsPlayed() {
         std::vector<std::string> out;
