@@ -22,6 +22,13 @@
 
 namespace tumbrix::frontend {
 
+// A player's score record with the given level scores (level, time, moves).
+inline std::string player(const std::string& name, std::vector<std::array<int, 3>> levels = {}) {
+    std::string record = scores::newPlayerRecord(scores::paddedName(name));
+    for (const auto& [level, time, moves] : levels) record = scores::groupReplacement(record, level, time, moves);
+    return record;
+}
+
 class FrontEndTest : public ::testing::Test {
 protected:
     testkit::FakeRuntime rt;
@@ -61,12 +68,6 @@ protected:
         out << bytes;
     }
 
-    // A player's record with the given level scores (level, time, moves).
-    static std::string player(const std::string& name, std::vector<std::array<int, 3>> levels = {}) {
-        std::string record = scores::newPlayerRecord(scores::paddedName(name));
-        for (const auto& [level, time, moves] : levels) record = scores::groupReplacement(record, level, time, moves);
-        return record;
-    }
     // Stores a set-up score file whose first records are `records`, as given
     // (free records may stand among them); the rest are free.
     void storeRecords(const std::vector<std::string>& records) {
