@@ -71,6 +71,9 @@ std::array<TourPage, kTourPages> buildPages() {
     }};
 }
 
+#undef ELLIPSIS
+#undef NEWLINE
+
 }  // namespace
 
 const TourPage& tourPage(int page) {
