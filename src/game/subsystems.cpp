@@ -5,11 +5,13 @@
 #include <initializer_list>
 
 #include "frontend/tour.h"
+#include "game/start/start_button.h"
 
 namespace tumbrix::game {
 
 void attachSubsystems(Thegame& screen) {
     const std::initializer_list<AttachStep> steps{
+        start::attach,
         frontend::attach,
     };
     for (AttachStep attach : steps) attach(screen);
