@@ -1,10 +1,10 @@
-// The about box: a cyan woven ground, a small many-coloured cube and a
-// blue Close button.
+// The about box's pictures: a cyan tiled ground (about/background), a small
+// many-coloured cube (about/cube) and a blue Close button (about/close).
 #include <QLinearGradient>
 #include <QPainter>
 
 #include "assets/bevels.h"
-#include "assets/front_end_art.h"
+#include "assets/picture_book.h"
 #include "assets/sketch.h"
 #include "assets/textures.h"
 
@@ -45,12 +45,12 @@ QImage drawBlueClose() {
     return img;
 }
 
-}  // namespace
+const PictureShelf kAboutPictures([](PictureBook& book) {
+    book.add("about/background", drawAboutBackground);
+    book.add("about/cube", drawAboutCube);
+    book.add("about/close", drawBlueClose);
+});
 
-void addAboutPictures(PictureRecipes& r) {
-    r["about/background"] = drawAboutBackground;
-    r["about/cube"] = drawAboutCube;
-    r["about/close"] = drawBlueClose;
-}
+}  // namespace
 
 }  // namespace tumbrix::assets::detail

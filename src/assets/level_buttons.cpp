@@ -1,11 +1,12 @@
-// The thirteen level buttons of the level chooser: "Level N" at the top
-// left, the board size at the bottom right, and the level's piece between.
+// The thirteen level buttons of the level chooser, level/1 .. level/13:
+// "Level N" at the top left, the board size at the bottom right, and the
+// level's piece between.
 #include <QPainter>
 #include <QPolygonF>
 #include <array>
 
 #include "assets/bevels.h"
-#include "assets/front_end_art.h"
+#include "assets/picture_book.h"
 #include "assets/sketch.h"
 #include "assets/textures.h"
 
@@ -80,11 +81,11 @@ QImage drawLevelButton(int level) {
     return img;
 }
 
-}  // namespace
-
-void addLevelButtonPictures(PictureRecipes& r) {
+const PictureShelf kLevelButtons([](PictureBook& book) {
     for (int level = 1; level <= 13; ++level)
-        r["level/" + std::to_string(level)] = [level] { return drawLevelButton(level); };
-}
+        book.add("level/" + std::to_string(level), [level] { return drawLevelButton(level); });
+});
+
+}  // namespace
 
 }  // namespace tumbrix::assets::detail

@@ -1,11 +1,14 @@
-// The title screen: a woven sand ground, wooden plates with their words,
-// the spacer squares between them, and the title's green arrow pointer.
+// The title screen's pictures: a woven sand ground, wooden plates with their
+// words and the spacer squares between them; and the arrow pointers of the
+// title screen (green) and the name dialog (olive). Keys:
+//   title/background, title/play, title/about, title/instructions,
+//   title/quit, title/spacer; pointers arrow/green, arrow/olive
 #include <QPainter>
 #include <QPainterPath>
 
 #include "assets/bevels.h"
 #include "assets/buttons.h"
-#include "assets/front_end_art.h"
+#include "assets/picture_book.h"
 #include "assets/textures.h"
 
 namespace tumbrix::assets::detail {
@@ -32,7 +35,7 @@ QImage drawSpacer() {
 }
 
 // An arrow pointer with its tip at (0, 0): `fill` inside a black outline.
-CursorArt drawArrow(const QColor& fill, const QColor& shine) {
+QImage drawArrow(const QColor& fill, const QColor& shine) {
     QImage img = blankImage(32, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -51,22 +54,23 @@ CursorArt drawArrow(const QColor& fill, const QColor& shine) {
     // A lighter streak along the left edge gives the arrow some body.
     p.setPen(QPen(shine, 1.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(2.5, 5.0), QPointF(2.5, 16.0));
-    return {QPixmap::fromImage(img), 0, 0};
+    return img;
 }
+
+void addTitlePictures(PictureBook& book) {
+    book.add("title/background", drawTitleBackground);
+    book.add("title/quit", [] { return drawWordButton({146, 50}, QStringLiteral("Quit"), 24, 301u); });
+    book.add("title/about", [] { return drawWordButton({148, 50}, QStringLiteral("About\nThe Game"), 19, 307u); });
+    book.add("title/instructions", [] { return drawWordButton({146, 50}, QStringLiteral("Instructions"), 22, 311u); });
+    book.add("title/play", [] { return drawWordButton({146, 50}, QStringLiteral("Click\nTo Play"), 19, 313u); });
+    book.add("title/spacer", drawSpacer);
+    // The title screen's pointer, and the name dialog's.
+    book.addCursor("arrow/green", [] { return drawArrow(QColor(30, 150, 40), QColor(150, 230, 140)); }, 0, 0);
+    book.addCursor("arrow/olive", [] { return drawArrow(QColor(128, 128, 0), QColor(255, 240, 60)); }, 0, 0);
+}
+
+const PictureShelf kTitlePictures(addTitlePictures);
 
 }  // namespace
-
-void addTitlePictures(PictureRecipes& r) {
-    r["title/background"] = drawTitleBackground;
-    r["title/quit"] = [] { return drawWordButton({146, 50}, QStringLiteral("Quit"), 24, 301u); };
-    r["title/about"] = [] { return drawWordButton({148, 50}, QStringLiteral("About\nThe Game"), 19, 307u); };
-    r["title/instructions"] = [] { return drawWordButton({146, 50}, QStringLiteral("Instructions"), 22, 311u); };
-    r["title/play"] = [] { return drawWordButton({146, 50}, QStringLiteral("Click\nTo Play"), 19, 313u); };
-    r["title/spacer"] = drawSpacer;
-}
-
-CursorArt drawGreenArrow() { return drawArrow(QColor(30, 150, 40), QColor(150, 230, 140)); }
-
-CursorArt drawOliveArrow() { return drawArrow(QColor(128, 128, 0), QColor(255, 240, 60)); }
 
 }  // namespace tumbrix::assets::detail

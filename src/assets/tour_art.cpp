@@ -1,13 +1,14 @@
-// The instructions tour: a still of the game screen during a level-5 game,
-// reduced onto a brown woven ground; the red hand-drawn marker frames laid
-// over it; and the tour's Next and Close plates.
+// The instructions tour's pictures: a still of the game screen during a
+// level-5 game, reduced onto a brown woven ground (tour/gamedemo); the red
+// hand-drawn marker frames laid over it (tour/marker/0 .. 5); and the tour's
+// Next and Close plates (tour/next, tour/close).
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
 
 #include "assets/bevels.h"
 #include "assets/buttons.h"
-#include "assets/front_end_art.h"
+#include "assets/picture_book.h"
 #include "assets/noise.h"
 #include "assets/sketch.h"
 #include "assets/textures.h"
@@ -32,8 +33,9 @@ constexpr int kFronts[3][3] = {{1, 4, 2}, {2, 1, 1}, {4, 2, 1}};
 constexpr int kTops[3] = {2, 1, 4};
 constexpr int kRights[3] = {4, 4, 2};
 
+// A picture of the game screen, drawn by its own recipe.
 void drawPicture(QPainter& p, int left, int top, const std::string& key) {
-    p.drawPixmap(left, top, picture(key));
+    p.drawImage(left, top, pictureBook().pictures().at(key)());
 }
 
 void drawCell(QPainter& p, const QRect& r, int code) {
@@ -132,7 +134,7 @@ void drawButtonBar(QPainter& p) {
 }
 
 QImage drawGameDemo() {
-    QImage screen = picture("thegame/background").toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage screen = pictureBook().pictures().at("thegame/background")();
     {
         QPainter p(&screen);
         drawBoard(p);
@@ -183,18 +185,21 @@ QImage drawMarker(int w, int h, std::uint32_t seed) {
     return img;
 }
 
-}  // namespace
-
-void addTourPictures(PictureRecipes& r) {
-    r["tour/gamedemo"] = drawGameDemo;
+void addTourPictures(PictureBook& book) {
+    book.add("tour/gamedemo", drawGameDemo);
     const int sizes[6][2] = {{605, 462}, {105, 225}, {105, 100}, {105, 55}, {190, 55}, {79, 75}};
     for (int m = 0; m < 6; ++m) {
         const int w = sizes[m][0];
         const int h = sizes[m][1];
-        r["tour/marker/" + std::to_string(m)] = [w, h, m] { return drawMarker(w, h, 900u + static_cast<std::uint32_t>(m)); };
+        book.add("tour/marker/" + std::to_string(m),
+                 [w, h, m] { return drawMarker(w, h, 900u + static_cast<std::uint32_t>(m)); });
     }
-    r["tour/next"] = [] { return drawWordButton({140, 40}, QStringLiteral("Next"), 22, 331u); };
-    r["tour/close"] = [] { return drawWordButton({140, 40}, QStringLiteral("Close"), 22, 337u); };
+    book.add("tour/next", [] { return drawWordButton({140, 40}, QStringLiteral("Next"), 22, 331u); });
+    book.add("tour/close", [] { return drawWordButton({140, 40}, QStringLiteral("Close"), 22, 337u); });
 }
+
+const PictureShelf kTourPictures(addTourPictures);
+
+}  // namespace
 
 }  // namespace tumbrix::assets::detail
