@@ -39,19 +39,20 @@ void Welcm::prepareScoreFile() {
     const fs::path copy = copyAside(file.path());
     std::error_code ec;
 
-    std::string problem;
     bool wasReset = false;
-    if (!file.setUpIfNeeded(&wasReset)) {
-        problem = file.error();
-    } else if (wasReset && !copy.empty()) {
-        fs::path backup = file.path();
-        backup += ".bak";
-        fs::rename(copy, backup, ec);
+    const bool usable = file.setUpIfNeeded(&wasReset);
+    if (!copy.empty()) {
+        if (wasReset) {
+            fs::path backup = file.path();
+            backup += ".bak";
+            // Should the renaming fail, the copy stays, under its own name.
+            fs::rename(copy, backup, ec);
+        } else {
+            fs::remove(copy, ec);
+        }
     }
-    if (!copy.empty()) fs::remove(copy, ec);
-
-    if (!problem.empty()) {
-        scorenote->setCaption(problem + ". You can play, but your scores cannot be saved this time.");
+    if (!usable) {
+        scorenote->setCaption(file.error() + ". You can play, but your scores cannot be saved this time.");
         scorenote->setVisible(true);
     }
 }
