@@ -6,12 +6,14 @@
 
 #include "frontend/tour.h"
 #include "game/start/start_button.h"
+#include "game/viewer/face_viewer.h"
 
 namespace tumbrix::game {
 
 void attachSubsystems(Thegame& screen) {
     const std::initializer_list<AttachStep> steps{
         start::attach,
+        viewer::attach,
         frontend::attach,
     };
     for (AttachStep attach : steps) attach(screen);
