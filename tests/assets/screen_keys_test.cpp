@@ -16,6 +16,10 @@
 #include "assets/store/clips.h"
 #include "assets/store/fonts.h"
 #include "assets/store/pictures.h"
+#include "frontend/about_box.h"
+#include "frontend/front_end.h"
+#include "frontend/name_dialog.h"
+#include "frontend/welcm.h"
 #include "game/level_table.h"
 #include "game/program.h"
 #include "game/thegame.h"
@@ -24,12 +28,15 @@
 namespace tumbrix {
 namespace {
 
-using BuildScreen = std::function<platform::Screen&(game::Program&)>;
+using BuildScreen = std::function<platform::Screen&(game::Program&, frontend::FrontEnd&)>;
 
 // Every screen there is, built afresh as the game builds it for the current
 // level. A new screen is one more line.
 const std::vector<std::pair<std::string, BuildScreen>> kScreens = {
-    {"Thegame", [](game::Program& p) -> platform::Screen& { p.thegame.discard(); return p.thegame.get().screen(); }},
+    {"Thegame", [](game::Program& p, frontend::FrontEnd&) -> platform::Screen& { p.thegame.discard(); return p.thegame.get().screen(); }},
+    {"welcm", [](game::Program&, frontend::FrontEnd& f) -> platform::Screen& { return f.welcm.get().screen(); }},
+    {"abwt", [](game::Program&, frontend::FrontEnd& f) -> platform::Screen& { return f.abwt.get().screen(); }},
+    {"entername", [](game::Program&, frontend::FrontEnd& f) -> platform::Screen& { f.entername.discard(); return f.entername.get().screen(); }},
 };
 
 // The names a screen asks for. "" is no picture, the arrow pointer.
@@ -69,17 +76,19 @@ struct Names {
 Names namesOfEveryScreen() {
     testkit::FakeRuntime rt;
     game::Program program(rt.runtime());
+    frontend::FrontEnd front(program);
     Names names;
     for (int level = 1; level <= game::kLevelCount; ++level) {
         program.state.currentlevel = static_cast<std::int16_t>(level);
         for (const auto& [name, build] : kScreens) {
             platform::Screen* screen = nullptr;
-            rt.runtime().dispatch([&, &build = build] { screen = &build(program); });
+            rt.runtime().dispatch([&, &build = build] { screen = &build(program, front); });
             EXPECT_TRUE(screen) << name << " on level " << level;
             if (screen) names.addFrom(*screen);
         }
     }
     program.thegame.discard();
+    front.entername.discard();
     return names;
 }
 
