@@ -8,6 +8,7 @@
 #include "platform/qt/qt_services.h"
 #include "platform/runtime.h"
 #include "platform/system_random.h"
+#include "scores/score_screens.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         game::Program program(runtime);
+        scores::ScoreScreens scoreScreens(program);
         // Until there is a title screen, leaving a game opens a fresh game screen.
         program.showTitleScreen = [&program] {
             program.thegame.discard();

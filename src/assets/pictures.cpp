@@ -8,6 +8,8 @@
 //   button/instructions, button/highscores, button/mute, button/sound
 //   turn/left, turn/right, turn/up, turn/down
 //   quitbox/back, quitbox/yes, quitbox/no
+//   congrat/background, besttime/background, besttime/topbar,
+//   besttime/grid/header, besttime/grid/rowhead, besttime/grid/value
 
 #include "assets/pictures.h"
 
@@ -18,6 +20,7 @@
 #include "assets/board_art.h"
 #include "assets/buttons.h"
 #include "assets/quit_box.h"
+#include "assets/score_art.h"
 #include "assets/shadows.h"
 #include "assets/turn_arrows.h"
 
@@ -69,6 +72,13 @@ std::map<std::string, Painter> makeRecipes() {
     r["quitbox/back"] = drawQuitBoxBack;
     r["quitbox/yes"] = drawQuitBoxYes;
     r["quitbox/no"] = drawQuitBoxNo;
+
+    r["congrat/background"] = drawCongratBackground;
+    r["besttime/background"] = drawBesttimeBackground;
+    r["besttime/topbar"] = drawTopBar;
+    r["besttime/grid/header"] = drawGridHeader;
+    r["besttime/grid/rowhead"] = drawGridRowHead;
+    r["besttime/grid/value"] = drawGridValue;
     return r;
 }
 
