@@ -31,6 +31,7 @@ Besttime::Besttime(ScoreScreens& screens)
 }
 
 void Besttime::build() {
+    screen_.setOwner(screens_.gameScreen());
     screen_.setBackground("besttime/background");
     buildTopThree();
 

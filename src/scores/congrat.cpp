@@ -25,6 +25,7 @@ Congrat::Congrat(ScoreScreens& screens)
 }
 
 void Congrat::build() {
+    screen_.setOwner(screens_.gameScreen());
     screen_.setBackColor({255, 192, 192});
     screen_.setBackground("congrat/background");
 

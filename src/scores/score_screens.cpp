@@ -46,8 +46,13 @@ Besttime& ScoreScreens::showScoreWindow() { return besttime.show(); }
 
 Congrat& ScoreScreens::showNewScoreDialog() { return congrat.show(); }
 
+platform::Screen* ScoreScreens::gameScreen() const {
+    game::Thegame* screen = program_.thegame.find();
+    return screen ? &screen->screen() : nullptr;
+}
+
 void ScoreScreens::enableGameScreen() {
-    if (game::Thegame* screen = program_.thegame.find()) screen->screen().setEnabled(true);
+    if (platform::Screen* screen = gameScreen()) screen->setEnabled(true);
 }
 
 }  // namespace tumbrix::scores

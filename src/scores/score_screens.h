@@ -3,6 +3,7 @@
 // and the hooks through which the game screen opens them. Made once, next to
 // the Program, for the whole run.
 
+#include "platform/screen.h"
 #include "platform/screen_slot.h"
 #include "scores/score_file.h"
 
@@ -37,6 +38,9 @@ public:
     Congrat& showNewScoreDialog();
     // Closing either screen hands the game screen its input back.
     void enableGameScreen();
+    // The game screen both screens belong to (they stay above it); null
+    // when there is none.
+    platform::Screen* gameScreen() const;
 
     platform::ScreenSlot<Congrat> congrat;
     platform::ScreenSlot<Besttime> besttime;

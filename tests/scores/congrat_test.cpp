@@ -89,8 +89,10 @@ TEST_F(ScoreScreensTest, OkRefusesAnEmptyNameAndTheUnderscoresWithTheNote) {
     program.state.nameselected = 0;
     win(1, 400, 1000);
     Congrat& d = *congrat();
-    for (const QString& typed : {QString(), QString(25, QLatin1Char('_'))}) {
-        testkit::typeText(d.screen(), typed);
+    for (const QString& typed : {QString(), QString(25, QLatin1Char('_')), QStringLiteral("Ann\tLee")}) {
+        click(*d.nametext);
+        testkit::paste(d.screen(), typed);
+        ASSERT_EQ(d.nametext->text(), typed.toStdString());
         click(*d.okcongrat);
         EXPECT_TRUE(d.mistaknote->showing());
         EXPECT_EQ(d.notelb->caption(), "You did not Type your name!");
@@ -180,6 +182,17 @@ TEST_F(ScoreScreensTest, EnterPressesAVisibleButtonInEitherMode) {
     EXPECT_EQ(congrat(), nullptr) << "Enter is OK while the name is typed";
     EXPECT_EQ(table().storedNames().size(), 2u);
     EXPECT_NE(besttime(), nullptr);
+    click(*besttime()->closebest);
+
+    // Close under OK is reached from the keyboard only.
+    win(1, 350, 1500);
+    testkit::typeText(congrat()->screen(), QStringLiteral("Cy"));
+    testkit::pressKey(congrat()->screen(), Qt::Key_Tab);
+    testkit::pressKey(congrat()->screen(), Qt::Key_Tab);
+    testkit::pressKey(congrat()->screen(), Qt::Key_Return);
+    EXPECT_EQ(congrat(), nullptr);
+    EXPECT_TRUE(gameEnabled());
+    EXPECT_EQ(table().storedNames().size(), 2u) << "Close stores nothing";
 }
 
 TEST_F(ScoreScreensTest, TheCloseBoxIsCloseAndGivesTheGameScreenBack) {
