@@ -8,6 +8,7 @@
 //   button/instructions, button/highscores, button/mute, button/sound
 //   turn/left, turn/right, turn/up, turn/down
 //   quitbox/back, quitbox/yes, quitbox/no
+//   the cube pictures of cube_art.h
 //   congrat/background, besttime/background, besttime/topbar,
 //   besttime/grid/header, besttime/grid/rowhead, besttime/grid/value
 
@@ -19,6 +20,7 @@
 #include "assets/background.h"
 #include "assets/board_art.h"
 #include "assets/buttons.h"
+#include "assets/cube_art.h"
 #include "assets/quit_box.h"
 #include "assets/score_art.h"
 #include "assets/shadows.h"
@@ -72,6 +74,7 @@ std::map<std::string, Painter> makeRecipes() {
     r["quitbox/back"] = drawQuitBoxBack;
     r["quitbox/yes"] = drawQuitBoxYes;
     r["quitbox/no"] = drawQuitBoxNo;
+    addCubePictures(r);
 
     r["congrat/background"] = drawCongratBackground;
     r["besttime/background"] = drawBesttimeBackground;

@@ -1,5 +1,4 @@
 // The clock, the turn scoring every counted turn runs, and the player panel.
-#include <cstdio>
 #include <string>
 
 #include "game/program.h"
@@ -12,13 +11,6 @@ namespace {
 
 constexpr int kClockLimit = 32400;  // 9 hours
 constexpr int kMoveLimit = 9999;
-
-// A whole number as plain decimal text: 4350, never "4350.0".
-std::string plain(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
-}
 
 }  // namespace
 
@@ -76,7 +68,7 @@ void Thegame::playerPanelUpdate(int levelScore) {
     }
     yours->setForeColor(colour);
     yourps->setForeColor(colour);
-    yourps->setCaption(plain(total));
+    yourps->setCaption(wholeNumberText(total));
 }
 
 }  // namespace tumbrix::game

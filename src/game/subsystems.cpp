@@ -4,10 +4,14 @@
 
 #include <initializer_list>
 
+#include "game/start/start_button.h"
+
 namespace tumbrix::game {
 
 void attachSubsystems(Thegame& screen) {
-    const std::initializer_list<AttachStep> steps{};
+    const std::initializer_list<AttachStep> steps{
+        start::attach,
+    };
     for (AttachStep attach : steps) attach(screen);
 }
 
