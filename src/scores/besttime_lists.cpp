@@ -1,6 +1,7 @@
 // The score window's top-three box with its fourteen buttons, and Reset
 // Scores.
 #include "game/program.h"
+#include "game/score_rules.h"
 #include "scores/besttime.h"
 #include "scores/score_file.h"
 #include "scores/score_screens.h"
@@ -39,8 +40,7 @@ void Besttime::fillTopThreeInTotal(const ScoreTable& table) {
     for (int k = 0; k < 3; ++k) {
         const std::string& record = table.record(k + 1);
         topname[static_cast<std::size_t>(k)]->setCaption(nameField(record));
-        // Totals are whole numbers well inside an int.
-        topscore[static_cast<std::size_t>(k)]->setCaption(std::to_string(static_cast<long>(recordTotal(record))));
+        topscore[static_cast<std::size_t>(k)]->setCaption(game::wholeNumberText(recordTotal(record)));
     }
 }
 
