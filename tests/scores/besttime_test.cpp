@@ -122,7 +122,7 @@ TEST_F(ScoreScreensTest, TheScoreButtonWithinTheDelayShowsTheWindowAsItWas) {
     EXPECT_EQ(besttime()->topframe->caption(), "Highest Scores - Total");
 }
 
-TEST_F(ScoreScreensTest, TheCloseBoxOfTheWindowIsItsClose) {
+TEST_F(ScoreScreensTest, TheCloseBoxAndEnterAreTheWindowsClose) {
     ASSERT_TRUE(file.reset());
     pressScoreButton();
     testkit::pressCloseBox(besttime()->screen());
@@ -130,6 +130,11 @@ TEST_F(ScoreScreensTest, TheCloseBoxOfTheWindowIsItsClose) {
     EXPECT_FALSE(besttime()->screen().visible());
     rt.advance(800);
     EXPECT_EQ(besttime(), nullptr);
+
+    pressScoreButton();
+    testkit::pressKey(besttime()->screen(), Qt::Key_Return);
+    EXPECT_TRUE(gameEnabled());
+    EXPECT_FALSE(besttime()->screen().visible());
 }
 
 TEST_F(ScoreScreensTest, LevelButtonsRankByLevelScoreWithTiesToTheLowerRecord) {

@@ -52,6 +52,13 @@ TEST_F(ScoreScreensTest, APlayerWithARecordWhoImprovesKeepsTheOtherLevels) {
     EXPECT_EQ(t.record(1), groupReplacement(player("Ann", 2, 600, 900), 1, 900, 1000));
 }
 
+TEST_F(ScoreScreensTest, AGivenNameWithACharacterANameCannotHoldIsStoredWithoutIt) {
+    ASSERT_TRUE(file.reset());
+    choosePlayer("Ann\nLee", false);
+    win(1, 350, 1500);
+    EXPECT_EQ(table().storedNames(), std::vector<std::string>{paddedName("Ann?Lee")});
+}
+
 TEST_F(ScoreScreensTest, APlayerWhoseRecordWasResetIsStoredAsNew) {
     ASSERT_TRUE(file.reset());
     choosePlayer("Ann", true, 300);
