@@ -107,8 +107,8 @@ QImage drawTopBar() {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // A rounded slot for the name, one for the score.
-    const QRect name(10, 14, 210, 28);
-    const QRect score(226, 14, 66, 28);
+    const QRect name(8, 14, 202, 28);
+    const QRect score(216, 14, 76, 28);
     for (const QRect& r : {name, score}) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(220, 255, 255));
