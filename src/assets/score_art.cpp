@@ -6,6 +6,7 @@
 
 #include "assets/bevels.h"
 #include "assets/noise.h"
+#include "assets/picture_book.h"
 #include "assets/textures.h"
 
 namespace tumbrix::assets::detail {
@@ -126,3 +127,22 @@ QImage drawGridRowHead() { return plate(68, 25, QColor(140, 230, 230), 2, 0.6f, 
 QImage drawGridValue() { return plate(65, 25, QColor(225, 255, 255), 2, -0.5f, 6107u); }
 
 }  // namespace tumbrix::assets::detail
+
+namespace tumbrix::assets {
+
+namespace {
+
+// The score screens' pictures.
+const PictureShelf kScorePictures([](PictureBook& book) {
+    using namespace detail;
+    book.add("congrat/background", drawCongratBackground);
+    book.add("besttime/background", drawBesttimeBackground);
+    book.add("besttime/topbar", drawTopBar);
+    book.add("besttime/grid/header", drawGridHeader);
+    book.add("besttime/grid/rowhead", drawGridRowHead);
+    book.add("besttime/grid/value", drawGridValue);
+});
+
+}  // namespace
+
+}  // namespace tumbrix::assets
