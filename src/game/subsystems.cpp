@@ -5,12 +5,14 @@
 #include <initializer_list>
 
 #include "game/start/start_button.h"
+#include "game/viewer/face_viewer.h"
 
 namespace tumbrix::game {
 
 void attachSubsystems(Thegame& screen) {
     const std::initializer_list<AttachStep> steps{
         start::attach,
+        viewer::attach,
     };
     for (AttachStep attach : steps) attach(screen);
 }
