@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "frontend/front_end.h"
 #include "game/program.h"
-#include "game/thegame.h"
 #include "platform/qt/qt_services.h"
 #include "platform/runtime.h"
 #include "platform/system_random.h"
@@ -33,13 +33,8 @@ int main(int argc, char** argv) {
     {
         game::Program program(runtime);
         scores::ScoreScreens scoreScreens(program);
-        // Until there is a title screen, leaving a game opens a fresh game screen.
-        program.showTitleScreen = [&program] {
-            program.thegame.discard();
-            program.thegame.show();
-            return true;
-        };
-        runtime.dispatch([&program] { program.thegame.show(); });
+        frontend::FrontEnd frontEnd(program);
+        runtime.dispatch([&frontEnd] { frontEnd.start(); });
         status = QApplication::exec();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "frontend/tour.h"
 #include "game/start/start_button.h"
 #include "game/viewer/face_viewer.h"
 
@@ -13,6 +14,7 @@ void attachSubsystems(Thegame& screen) {
     const std::initializer_list<AttachStep> steps{
         start::attach,
         viewer::attach,
+        frontend::attach,
     };
     for (AttachStep attach : steps) attach(screen);
 }
