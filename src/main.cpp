@@ -10,6 +10,7 @@
 #include "platform/qt/qt_services.h"
 #include "platform/runtime.h"
 #include "platform/system_random.h"
+#include "scores/score_screens.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         game::Program program(runtime);
+        scores::ScoreScreens scoreScreens(program);
         frontend::FrontEnd frontEnd(program);
         runtime.dispatch([&frontEnd] { frontEnd.start(); });
         status = QApplication::exec();

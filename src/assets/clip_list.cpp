@@ -4,6 +4,7 @@
 
 #include "assets/clips.h"
 #include "assets/front_end_clips.h"
+#include "assets/score_clips.h"
 #include "assets/wav_writer.h"
 
 namespace tumbrix::assets {
@@ -16,6 +17,7 @@ const std::map<std::string, ClipRecipe>& clipList() {
         {"dkhool.wav", {44100, 4.070, synthSwell}},  {"Seetch.wav", {22050, 0.032, synthSwish}},
         {"shf2.wav", {22050, 0.063, synthRattle}},   {"over.wav", {44100, 0.118, synthHoverBlip}},
         {"TYPEshort2.wav", {22050, 0.052, synthTypingKey}},
+        {"Click.wav", {22050, 0.052, synthTick}},
     };
     return list;
 }

@@ -9,7 +9,8 @@ namespace tumbrix::scores {
 ScoreFile::ScoreFile(const std::filesystem::path& folder) : path_(folder / kScoreFileName) {}
 
 bool ScoreFile::fail(const std::string& what, const std::string& detail) {
-    error_ = what + " (" + detail + ")";
+    // Two lines on a label: what it means for the player, then the cause.
+    error_ = what + ".\r" + detail;
     return false;
 }
 

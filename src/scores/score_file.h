@@ -47,7 +47,8 @@ public:
     [[nodiscard]] bool reset();
 
     // What went wrong, for the last call that returned false, in words for
-    // the player.
+    // the player: "The scores could not be saved." or "... read.", then a
+    // line break (character 13) and the cause.
     const std::string& error() const { return error_; }
     const std::filesystem::path& path() const { return path_; }
 

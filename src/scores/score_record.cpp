@@ -53,6 +53,8 @@ bool storableName(std::string_view name) {
 
 std::string paddedName(std::string_view name) {
     std::string padded(name.substr(0, kNameLength));
+    for (char& c : padded)
+        if (!printable(static_cast<unsigned char>(c))) c = '?';
     padded.resize(kNameLength, ' ');
     return padded;
 }

@@ -21,7 +21,9 @@ inline const std::string kFreeName(kNameLength, '_');
 // (no control characters), and not the 25 underscores of a free record.
 bool storableName(std::string_view name);
 
-// `name` (1..25 characters) filled with blanks to 25 characters.
+// `name` (1..25 characters) filled with blanks to 25 characters. A
+// character a name cannot hold becomes '?' and a longer name is cut, so
+// the result always fits the name field.
 std::string paddedName(std::string_view name);
 // `name` without its trailing blanks.
 std::string trimmedName(std::string_view name);

@@ -23,12 +23,18 @@
 #include "game/level_table.h"
 #include "game/program.h"
 #include "game/thegame.h"
+#include "scores/besttime.h"
+#include "scores/congrat.h"
+#include "scores/score_screens.h"
 #include "support/fake_runtime.h"
 
 namespace tumbrix {
 namespace {
 
 using BuildScreen = std::function<platform::Screen&(game::Program&, frontend::FrontEnd&)>;
+
+// The score screens live beside the Program, while the screens are built.
+scores::ScoreScreens* scoreScreens = nullptr;
 
 // Every screen there is, built afresh as the game builds it for the current
 // level. A new screen is one more line.
@@ -37,6 +43,8 @@ const std::vector<std::pair<std::string, BuildScreen>> kScreens = {
     {"welcm", [](game::Program&, frontend::FrontEnd& f) -> platform::Screen& { return f.welcm.get().screen(); }},
     {"abwt", [](game::Program&, frontend::FrontEnd& f) -> platform::Screen& { return f.abwt.get().screen(); }},
     {"entername", [](game::Program&, frontend::FrontEnd& f) -> platform::Screen& { f.entername.discard(); return f.entername.get().screen(); }},
+    {"congrat", [](game::Program&, frontend::FrontEnd&) -> platform::Screen& { scoreScreens->congrat.discard(); return scoreScreens->congrat.get().screen(); }},
+    {"besttime", [](game::Program&, frontend::FrontEnd&) -> platform::Screen& { scoreScreens->besttime.discard(); return scoreScreens->besttime.get().screen(); }},
 };
 
 // The names a screen asks for. "" is no picture, the arrow pointer.
@@ -77,6 +85,8 @@ Names namesOfEveryScreen() {
     testkit::FakeRuntime rt;
     game::Program program(rt.runtime());
     frontend::FrontEnd front(program);
+    scores::ScoreScreens screens(program);
+    scoreScreens = &screens;
     Names names;
     for (int level = 1; level <= game::kLevelCount; ++level) {
         program.state.currentlevel = static_cast<std::int16_t>(level);
@@ -87,6 +97,9 @@ Names namesOfEveryScreen() {
             if (screen) names.addFrom(*screen);
         }
     }
+    screens.congrat.discard();
+    screens.besttime.discard();
+    scoreScreens = nullptr;
     program.thegame.discard();
     front.entername.discard();
     return names;

@@ -32,6 +32,8 @@ TEST(ScoreRecordTest, PaddedNamesMakeTheSamePlayerOnlyWhenEqualToTheLastCharacte
     EXPECT_NE(paddedName("Ann"), paddedName(" Ann"));
     const std::string full = "Abcdefghijklmnopqrstuvwxy";
     EXPECT_EQ(paddedName(full), full);
+    EXPECT_EQ(paddedName(full + "z"), full);
+    EXPECT_EQ(paddedName("A\tB\x81"), "A?B?" + std::string(21, ' '));
     EXPECT_EQ(trimmedName("Ann Lee" + std::string(18, ' ')), "Ann Lee");
     EXPECT_EQ(trimmedName(std::string(25, ' ')), "");
 }
