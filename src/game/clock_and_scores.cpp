@@ -1,5 +1,4 @@
 // The clock, the turn scoring every counted turn runs, and the player panel.
-#include <cstdio>
 #include <string>
 
 #include "game/program.h"
@@ -12,13 +11,6 @@ namespace {
 
 constexpr int kClockLimit = 32400;  // 9 hours
 constexpr int kMoveLimit = 9999;
-
-// A whole number as plain decimal text: 4350, never "4350.0".
-std::string plain(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
-}
 
 }  // namespace
 
@@ -40,7 +32,7 @@ void Thegame::tcwnter_Timer() {
     showLevelScore(row);
 }
 
-void Thegame::turnScoring() {
+int Thegame::turnScoring() {
     const LevelRow& row = levelRow(state_.currentlevel);
     if (game_.movecount != kMoveLimit) ++game_.movecount;
     const CurveScore moves = scoreAt(row.moves, game_.movecount);
@@ -49,14 +41,15 @@ void Thegame::turnScoring() {
     movs->setForeColor(moves.colour);
     mov->setCaption(std::to_string(game_.movecount));
     movs->setCaption(std::to_string(state_.movesscore));
-    showLevelScore(row);
+    return showLevelScore(row);
 }
 
-void Thegame::showLevelScore(const LevelRow& row) {
+int Thegame::showLevelScore(const LevelRow& row) {
     const int level = state_.timescore + state_.movesscore;
     levls->setForeColor(levelScoreColour(level, row.levelmax));
     levls->setCaption(std::to_string(level));
     playerPanelUpdate(level);
+    return level;
 }
 
 void Thegame::playerPanelUpdate(int levelScore) {
@@ -76,7 +69,7 @@ void Thegame::playerPanelUpdate(int levelScore) {
     }
     yours->setForeColor(colour);
     yourps->setForeColor(colour);
-    yourps->setCaption(plain(total));
+    yourps->setCaption(wholeNumberText(total));
 }
 
 }  // namespace tumbrix::game

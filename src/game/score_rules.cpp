@@ -1,5 +1,7 @@
 #include "game/score_rules.h"
 
+#include <cstdio>
+
 namespace tumbrix::game {
 
 CurveScore scoreAt(const ScoreCurve& curve, int count) {
@@ -12,6 +14,12 @@ platform::Rgb levelScoreColour(int levelScore, int levelmax) {
     if (levelScore == levelmax) return kGreen;
     if (levelScore > 0 && levelScore < levelmax) return kYellow;
     return kRed;
+}
+
+std::string wholeNumberText(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
 }
 
 std::string timeText(int seconds) {

@@ -24,6 +24,10 @@ CurveScore scoreAt(const ScoreCurve& curve, int count);
 // Colour of a level score: green at levelmax, yellow between, red otherwise.
 platform::Rgb levelScoreColour(int levelScore, int levelmax);
 
+// A whole number held in double precision as plain decimal text: 4350,
+// never "4350.0".
+std::string wholeNumberText(double value);
+
 // H:MM:SS with no leading zero on the hours: 7509 gives "2:05:09".
 std::string timeText(int seconds);
 

@@ -4,10 +4,14 @@
 
 #include <initializer_list>
 
+#include "game/turns/turns.h"
+
 namespace tumbrix::game {
 
 void attachSubsystems(Thegame& screen) {
-    const std::initializer_list<AttachStep> steps{};
+    const std::initializer_list<AttachStep> steps{
+        turns::attach,
+    };
     for (AttachStep attach : steps) attach(screen);
 }
 
