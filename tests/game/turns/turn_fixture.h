@@ -27,8 +27,10 @@ protected:
 
     const LevelRow& row() { return levelRow(program.state.currentlevel); }
 
-    // Opens `level` with every board cell and the target in `state`.
+    // Opens `level` for a fresh game with every board cell and the target in
+    // `state`.
     Thegame& play(int level, int state) {
+        program.game = GameScreenState{};
         Thegame& g = open(level);
         program.game.targetstate = static_cast<std::int16_t>(state);
         for (std::int16_t& s : program.game.block(level)) s = static_cast<std::int16_t>(state);
