@@ -11,12 +11,18 @@ Picture& Container::picture(const std::string& name, Place place, const PictureS
 
 Picture& Container::picture(const std::string& name, int index, Place place, const PictureStyle& style) {
     Picture& p = screen().keep(std::make_unique<Picture>(*this, name, index, place, style));
-    screen().arrayFor(name).add(p);
+    screen().addToArray(p);
     return p;
 }
 
 Label& Container::label(const std::string& name, Place place, const LabelStyle& style) {
-    return screen().keep(std::make_unique<Label>(*this, name, place, style));
+    return screen().keep(std::make_unique<Label>(*this, name, -1, place, style));
+}
+
+Label& Container::label(const std::string& name, int index, Place place, const LabelStyle& style) {
+    Label& l = screen().keep(std::make_unique<Label>(*this, name, index, place, style));
+    screen().addToArray(l);
+    return l;
 }
 
 Button& Container::button(const std::string& name, Place place, const ButtonStyle& style) {

@@ -35,7 +35,9 @@ public:
     // A picture of its own, or element `index` of the picture array `name`.
     Picture& picture(const std::string& name, Place place, const PictureStyle& style);
     Picture& picture(const std::string& name, int index, Place place, const PictureStyle& style);
+    // A label of its own, or element `index` of the label array `name`.
     Label& label(const std::string& name, Place place, const LabelStyle& style);
+    Label& label(const std::string& name, int index, Place place, const LabelStyle& style);
     Button& button(const std::string& name, Place place, const ButtonStyle& style);
     Frame& frame(const std::string& name, Place place, const FrameStyle& style);
     TextBox& textBox(const std::string& name, Place place, const TextBoxStyle& style);

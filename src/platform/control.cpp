@@ -94,6 +94,13 @@ void Control::setCursor(const std::string& key) {
 
 bool Control::takesInput() const { return item_ && showing() && usable() && screen().takesInput(); }
 
+bool Control::takesKeyboard() const { return takesInput() && item_->canTakeFocus(); }
+
+bool Control::covered() const {
+    const Place p = screenPlace();
+    return screen().controlAt(p.left + p.width / 2, p.top + p.height / 2) != this;
+}
+
 void Control::raise(const std::function<void()>& handler) {
     if (!handler || !takesInput()) return;
     screen().runtime().dispatch(handler);

@@ -74,6 +74,11 @@ public:
     void raiseMouseMove(const MouseEvent& e);
     void raiseMouseUp(const MouseEvent& e);
     bool takesInput() const;
+    // Whether Tab stops at the control and keys reach it.
+    virtual bool takesKeyboard() const;
+    // Whether another control lies in front of this one at its centre, so
+    // that a pointer there would not reach it.
+    bool covered() const;
 
     // The toolkit side of the control; null once the screen is discarded.
     detail::ControlItem* item() const { return item_; }

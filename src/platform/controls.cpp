@@ -1,6 +1,5 @@
 #include "platform/controls.h"
 
-#include "platform/program_error.h"
 #include "platform/qt/control_item.h"
 #include "platform/screen.h"
 
@@ -19,18 +18,8 @@ void Picture::setPicture(const std::string& key) {
     refresh();
 }
 
-Picture& PictureArray::operator[](int index) const {
-    auto it = elements_.find(index);
-    if (it == elements_.end()) {
-        programError("control array element " + name_ + "(" + std::to_string(index) + ") does not exist");
-    }
-    return *it->second;
-}
-
-void PictureArray::add(Picture& picture) { elements_[picture.index()] = &picture; }
-
-Label::Label(Container& container, std::string name, Place place, const LabelStyle& style)
-    : Control(container, std::move(name), -1, place, false, style.visible, style.enabled, style.cursor),
+Label::Label(Container& container, std::string name, int index, Place place, const LabelStyle& style)
+    : Control(container, std::move(name), index, place, false, style.visible, style.enabled, style.cursor),
       style_(style) {
     attach(new detail::LabelItem(*this));
 }
@@ -55,6 +44,10 @@ Button::Button(Container& container, std::string name, Place place, const Button
     : Control(container, std::move(name), -1, place, true, style.visible, style.enabled, style.cursor),
       style_(style) {
     attach(new detail::ButtonItem(*this));
+}
+
+bool Button::takesKeyboard() const {
+    return Control::takesKeyboard() && (style_.keyboardWhenCovered || !covered());
 }
 
 void Button::setCaption(const std::string& caption) {

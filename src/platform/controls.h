@@ -1,5 +1,6 @@
 #pragma once
-// The kinds of control a screen is built from.
+// The kinds of control a screen is built from. All their text (captions,
+// text and list box items) is one byte a character in the Windows-1252 set.
 
 #include <map>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "platform/container.h"
 #include "platform/control.h"
+#include "platform/program_error.h"
 
 namespace tumbrix::platform {
 
@@ -34,23 +36,6 @@ private:
     bool border_;
 };
 
-// Pictures under one name, addressed by element numbers that need not be
-// consecutive.
-class PictureArray {
-public:
-    explicit PictureArray(std::string name) : name_(std::move(name)) {}
-    const std::string& name() const { return name_; }
-    // The element `index`; a missing element is a programming error.
-    Picture& operator[](int index) const;
-    bool has(int index) const { return elements_.count(index) != 0; }
-    const std::map<int, Picture*>& elements() const { return elements_; }
-    void add(Picture& picture);
-
-private:
-    std::string name_;
-    std::map<int, Picture*> elements_;
-};
-
 struct LabelStyle {
     std::string caption;
     Font font;
@@ -65,7 +50,7 @@ struct LabelStyle {
 
 class Label final : public Control {
 public:
-    Label(Container& container, std::string name, Place place, const LabelStyle& style);
+    Label(Container& container, std::string name, int index, Place place, const LabelStyle& style);
     // Character 13 breaks the line.
     void setCaption(const std::string& caption);
     const std::string& caption() const { return style_.caption; }
@@ -79,6 +64,32 @@ private:
     LabelStyle style_;
 };
 
+// Controls of one kind under one name, addressed by element numbers that
+// need not be consecutive.
+template <class T>
+class ControlArray {
+public:
+    explicit ControlArray(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+    // The element `index`; a missing element is a programming error.
+    T& operator[](int index) const {
+        auto it = elements_.find(index);
+        if (it == elements_.end())
+            programError("control array element " + name_ + "(" + std::to_string(index) + ") does not exist");
+        return *it->second;
+    }
+    bool has(int index) const { return elements_.count(index) != 0; }
+    const std::map<int, T*>& elements() const { return elements_; }
+    void add(T& control) { elements_[control.index()] = &control; }
+
+private:
+    std::string name_;
+    std::map<int, T*> elements_;
+};
+
+using PictureArray = ControlArray<Picture>;
+using LabelArray = ControlArray<Label>;
+
 struct ButtonStyle {
     std::string caption;            // shown when there is no picture
     std::string picture;            // the whole face of a picture button
@@ -88,14 +99,19 @@ struct ButtonStyle {
     std::string cursor = "hand";
     bool visible = true;
     bool enabled = true;
+    // Tab, Space and Enter reach the button even while another control
+    // covers it (a button the player can reach only from the keyboard).
+    bool keyboardWhenCovered = false;
 };
 
 // Clicked by the left button or from the keyboard (Space when it has the
-// focus, Enter when it is the screen's default button); mouse-up comes with
-// any button.
+// focus, Enter when it has the focus or is the screen's default button);
+// mouse-up comes with any button.
 class Button final : public Control {
 public:
     Button(Container& container, std::string name, Place place, const ButtonStyle& style);
+    // Takes input and, unless its style says otherwise, lies uncovered at its centre.
+    bool takesKeyboard() const override;
     void setCaption(const std::string& caption);
     const std::string& caption() const { return style_.caption; }
     const ButtonStyle& style() const { return style_; }
@@ -141,7 +157,7 @@ struct TextBoxStyle {
 };
 
 // One line of text the player types. The maximum length also holds for
-// pasted text. Text is one byte a character (Latin-1).
+// pasted text; a character outside the game's character set is never taken in.
 class TextBox final : public Control {
 public:
     TextBox(Container& container, std::string name, Place place, const TextBoxStyle& style);

@@ -1,7 +1,6 @@
 #include "platform/screen.h"
 
 #include <QGraphicsScene>
-#include <algorithm>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -37,8 +36,33 @@ void Screen::setCaption(const std::string& caption) {
     if (window_) window_->setWindowTitle(detail::toQString(caption));
 }
 
+void Screen::setWidth(Twips width) { resize(width, height_); }
+void Screen::setHeight(Twips height) { resize(width_, height); }
+
+void Screen::resize(Twips width, Twips height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    if (window_) window_->resizeTo(width, height);
+}
+
 void Screen::setBackground(const std::string& key) {
     if (window_) window_->setBackground(detail::pictureFor(key));
+}
+
+void Screen::setBackColor(Rgb colour) {
+    back_ = colour;
+    if (window_) window_->setBackgroundBrush(detail::toQColor(colour));
+}
+
+void Screen::setCursor(const std::string& key) {
+    cursor_ = key;
+    if (window_) window_->setPointer(detail::cursorFor(key));
+}
+
+void Screen::setOwner(Screen* owner) {
+    owner_ = owner;
+    if (window_) window_->stayAbove(owner && owner->window_ ? owner->window_ : nullptr);
 }
 
 void Screen::placeWindow() {
@@ -50,8 +74,10 @@ void Screen::placeWindow() {
         area = desktop->availableGeometry();
     }
     if (area.isEmpty()) return;
+    // The client areas are centred on each other, whatever the frames.
     const QSize size = window_->size();
-    window_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    const QPoint offset((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+    window_->setGeometry(QRect(area.topLeft() + offset, size));
 }
 
 void Screen::show() {
@@ -61,9 +87,7 @@ void Screen::show() {
     window_->show();
     window_->raise();
     window_->activateWindow();
-    if (initialFocus_ && !focusControl() && initialFocus_->item() && initialFocus_->showing() &&
-        initialFocus_->usable())
-        initialFocus_->item()->takeFocus();
+    if (initialFocus_ && !focusControl() && initialFocus_->takesKeyboard()) initialFocus_->item()->takeFocus();
     if (onShown) onShown();
 }
 
@@ -108,19 +132,30 @@ Sound& Screen::sound(const std::string& name, const std::string& clip) {
     return *sounds_.back();
 }
 
-PictureArray& Screen::arrayFor(const std::string& name) {
-    auto& slot = arrays_[name];
-    if (!slot) slot = std::make_unique<PictureArray>(name);
-    return *slot;
+namespace {
+
+template <class T>
+void addTo(std::map<std::string, std::unique_ptr<ControlArray<T>>>& arrays, T& control) {
+    auto& slot = arrays[control.name()];
+    if (!slot) slot = std::make_unique<ControlArray<T>>(control.name());
+    slot->add(control);
 }
 
-PictureArray& Screen::pictures(const std::string& name) const {
-    auto it = arrays_.find(name);
-    if (it == arrays_.end()) {
-        programError("control array " + name + " does not exist on " + name_);
-    }
+template <class T>
+ControlArray<T>& arrayIn(const std::map<std::string, std::unique_ptr<ControlArray<T>>>& arrays,
+                         const std::string& name, const std::string& screen) {
+    auto it = arrays.find(name);
+    if (it == arrays.end()) programError("control array " + name + " does not exist on " + screen);
     return *it->second;
 }
+
+}  // namespace
+
+void Screen::addToArray(Picture& picture) { addTo(pictureArrays_, picture); }
+void Screen::addToArray(Label& label) { addTo(labelArrays_, label); }
+
+PictureArray& Screen::pictures(const std::string& name) const { return arrayIn(pictureArrays_, name, name_); }
+LabelArray& Screen::labels(const std::string& name) const { return arrayIn(labelArrays_, name, name_); }
 
 Control* Screen::controlAt(Twips x, Twips y) const {
     if (!window_) return nullptr;
@@ -140,13 +175,10 @@ Control* Screen::find(const std::string& name, int index) const {
 
 void Screen::pressEnter() {
     if (!takesInput()) return;
-    // A button with the focus takes Enter itself; otherwise the default button.
-    Button* b = dynamic_cast<Button*>(focusControl());
-    if (!b) b = defaultButton_;
-    if (!b || !b->takesInput()) return;
-    const Place p = b->screenPlace();
-    if (controlAt(p.left + p.width / 2, p.top + p.height / 2) != b) return;
-    b->raiseClick();
+    // A focused button takes Enter itself; otherwise the default button.
+    auto* b = dynamic_cast<Button*>(focusControl());
+    if (!b || !b->takesKeyboard()) b = defaultButton_;
+    if (b && b->takesKeyboard()) b->raiseClick();
 }
 
 Control* Screen::focusControl() const {
@@ -160,23 +192,20 @@ Control* Screen::focusControl() const {
 }
 
 void Screen::moveFocus(bool forward) {
-    std::vector<Control*> chain;
-    for (const auto& c : controls_) {
-        auto* item = c->item();
-        if (item && item->canTakeFocus() && c->showing() && c->usable()) chain.push_back(c.get());
-    }
-    if (chain.empty()) return;
+    const std::size_t n = controls_.size();
+    if (n == 0) return;
+    // From the focused control, or from the ends when there is none.
     const Control* current = focusControl();
-    auto it = std::find(chain.begin(), chain.end(), current);
-    Control* next = nullptr;
-    if (it == chain.end()) {
-        next = forward ? chain.front() : chain.back();
-    } else if (forward) {
-        next = (it + 1 == chain.end()) ? chain.front() : *(it + 1);
-    } else {
-        next = (it == chain.begin()) ? chain.back() : *(it - 1);
+    std::size_t at = forward ? n - 1 : 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (controls_[i].get() == current) at = i;
+    for (std::size_t step = 1; step <= n; ++step) {
+        Control* next = controls_[forward ? (at + step) % n : (at + n - step) % n].get();
+        if (next->takesKeyboard()) {
+            next->item()->takeFocus();
+            return;
+        }
     }
-    next->item()->takeFocus();
 }
 
 }  // namespace tumbrix::platform

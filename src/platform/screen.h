@@ -55,11 +55,22 @@ public:
     void setCaption(const std::string& caption);
     Twips width() const { return width_; }
     Twips height() const { return height_; }
+    // The client area takes a new size; the window keeps its left and top
+    // on the desktop.
+    void setWidth(Twips width);
+    void setHeight(Twips height);
     // A picture filling the client area behind every control.
     void setBackground(const std::string& key);
-    // Where the screen appears the first time it is shown: centred on the
-    // desktop, or on its owner when it has one.
-    void setOwner(Screen* owner) { owner_ = owner; }
+    // The colour of the client area where no background picture lies.
+    void setBackColor(Rgb colour);
+    Rgb backColor() const { return back_; }
+    // Pointer shown over the client area where no control lies ("" for the arrow).
+    void setCursor(const std::string& key);
+    const std::string& cursor() const { return cursor_; }
+    // The screen this one belongs to: its window stays above the owner's,
+    // and appears centred on it the first time it is shown (centred on the
+    // desktop without an owner).
+    void setOwner(Screen* owner);
 
     void show();
     void hide();
@@ -73,15 +84,19 @@ public:
 
     Timer& timer(const std::string& name, int intervalMs);
     Sound& sound(const std::string& name, const std::string& clip);
-    // The picture array `name`; a missing array is a programming error.
+    // The picture or label array `name`; a missing array is a programming error.
     PictureArray& pictures(const std::string& name) const;
-    // The array `name`, made when missing (for building).
-    PictureArray& arrayFor(const std::string& name);
+    LabelArray& labels(const std::string& name) const;
+    // Adds an element to the array of its name, made when missing (for building).
+    void addToArray(Picture& picture);
+    void addToArray(Label& label);
 
-    // Pressed by Enter while it is visible, enabled and in front.
+    // Pressed by Enter when the focus is on no button that takes the
+    // keyboard, and only while it takes the keyboard itself.
     void setDefaultButton(Button* button) { defaultButton_ = button; }
     Button* defaultButton() const { return defaultButton_; }
-    // The control that has the keyboard when the screen is first shown.
+    // The control that has the keyboard when the screen is first shown
+    // (when it takes the keyboard then).
     void setInitialFocus(Control* control) { initialFocus_ = control; }
 
     // The control a pointer event at (x, y) of the client area goes to:
@@ -97,7 +112,8 @@ public:
     // Runs after every showing.
     std::function<void()> onShown;
 
-    // Keyboard, from the toolkit side.
+    // Keyboard, from the toolkit side. Tab goes through the controls that
+    // take the keyboard in the order they were made.
     void pressEnter();
     void moveFocus(bool forward);
     Control* focusControl() const;
@@ -120,12 +136,15 @@ public:
 
 private:
     void placeWindow();
+    void resize(Twips width, Twips height);
 
     Runtime& runtime_;
     std::string name_;
     std::string caption_;
     Twips width_;
     Twips height_;
+    Rgb back_{212, 208, 200};
+    std::string cursor_;
     Screen* owner_ = nullptr;
     bool visible_ = false;
     bool enabled_ = true;
@@ -135,7 +154,8 @@ private:
     Control* initialFocus_ = nullptr;
     detail::ScreenWindow* window_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
-    std::map<std::string, std::unique_ptr<PictureArray>> arrays_;
+    std::map<std::string, std::unique_ptr<PictureArray>> pictureArrays_;
+    std::map<std::string, std::unique_ptr<LabelArray>> labelArrays_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<Sound>> sounds_;
 };

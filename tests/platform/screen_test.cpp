@@ -64,6 +64,34 @@ TEST_F(ScreenTest, ControlsMadeLaterLieInFrontAndArrayElementsKeepTheirNumbers) 
     EXPECT_EQ(screen->controlAt(500, 500), &a);
 }
 
+TEST_F(ScreenTest, LabelArraysAreAddressedByNameAndElementNumber) {
+    Label& t = screen->label("letter", 3, {0, 0, 300, 300}, {.caption = "T"});
+    Label& u = screen->label("letter", 1, {300, 0, 300, 300}, {});
+    screen->label("letter", 2, {600, 0, 300, 300}, {}).setVisible(false);
+    screen->show();
+    const LabelArray& letters = screen->labels("letter");
+    EXPECT_EQ(&letters[3], &t);
+    EXPECT_EQ(&letters[1], &u);
+    EXPECT_EQ(t.index(), 3);
+    EXPECT_EQ(screen->find("letter", 1), &u);
+    EXPECT_TRUE(letters.has(2));
+    EXPECT_FALSE(letters.has(0));
+    std::string shown;
+    for (const auto& [element, label] : letters.elements())
+        if (label->visible()) shown += std::to_string(element) + label->caption();
+    EXPECT_EQ(shown, "13T");
+}
+
+TEST_F(ScreenTest, AMissingArrayOrElementIsAProgramError) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    screen->label("letter", 1, {0, 0, 300, 300}, {});
+    screen->picture("cell", 1, {0, 0, 300, 300}, {});
+    EXPECT_DEATH(screen->labels("letter")[2], "letter\\(2\\) does not exist");
+    EXPECT_DEATH(screen->pictures("cell")[0], "cell\\(0\\) does not exist");
+    EXPECT_DEATH(screen->pictures("letter"), "control array letter does not exist on test");
+    EXPECT_DEATH(screen->labels("cell"), "control array cell does not exist on test");
+}
+
 TEST_F(ScreenTest, ADisabledPictureRaisesNoEventsAndShieldsWhatLiesBehind) {
     Picture& behind = screen->picture("behind", {0, 0, 1500, 1500}, {});
     Picture& front = screen->picture("front", {0, 0, 1500, 1500}, {.enabled = false});

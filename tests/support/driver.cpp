@@ -64,6 +64,36 @@ void typeText(const platform::Screen& screen, const QString& text) {
     }
 }
 
+namespace {
+
+// Enough presses to pass every control of any screen.
+constexpr int kMaxTabs = 400;
+
+std::string nameOf(const platform::Control& c) {
+    return c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")";
+}
+
+}  // namespace
+
+std::vector<std::string> tabRound(const platform::Screen& screen) {
+    std::vector<std::string> names;
+    const platform::Control* first = nullptr;
+    for (int i = 0; i < kMaxTabs; ++i) {
+        pressKey(screen, Qt::Key_Tab);
+        const platform::Control* c = screen.focusControl();
+        if (!c || c == first) break;
+        if (!first) first = c;
+        names.push_back(nameOf(*c));
+    }
+    return names;
+}
+
+bool tabTo(const platform::Control& control) {
+    for (int i = 0; i < kMaxTabs && control.screen().focusControl() != &control; ++i)
+        pressKey(control.screen(), Qt::Key_Tab);
+    return control.screen().focusControl() == &control;
+}
+
 void paste(const platform::Screen& screen, const QString& text) {
     QApplication::clipboard()->setText(text);
     if (auto* window = platform::detail::windowOf(screen)) QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 #include <Qt>
+#include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/screen.h"
@@ -18,6 +20,11 @@ void clickAt(const platform::Screen& screen, platform::Twips x, platform::Twips 
 void moveTo(const platform::Screen& screen, platform::Twips x, platform::Twips y);
 void pressKey(const platform::Screen& screen, Qt::Key key);
 void typeText(const platform::Screen& screen, const QString& text);
+// The controls Tab goes through, pressing it until the focus comes round to
+// the first one again ("name" or "name(index)"); empty when Tab reaches none.
+std::vector<std::string> tabRound(const platform::Screen& screen);
+// Presses Tab until `control` has the focus; false when Tab never reaches it.
+bool tabTo(const platform::Control& control);
 // Puts `text` on the clipboard and pastes it into the focused widget.
 void paste(const platform::Screen& screen, const QString& text);
 // Clicks item `row` of a list box.

@@ -2,6 +2,7 @@
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QValidator>
 
 #include "platform/controls.h"
 #include "platform/qt/control_item.h"
@@ -27,6 +28,20 @@ void style(QWidget* widget, const Font& font, Rgb fore, Rgb back) {
     widget->setPalette(palette);
 }
 
+// Keeps out, typed or pasted, every character the game's text cannot hold.
+class CharsetFilter final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        for (qsizetype i = input.size(); i-- > 0;) {
+            if (hasByte(input[i])) continue;
+            input.remove(i, 1);
+            if (i < pos) --pos;
+        }
+        return Acceptable;
+    }
+};
+
 QSize pixelSize(QSizeF twips) {
     return QSize(qRound(twips.width() / kTwipsPerPixel), qRound(twips.height() / kTwipsPerPixel));
 }
@@ -37,6 +52,7 @@ TextBoxItem::TextBoxItem(TextBox& box) : ControlItem(box), edit_(new QLineEdit) 
     proxy_ = embed(this, edit_);
     style(edit_, box.style().font, box.style().fore, box.style().back);
     if (box.maxLength() > 0) edit_->setMaxLength(box.maxLength());
+    edit_->setValidator(new CharsetFilter(edit_));
     QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this](const QString& text) {
         if (control_) static_cast<TextBox&>(*control_).textEdited(fromQString(text));
     });

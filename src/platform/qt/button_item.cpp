@@ -1,5 +1,6 @@
 // Command buttons: a picture face or a caption on a raised face; sunk while
-// pressed; clicked by the left button or by Space while they have the focus.
+// pressed; clicked by the left button or by Space while they have the focus
+// and take the keyboard.
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -90,8 +91,10 @@ void ButtonItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
     ControlItem::mouseReleaseEvent(event);
 }
 
+bool ButtonItem::takesKeyboard() const { return control_ && static_cast<Button&>(*control_).takesKeyboard(); }
+
 void ButtonItem::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && takesKeyboard()) {
         spaceDown_ = true;
         sunk_ = true;
         update();
@@ -107,7 +110,7 @@ void ButtonItem::keyReleaseEvent(QKeyEvent* event) {
         sunk_ = false;
         update();
         event->accept();
-        if (control_ && control_->takesInput()) control_->raiseClick();
+        if (takesKeyboard()) control_->raiseClick();
         return;
     }
     event->ignore();

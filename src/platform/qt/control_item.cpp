@@ -38,6 +38,9 @@ constexpr double kFrontLayer = 1e9;
 ControlItem::ControlItem(Control& control) : control_(&control) {
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+    // A click gives the focus to the control it lands on or to none, never
+    // to one lying behind.
+    setFlag(ItemStopsClickFocusPropagation);
 }
 
 ControlItem::~ControlItem() {

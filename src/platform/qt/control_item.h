@@ -94,6 +94,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool takesKeyboard() const;
+
     bool sunk_ = false;
     bool spaceDown_ = false;
 };

@@ -25,15 +25,6 @@ QFont toQFont(const Font& font) {
     return f;
 }
 
-QString toQString(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string fromQString(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 QRect toDevicePixels(QPainter* painter, double width, double height) {
     const QRectF r = painter->worldTransform().mapRect(QRectF(0, 0, width, height));
     painter->resetTransform();

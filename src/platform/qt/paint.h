@@ -10,6 +10,7 @@
 #include <QString>
 #include <string>
 
+#include "platform/qt/charset.h"
 #include "platform/types.h"
 
 class QPainter;
@@ -18,10 +19,6 @@ namespace tumbrix::platform::detail {
 
 QColor toQColor(Rgb rgb);
 QFont toQFont(const Font& font);
-// Game text is one byte a character.
-QString toQString(const std::string& text);
-std::string fromQString(const QString& text);
-
 // The rectangle (0, 0, width, height) of the item being painted, in whole
 // device pixels. After the call the painter draws in device pixels.
 QRect toDevicePixels(QPainter* painter, double width, double height);

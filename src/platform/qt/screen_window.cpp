@@ -2,16 +2,22 @@
 
 #include <QCloseEvent>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
 #include <QKeyEvent>
+#include <QWindow>
 
+#include "platform/qt/paint.h"
 #include "platform/screen.h"
 
 namespace tumbrix::platform::detail {
 
 ScreenWindow::ScreenWindow(Screen& screen) : screen_(&screen) {
     setScene(&scene_);
-    scene_.setSceneRect(0, 0, screen.width(), screen.height());
     scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
+    floor_ = scene_.addRect(QRectF(), Qt::NoPen, Qt::NoBrush);
+    floor_->setZValue(-2);
+    floor_->setAcceptedMouseButtons(Qt::NoButton);
+    floor_->setCursor(cursorFor(screen.cursor()));
     setTransform(QTransform::fromScale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -19,8 +25,8 @@ ScreenWindow::ScreenWindow(Screen& screen) : screen_(&screen) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setRenderHints(QPainter::TextAntialiasing);
-    setBackgroundBrush(QColor(212, 208, 200));
-    setFixedSize(screen.width() / kTwipsPerPixel, screen.height() / kTwipsPerPixel);
+    setBackgroundBrush(toQColor(screen.backColor()));
+    resizeTo(screen.width(), screen.height());
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
@@ -31,12 +37,31 @@ ScreenWindow::~ScreenWindow() {
     scene_.clear();
 }
 
+void ScreenWindow::resizeTo(int width, int height) {
+    scene_.setSceneRect(0, 0, width, height);
+    floor_->setRect(0, 0, width, height);
+    // A window that changes size keeps its top-left corner.
+    setFixedSize(width / kTwipsPerPixel, height / kTwipsPerPixel);
+}
+
+void ScreenWindow::setPointer(const QCursor& cursor) { floor_->setCursor(cursor); }
+
+void ScreenWindow::stayAbove(QWidget* owner) {
+    // Window managers keep a transient window above its parent.
+    QWindow* parent = nullptr;
+    if (owner) {
+        owner->winId();
+        parent = owner->windowHandle();
+    }
+    winId();
+    windowHandle()->setTransientParent(parent);
+}
+
 void ScreenWindow::setBackground(const QPixmap& pixmap) {
     if (!background_) {
         background_ = scene_.addPixmap(QPixmap());
         background_->setZValue(-1);
         background_->setAcceptedMouseButtons(Qt::NoButton);
-        background_->setCursor(Qt::ArrowCursor);
     }
     background_->setPixmap(pixmap);
     // The picture is in pixels; the scene in twips.

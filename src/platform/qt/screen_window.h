@@ -19,7 +19,13 @@ public:
     ~ScreenWindow() override;
 
     void detach() { screen_ = nullptr; }
+    // The client area's new size in twips; left and top stay where they are.
+    void resizeTo(int width, int height);
     void setBackground(const QPixmap& pixmap);
+    // The pointer where no control lies.
+    void setPointer(const QCursor& cursor);
+    // Keeps the window above `owner` (none: a window of its own).
+    void stayAbove(QWidget* owner);
     QGraphicsScene& graphicsScene() { return scene_; }
 
 protected:
@@ -34,6 +40,9 @@ private:
 
     Screen* screen_;
     QGraphicsScene scene_;
+    // Lies behind everything, over the whole client area, and carries the
+    // screen's pointer.
+    QGraphicsRectItem* floor_;
     QGraphicsPixmapItem* background_ = nullptr;
 };
 

@@ -1,0 +1,67 @@
+// The keyboard on the game screen reaches only the buttons the player sees:
+// of the Start buttons and of the sound pair sharing one place, the front one.
+#include <algorithm>
+
+#include "game_fixture.h"
+
+namespace tumbrix::game {
+namespace {
+
+std::vector<std::string> reached(const std::vector<std::string>& round, std::vector<std::string> names) {
+    std::erase_if(names, [&](const std::string& n) { return std::find(round.begin(), round.end(), n) == round.end(); });
+    return names;
+}
+
+struct StartCase {
+    int level;
+    const char* front;
+    bool enterStarts;  // the default button strt is the front one
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << "level " << c.level; }
+
+class StartKeys : public GameScreenTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartKeys, OnlyTheStartButtonInFrontTakesTheKeyboard) {
+    const StartCase& c = GetParam();
+    Thegame& g = open(c.level);
+    std::vector<std::string> starts;
+    for (platform::Button* b : {g.strt, g.strt1, g.strt2}) b->onClick = [&starts, b] { starts.push_back(b->name()); };
+
+    testkit::pressKey(g.screen(), Qt::Key_Return);
+    EXPECT_EQ(starts, c.enterStarts ? std::vector<std::string>{"strt"} : std::vector<std::string>{});
+    starts.clear();
+
+    const auto round = testkit::tabRound(g.screen());
+    EXPECT_EQ(reached(round, {"strt", "strt1", "strt2"}), (std::vector<std::string>{c.front}));
+    ASSERT_TRUE(testkit::tabTo(*g.screen().find(c.front)));
+    testkit::pressKey(g.screen(), Qt::Key_Space);
+    testkit::pressKey(g.screen(), Qt::Key_Return);
+    EXPECT_EQ(starts, (std::vector<std::string>{c.front, c.front}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StartKeys,
+                         ::testing::Values(StartCase{1, "strt", true}, StartCase{10, "strt1", false},
+                                           StartCase{12, "strt2", false}));
+
+TEST_F(GameScreenTest, TheKeyboardReachesOnlyTheSoundButtonInFront) {
+    Thegame& g = open(1);
+    EXPECT_EQ(reached(testkit::tabRound(g.screen()), {"mutoo", "swnd"}), (std::vector<std::string>{"mutoo"}));
+
+    // Mute clicked: it keeps the focus, now behind the sound button, and
+    // Space no longer reaches it.
+    testkit::click(*g.mutoo);
+    ASSERT_EQ(program.state.soundoff, 1);
+    ASSERT_EQ(g.screen().focusControl(), g.mutoo);
+    testkit::pressKey(g.screen(), Qt::Key_Space);
+    EXPECT_EQ(program.state.soundoff, 1);
+
+    EXPECT_EQ(reached(testkit::tabRound(g.screen()), {"mutoo", "swnd"}), (std::vector<std::string>{"swnd"}));
+    ASSERT_TRUE(testkit::tabTo(*g.swnd));
+    testkit::pressKey(g.screen(), Qt::Key_Space);
+    EXPECT_EQ(program.state.soundoff, 0);
+    EXPECT_EQ(g.screen().controlAt(g.mutoo->left() + 15, g.mutoo->top() + 15), g.mutoo);
+}
+
+}  // namespace
+}  // namespace tumbrix::game

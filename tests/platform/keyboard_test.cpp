@@ -1,0 +1,129 @@
+// Tab, Space and Enter reach only buttons the player can see and use: shown,
+// enabled and not covered at their centre by another control.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/screen.h"
+#include "support/driver.h"
+#include "support/fake_runtime.h"
+
+namespace tumbrix::platform {
+namespace {
+
+using testkit::pressKey;
+using testkit::tabRound;
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+class KeyboardTest : public ::testing::Test {
+public:
+    testkit::FakeRuntime rt;
+    Screen screen{rt.runtime(), "keys", "Keys", 6000, 4500};
+    Button& other = screen.button("other", {3000, 0, 1000, 500}, {.caption = "Other"});
+    Button& target = screen.button("target", {0, 0, 1000, 500}, {.caption = "Target"});
+    Button& cover = screen.button("cover", {0, 0, 1000, 500}, {.caption = "Cover", .visible = false});
+    Frame& panel = screen.frame("panel", {0, 0, 2000, 1000}, {.visible = false});
+    std::vector<std::string> log;
+
+    void logClicks(Button& b) {
+        b.onClick = [this, &b] { log.push_back(b.name()); };
+    }
+};
+
+struct KeyCase {
+    const char* what;
+    void (*change)(KeyboardTest&);
+    bool reached;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
+
+class TargetState : public KeyboardTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(TargetState, TabSpaceAndEnterReachTheButtonOnlyWhenThePlayerCanUseIt) {
+    const KeyCase& c = GetParam();
+    screen.setDefaultButton(&other);
+    screen.setInitialFocus(&target);
+    screen.show();
+    ASSERT_EQ(screen.focusControl(), &target);
+    logClicks(target);
+    logClicks(other);
+    logClicks(cover);
+
+    // The focus was on the button before it changed.
+    c.change(*this);
+    pressKey(screen, Qt::Key_Space);
+    pressKey(screen, Qt::Key_Return);
+    EXPECT_EQ(log, c.reached ? (std::vector<std::string>{"target", "target"}) : (std::vector<std::string>{"other"}));
+    EXPECT_EQ(contains(tabRound(screen), "target"), c.reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, TargetState,
+    ::testing::Values(KeyCase{"shown, enabled, uncovered", [](KeyboardTest&) {}, true},
+                      KeyCase{"hidden", [](KeyboardTest& t) { t.target.setVisible(false); }, false},
+                      KeyCase{"disabled", [](KeyboardTest& t) { t.target.setEnabled(false); }, false},
+                      KeyCase{"covered by a button", [](KeyboardTest& t) { t.cover.setVisible(true); }, false},
+                      KeyCase{"covered by a frame", [](KeyboardTest& t) { t.panel.setVisible(true); }, false},
+                      KeyCase{"brought in front of the button that covered it",
+                              [](KeyboardTest& t) {
+                                  t.cover.setVisible(true);
+                                  t.target.bringToFront();
+                              },
+                              true},
+                      KeyCase{"overlapped away from its centre",
+                              [](KeyboardTest& t) {
+                                  t.cover.setLeft(600);
+                                  t.cover.setVisible(true);
+                              },
+                              true}));
+
+TEST_F(KeyboardTest, AClickOnAControlInFrontGivesNoFocusToTheButtonBehind) {
+    screen.show();
+    cover.setVisible(true);
+    cover.setEnabled(false);
+    testkit::click(target);
+    EXPECT_EQ(screen.focusControl(), nullptr);
+    cover.setVisible(false);
+    testkit::click(target);
+    EXPECT_EQ(screen.focusControl(), &target);
+}
+
+TEST_F(KeyboardTest, EnterPressesNothingWhenNeitherTheFocusNorTheDefaultTakesTheKeyboard) {
+    screen.setDefaultButton(&target);
+    screen.setInitialFocus(&other);
+    screen.show();
+    logClicks(target);
+    logClicks(other);
+    other.setEnabled(false);
+    cover.setVisible(true);
+    pressKey(screen, Qt::Key_Return);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(KeyboardTest, AButtonMayLetTheKeyboardReachItUnderAnother) {
+    // Close lies under OK at the same place; only the keyboard reaches it.
+    Button& close = screen.button("close", {0, 2000, 1000, 500}, {.caption = "Close", .keyboardWhenCovered = true});
+    Button& ok = screen.button("ok", {0, 2000, 1000, 500}, {.caption = "OK"});
+    screen.setDefaultButton(&ok);
+    screen.show();
+    logClicks(close);
+    logClicks(ok);
+    const std::vector<std::string> round = tabRound(screen);
+    EXPECT_TRUE(contains(round, "close"));
+    EXPECT_TRUE(contains(round, "ok"));
+    ASSERT_TRUE(testkit::tabTo(close));
+    pressKey(screen, Qt::Key_Space);
+    pressKey(screen, Qt::Key_Return);
+    testkit::click(close);
+    EXPECT_EQ(log, (std::vector<std::string>{"close", "close", "ok"}));
+}
+
+}  // namespace
+}  // namespace tumbrix::platform

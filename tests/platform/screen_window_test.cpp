@@ -1,0 +1,106 @@
+// A screen's window on the desktop: its size at run time, its back colour,
+// its pointer and its owner.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <QWindow>
+#include <memory>
+
+#include "platform/controls.h"
+#include "platform/qt/paint.h"
+#include "platform/qt/screen_window.h"
+#include "platform/screen.h"
+#include "support/driver.h"
+#include "support/fake_runtime.h"
+
+namespace tumbrix::platform {
+namespace {
+
+using detail::windowOf;
+
+class ScreenWindowTest : public ::testing::Test {
+protected:
+    testkit::FakeRuntime rt;
+    std::unique_ptr<Screen> screen = std::make_unique<Screen>(rt.runtime(), "test", "Test", 6000, 4500);
+};
+
+TEST_F(ScreenWindowTest, AScreenChangesSizeKeepingItsLeftAndTop) {
+    Button& far = screen->button("far", {7500, 300, 1000, 500}, {.caption = "Far"});
+    int clicks = 0;
+    far.onClick = [&] { ++clicks; };
+    screen->show();
+    windowOf(*screen)->move(120, 80);
+
+    struct Step {
+        Twips width, height;
+        QSize pixels;
+    };
+    for (const Step& s : {Step{9000, 4500, {600, 300}}, Step{9000, 1500, {600, 100}}, Step{3000, 2250, {200, 150}}}) {
+        screen->setWidth(s.width);
+        screen->setHeight(s.height);
+        EXPECT_EQ(testkit::grab(*screen).size(), s.pixels);
+        EXPECT_EQ(windowOf(*screen)->pos(), QPoint(120, 80));
+        EXPECT_EQ(screen->width(), s.width);
+        EXPECT_EQ(screen->height(), s.height);
+    }
+    // What the wider area holds is there for the player.
+    screen->setWidth(9000);
+    testkit::click(far);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScreenWindowTest, TheBackColourShowsWhereNothingElseLies) {
+    screen->label("patch", {0, 0, 1500, 1500}, {.back = Rgb{0, 0, 255}});
+    screen->setBackColor({255, 192, 192});
+    screen->show();
+    QImage image = testkit::grab(*screen);
+    EXPECT_EQ(testkit::pixel(image, 50, 50), (Rgb{0, 0, 255}));
+    EXPECT_EQ(testkit::pixel(image, 300, 200), (Rgb{255, 192, 192}));
+    screen->setBackColor({0, 128, 0});
+    screen->setWidth(9000);
+    image = testkit::grab(*screen);
+    EXPECT_EQ(testkit::pixel(image, 590, 200), (Rgb{0, 128, 0}));
+}
+
+TEST_F(ScreenWindowTest, TheScreensPointerShowsWhereNoControlLies) {
+    screen->picture("plain", {0, 0, 1500, 1500}, {});
+    screen->setCursor("hand");
+    screen->show();
+    QWidget* viewport = windowOf(*screen)->viewport();
+    const QCursor hand = detail::cursorFor("hand");
+    struct Spot {
+        Twips x, y;
+        Qt::CursorShape shape;
+        QPoint hotSpot;
+    };
+    for (const Spot& s : {Spot{3000, 3000, hand.shape(), hand.hotSpot()}, Spot{750, 750, Qt::ArrowCursor, {}},
+                          Spot{4500, 750, hand.shape(), hand.hotSpot()}}) {
+        testkit::moveTo(*screen, s.x, s.y);
+        EXPECT_EQ(viewport->cursor().shape(), s.shape) << s.x << "," << s.y;
+        if (s.shape == Qt::BitmapCursor) {
+            EXPECT_EQ(viewport->cursor().hotSpot(), s.hotSpot);
+        }
+    }
+}
+
+TEST_F(ScreenWindowTest, ADialogStaysAboveItsOwnerAndOpensCentredOnIt) {
+    Screen dialog(rt.runtime(), "dialog", "Dialog", 3000, 1500);
+    screen->show();
+    windowOf(*screen)->move(200, 100);
+    dialog.setOwner(screen.get());
+    dialog.show();
+    EXPECT_EQ(windowOf(dialog)->windowHandle()->transientParent(), windowOf(*screen)->windowHandle());
+    const QRect owner = windowOf(*screen)->geometry();
+    EXPECT_EQ(windowOf(dialog)->geometry(), QRect(owner.topLeft() + QPoint(100, 100), QSize(200, 100)));
+
+    // The owner may go first.
+    screen->discard();
+    testkit::settle();
+    EXPECT_EQ(windowOf(dialog)->windowHandle()->transientParent(), nullptr);
+    dialog.hide();
+    dialog.show();
+    EXPECT_TRUE(dialog.visible());
+}
+
+}  // namespace
+}  // namespace tumbrix::platform
