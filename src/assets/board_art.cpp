@@ -30,8 +30,8 @@ constexpr bool kSquarePointsUp[4][4] = {
     {true, false, false, false},
 };
 
-const QColor kBlue(40, 80, 200);
-const QColor kPink(255, 150, 190);
+const QColor kBlue(63, 167, 255);
+const QColor kPink(255, 63, 167);
 
 QColor grey(int g) { return QColor(g, g, g); }
 

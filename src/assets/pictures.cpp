@@ -8,6 +8,7 @@
 //   button/instructions, button/highscores, button/mute, button/sound
 //   turn/left, turn/right, turn/up, turn/down
 //   quitbox/back, quitbox/yes, quitbox/no
+//   the cube pictures of cube_art.h
 
 #include "assets/pictures.h"
 
@@ -17,6 +18,7 @@
 #include "assets/background.h"
 #include "assets/board_art.h"
 #include "assets/buttons.h"
+#include "assets/cube_art.h"
 #include "assets/quit_box.h"
 #include "assets/shadows.h"
 #include "assets/turn_arrows.h"
@@ -69,6 +71,7 @@ std::map<std::string, Painter> makeRecipes() {
     r["quitbox/back"] = drawQuitBoxBack;
     r["quitbox/yes"] = drawQuitBoxYes;
     r["quitbox/no"] = drawQuitBoxNo;
+    addCubePictures(r);
     return r;
 }
 

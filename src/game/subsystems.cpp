@@ -4,12 +4,14 @@
 
 #include <initializer_list>
 
+#include "game/start/start_button.h"
 #include "game/turns/turns.h"
 
 namespace tumbrix::game {
 
 void attachSubsystems(Thegame& screen) {
     const std::initializer_list<AttachStep> steps{
+        start::attach,
         turns::attach,
     };
     for (AttachStep attach : steps) attach(screen);

@@ -129,6 +129,7 @@ private:
     void build();
     void buildBoard();
     void buildScorePanel();
+    void buildTargetPicture();
     void buildButtons();
     void buildQuitBox();
     void buildFaceDisplay();

@@ -46,6 +46,7 @@ void Thegame::build() {
     buildBoard();
     buildScorePanel();
     buildFaceDisplay();
+    buildTargetPicture();
     buildButtons();
     buildQuitBox();
     buildSoundsAndTimers();
@@ -176,10 +177,26 @@ void Thegame::buildFaceDisplay() {
             }
             screen_.picture("illus", 100 + 10 * s.slot + c, place,
                             {.picture = "face/" + digit(s.slot) + "/" + digit(c), .stretch = s.stretch,
-                             .visible = false});
+                             .border = s.slot == 1, .visible = false});
         }
     }
     illus_ = &screen_.pictures("illus");
+}
+
+void Thegame::buildTargetPicture() {
+    // Under "Target": a square, or a small cube of its front, top and right
+    // faces, which share the face display's pictures.
+    for (int s = 1; s <= 4; ++s)
+        screen_.picture("illus", 200 + s, {6705, 6750, 540, 540},
+                        {.picture = "target/square/" + digit(s), .stretch = false, .border = true, .visible = false});
+    for (int c = 1; c <= 6; ++c) {
+        screen_.picture("illus", 210 + c, {6705, 6750, 540, 540},
+                        {.picture = "face/1/" + digit(c), .stretch = false, .border = true, .visible = false});
+        screen_.picture("illus", 220 + c, {6705, 6465, 810, 285},
+                        {.picture = "face/2/" + digit(c), .stretch = false, .visible = false});
+        screen_.picture("illus", 230 + c, {7245, 6465, 285, 795},
+                        {.picture = "face/3/" + digit(c), .stretch = false, .visible = false});
+    }
 }
 
 void Thegame::buildButtons() {

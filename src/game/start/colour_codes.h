@@ -6,12 +6,14 @@
 namespace tumbrix::game::start {
 
 // A colour code: 1..6.
-inline constexpr int kBlue = 1;
-inline constexpr int kCream = 2;
-inline constexpr int kLightCyan = 3;
-inline constexpr int kPink = 4;
-inline constexpr int kGreen = 5;
-inline constexpr int kLavender = 6;
+namespace colour {
+inline constexpr int Blue = 1;
+inline constexpr int Cream = 2;
+inline constexpr int LightCyan = 3;
+inline constexpr int Pink = 4;
+inline constexpr int Green = 5;
+inline constexpr int Lavender = 6;
+}  // namespace colour
 inline constexpr int kColourCount = 6;
 
 inline constexpr bool isColourCode(int code) { return code >= 1 && code <= kColourCount; }

@@ -10,12 +10,12 @@ namespace tumbrix::game::start {
 
 namespace {
 
-constexpr int B = kBlue;
-constexpr int C = kCream;
-constexpr int Y = kLightCyan;
-constexpr int P = kPink;
-constexpr int G = kGreen;
-constexpr int L = kLavender;
+constexpr int B = colour::Blue;
+constexpr int C = colour::Cream;
+constexpr int Y = colour::LightCyan;
+constexpr int P = colour::Pink;
+constexpr int G = colour::Green;
+constexpr int L = colour::Lavender;
 
 // Blue, cream and pink each on two opposite faces.
 constexpr std::array<FaceRow, 6> kOppositePair{{
@@ -42,9 +42,9 @@ constexpr std::array<FaceRow, 24> kSixColour{{
 
 constexpr int merge(int code) {
     switch (code) {
-    case kBlue: case kLavender: return kBlue;
-    case kCream: case kLightCyan: return kCream;
-    case kPink: case kGreen: return kPink;
+    case colour::Blue: case colour::Lavender: return colour::Blue;
+    case colour::Cream: case colour::LightCyan: return colour::Cream;
+    case colour::Pink: case colour::Green: return colour::Pink;
     default: return 0;
     }
 }

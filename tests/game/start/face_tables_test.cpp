@@ -89,11 +89,11 @@ TEST(FaceTablesDeathTest, RequiringAMissingRowStopsTheProgram) {
 
 TEST(OppositePairCube, EveryRowShowsBlueCreamAndPinkOnceInItsOwnOrder) {
     for (const FaceRow& row : rowsOf(PieceKind::OppositePairCube)) {
-        for (int code : {kBlue, kCream, kPink}) EXPECT_EQ(countOf(row, code), 1);
+        for (int code : {colour::Blue, colour::Cream, colour::Pink}) EXPECT_EQ(countOf(row, code), 1);
     }
-    EXPECT_EQ(requireFaceRow(PieceKind::OppositePairCube, 1), (FaceRow{kBlue, kPink, kCream}));
-    EXPECT_EQ(requireFaceRow(PieceKind::OppositePairCube, 4), (FaceRow{kPink, kCream, kBlue}));
-    EXPECT_EQ(requireFaceRow(PieceKind::OppositePairCube, 6), (FaceRow{kCream, kPink, kBlue}));
+    EXPECT_EQ(requireFaceRow(PieceKind::OppositePairCube, 1), (FaceRow{colour::Blue, colour::Pink, colour::Cream}));
+    EXPECT_EQ(requireFaceRow(PieceKind::OppositePairCube, 4), (FaceRow{colour::Pink, colour::Cream, colour::Blue}));
+    EXPECT_EQ(requireFaceRow(PieceKind::OppositePairCube, 6), (FaceRow{colour::Cream, colour::Pink, colour::Blue}));
 }
 
 // --- Mixed-pair cube ---------------------------------------------------------
@@ -101,17 +101,17 @@ TEST(OppositePairCube, EveryRowShowsBlueCreamAndPinkOnceInItsOwnOrder) {
 TEST(MixedPairCube, BlueOnceInEveryRowAndStatesNumberedByFront) {
     const std::vector<FaceRow> rows = rowsOf(PieceKind::MixedPairCube);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(countOf(rows[i], kBlue), 1) << "state " << i + 1;
-        const int front = i < 4 ? kBlue : i < 8 ? kPink : kCream;
+        EXPECT_EQ(countOf(rows[i], colour::Blue), 1) << "state " << i + 1;
+        const int front = i < 4 ? colour::Blue : i < 8 ? colour::Pink : colour::Cream;
         EXPECT_EQ(rows[i].front, front) << "state " << i + 1;
     }
     // Blue to the right in the odd states past 4, on top in the even ones.
     for (int s = 5; s <= 12; ++s) {
         const FaceRow row = requireFaceRow(PieceKind::MixedPairCube, s);
-        EXPECT_EQ(s % 2 == 1 ? row.right : row.top, kBlue) << s;
+        EXPECT_EQ(s % 2 == 1 ? row.right : row.top, colour::Blue) << s;
     }
-    EXPECT_EQ(requireFaceRow(PieceKind::MixedPairCube, 5), (FaceRow{kPink, kPink, kBlue}));
-    EXPECT_EQ(requireFaceRow(PieceKind::MixedPairCube, 12), (FaceRow{kCream, kBlue, kCream}));
+    EXPECT_EQ(requireFaceRow(PieceKind::MixedPairCube, 5), (FaceRow{colour::Pink, colour::Pink, colour::Blue}));
+    EXPECT_EQ(requireFaceRow(PieceKind::MixedPairCube, 12), (FaceRow{colour::Cream, colour::Blue, colour::Cream}));
 }
 
 // --- Six-colour cube ---------------------------------------------------------
@@ -144,7 +144,7 @@ TEST(SixColourCube, EveryNeighbouringPairInSixRowsAndEveryCodeFourTimesPerColumn
 }
 
 TEST(SixColourCube, SixGroupsOfQuarterTurnsAboutTheFront) {
-    const std::array<int, 6> groupFront{kBlue, kLavender, kLightCyan, kPink, kCream, kGreen};
+    const std::array<int, 6> groupFront{colour::Blue, colour::Lavender, colour::LightCyan, colour::Pink, colour::Cream, colour::Green};
     for (int g = 0; g < 6; ++g) {
         std::set<int> tops;
         for (int k = 0; k < 4; ++k) {
@@ -173,8 +173,8 @@ TEST(SixColourCube, EightVerticesEachInThreeRowsInOneTurningSense) {
 }
 
 TEST(SixColourCube, SpotRows) {
-    EXPECT_EQ(requireFaceRow(PieceKind::SixColourCube, 1), (FaceRow{kBlue, kPink, kCream}));
-    EXPECT_EQ(requireFaceRow(PieceKind::SixColourCube, 24), (FaceRow{kGreen, kLightCyan, kPink}));
+    EXPECT_EQ(requireFaceRow(PieceKind::SixColourCube, 1), (FaceRow{colour::Blue, colour::Pink, colour::Cream}));
+    EXPECT_EQ(requireFaceRow(PieceKind::SixColourCube, 24), (FaceRow{colour::Green, colour::LightCyan, colour::Pink}));
 }
 
 // --- Adjacent-pair cube ------------------------------------------------------
@@ -217,7 +217,7 @@ TEST(AdjacentPairCube, EachCodeEightTimesPerColumnAndEachFacePairSharesInSixRows
     EXPECT_EQ(frontTop, 6);
     EXPECT_EQ(frontRight, 6);
     EXPECT_EQ(topRight, 6);
-    for (int s = 1; s <= 8; ++s) EXPECT_EQ(requireFaceRow(PieceKind::AdjacentPairCube, s).front, kBlue) << s;
+    for (int s = 1; s <= 8; ++s) EXPECT_EQ(requireFaceRow(PieceKind::AdjacentPairCube, s).front, colour::Blue) << s;
 }
 
 TEST(AdjacentPairCube, SpotRows) {

@@ -1,0 +1,77 @@
+#include "game/start/solved_board.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "game/game_state.h"
+#include "game/program.h"
+#include "game/start/board_layout.h"
+#include "game/start/colour_codes.h"
+#include "game/start/face_tables.h"
+#include "game/start/square_piece.h"
+#include "game/thegame.h"
+
+namespace tumbrix::game::start {
+
+namespace {
+
+// Where the target square is shown: right of and above its laid-out place.
+constexpr int kTargetSquareLeft = 6855;
+constexpr int kTargetSquareTop = 6600;
+
+void setBlock(Thegame& screen, int level, int state) {
+    GameScreenState& game = screen.gameState();
+    game.targetstate = static_cast<std::int16_t>(state);
+    std::ranges::fill(game.block(level), static_cast<std::int16_t>(state));
+}
+
+void layOutSquares(Thegame& screen, const LevelRow& row) {
+    const int target = drawTargetState(screen.program().runtime.random(), row.statecount);
+    setBlock(screen, row.level, target);
+    for (const Cell c : boardCells(row)) screen.f(c.x, c.y)[squareElement(target)].setVisible(true);
+    platform::Picture& picture = screen.illus()[targetSquareElement(target)];
+    picture.setVisible(true);
+    picture.setTop(kTargetSquareTop);
+    picture.setLeft(kTargetSquareLeft);
+}
+
+void layOutCubes(Thegame& screen, const LevelRow& row) {
+    const std::vector<int> lines = boardLines(row);
+    // Every colour of the level stands at every board place from now on; a
+    // place shows whichever colour was brought forward last.
+    for (int c : row.colourset) {
+        for (const Cell cell : boardCells(row)) screen.f(cell.x, cell.y)[frontElement(c)].setVisible(true);
+        for (int x : lines) screen.u(x)[stripElement(c)].setVisible(true);
+        for (int y : lines) screen.r(y)[stripElement(c)].setVisible(true);
+    }
+
+    const int target = drawTargetState(screen.program().runtime.random(), row.statecount);
+    setBlock(screen, row.level, target);
+
+    const FaceRow faces = requireFaceRow(row.piecekind, target);
+    for (const Cell cell : drawingOrder(row)) screen.f(cell.x, cell.y)[frontElement(faces.front)].bringToFront();
+    for (int x : lines) screen.u(x)[stripElement(faces.top)].bringToFront();
+    for (int y : lines) screen.r(y)[stripElement(faces.right)].bringToFront();
+    screen.illus()[targetFrontElement(faces.front)].setVisible(true);
+    screen.illus()[targetTopElement(faces.top)].setVisible(true);
+    screen.illus()[targetRightElement(faces.right)].setVisible(true);
+    screen.repar()[row.cornerpiece].bringToFront();
+}
+
+}  // namespace
+
+int drawTargetState(platform::RandomSource& random, int statecount) {
+    random.seed();
+    const double r = random.next();
+    // r lies in [0, 1); the clamp keeps a rounding at the very top in range.
+    const int state = static_cast<int>(std::floor(statecount * r)) + 1;
+    return std::clamp(state, 1, statecount);
+}
+
+void layOutSolvedBoard(Thegame& screen, const LevelRow& row) {
+    if (row.isCube()) layOutCubes(screen, row);
+    else layOutSquares(screen, row);
+}
+
+}  // namespace tumbrix::game::start
