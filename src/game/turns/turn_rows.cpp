@@ -1,8 +1,6 @@
 #include "game/turns/turn_rows.h"
 
-#include <algorithm>
 #include <array>
-#include <optional>
 
 #include "game/turn_button_table.h"
 #include "game/turns/turn_tables.h"
@@ -17,34 +15,31 @@ struct LevelHandBack {
     HandBack afterOthers;  // the r, u and d turns
 };
 
-// What the turns of each level hand back. An l button locks all twenty, so
-// an l turn gives back at least the level's own buttons either way.
-const std::array<std::optional<LevelHandBack>, kLevelCount + 1>& levelHandBacks() {
-    using H = HandBack;
-    static const std::array<std::optional<LevelHandBack>, kLevelCount + 1> table{{
-        std::nullopt,
-        {{H::AllTwenty, H::SquareButtons}},         // 1
-        {{H::AllTwenty, H::SquareButtons}},         // 2
-        {{H::AllTwenty, H::SquareButtons}},         // 3
-        {{H::AllTwenty, H::AllTwenty}},             // 4
-        {{H::AllTwenty, H::AllTwenty}},             // 5
-        {{H::AllTwenty, H::AllTwenty}},             // 6
-        {{H::CubeButtons, H::CubeButtons}},         // 7
-        {{H::CubeButtons, H::CubeButtons}},         // 8
-        {{H::AllTwenty, H::CubeButtons}},           // 9
-        {{H::LevelCubeButtons, H::LevelCubeButtons}},  // 10
-        {{H::CubeButtons, H::CubeButtons}},         // 11
-        {{H::CubeButtons, H::CubeButtons}},         // 12
-        {{H::CubeButtons, H::CubeButtons}},         // 13
-    }};
-    return table;
-}
+// What the turns of each level hand back, by level. An l button locks all
+// twenty, so an l turn gives back at least the level's own buttons either
+// way. The rows of levels 10 to 13 are built once their pieces' turn tables
+// are in turn_tables.cpp.
+constexpr std::array<LevelHandBack, kLevelCount> kLevelHandBacks{{
+    {HandBack::AllTwenty, HandBack::SquareButtons},           // 1
+    {HandBack::AllTwenty, HandBack::SquareButtons},           // 2
+    {HandBack::AllTwenty, HandBack::SquareButtons},           // 3
+    {HandBack::AllTwenty, HandBack::AllTwenty},               // 4
+    {HandBack::AllTwenty, HandBack::AllTwenty},               // 5
+    {HandBack::AllTwenty, HandBack::AllTwenty},               // 6
+    {HandBack::CubeButtons, HandBack::CubeButtons},           // 7
+    {HandBack::CubeButtons, HandBack::CubeButtons},           // 8
+    {HandBack::AllTwenty, HandBack::CubeButtons},             // 9
+    {HandBack::LevelCubeButtons, HandBack::LevelCubeButtons}, // 10
+    {HandBack::CubeButtons, HandBack::CubeButtons},           // 11
+    {HandBack::CubeButtons, HandBack::CubeButtons},           // 12
+    {HandBack::CubeButtons, HandBack::CubeButtons},           // 13
+}};
 
 platform::Twips cellLeft(int x) { return 795 + 1035 * (x - 1); }
 platform::Twips cellTop(int y) { return 1020 + 1035 * (y - 1); }
 
 TurnRow buildRow(const LevelRow& level, Turn turn) {
-    const LevelHandBack& handBack = *levelHandBacks()[static_cast<std::size_t>(level.level)];
+    const LevelHandBack& handBack = kLevelHandBacks[static_cast<std::size_t>(level.level - 1)];
     const int first = level.firstline;
     const int n = turn.line;
 
