@@ -1,11 +1,13 @@
 # make run   - set up, build and start the game
 # make test  - set up, build and run every test, then again under
 #              AddressSanitizer and UndefinedBehaviorSanitizer
+# make bench - start-up time of the game against a bare Qt window, its
+#              memory after start-up and its CPU use while idle
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test deps configure build build-game build-sanitize test-plain test-sanitize clean
+.PHONY: run test bench deps configure build build-game build-sanitize test-plain test-sanitize clean
 
 run: build-game
 	@scripts/run-game.sh build/tumbrix
@@ -36,5 +38,12 @@ test-sanitize: build-sanitize
 		UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
 
+# Built apart, with the tools that only the benchmark needs.
+bench:
+	@scripts/setup-deps.sh bench
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBRIX_BENCH=ON >/dev/null
+	@cmake --build build-bench -j $(JOBS) --target tumbrix bare_window first_paint
+	@bench/run-bench.sh build-bench
+
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-bench

@@ -1,10 +1,16 @@
 #!/bin/sh
 # Installs, with apt-get, whatever the build and the tests need and the
 # machine lacks. Does nothing when everything is present.
+#   setup-deps.sh         for building, running and testing the game
+#   setup-deps.sh bench   also for the start-up benchmark (make bench)
 set -e
 
 PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins \
 libgtest-dev fonts-liberation2 xvfb xauth"
+# The benchmark watches windows being painted through the X server.
+if [ "$1" = "bench" ]; then
+    PACKAGES="$PACKAGES libx11-dev libxdamage-dev"
+fi
 
 missing=""
 for p in $PACKAGES; do

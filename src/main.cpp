@@ -1,7 +1,9 @@
 // Tumbrix II: starts the toolkit, the services of a run and the first screen.
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <filesystem>
+#include <thread>
 
 #include "game/program.h"
 #include "game/thegame.h"
@@ -13,10 +15,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tumbrix II"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Reading the list of installed fonts takes longer than building the
+    // first screen; it runs meanwhile, and the first text drawn finds it done.
+    std::thread fontList([] { QFontDatabase::families(); });
 
     using namespace tumbrix;
     platform::QtTimeSource time;
     platform::QtSoundOutput sound;
+    sound.loadInBackground();
     platform::SystemRandom random;
     platform::QtProgramEnd end;
     platform::Runtime runtime(time, sound, random, end, std::filesystem::current_path());
@@ -35,5 +41,6 @@ int main(int argc, char** argv) {
         status = QApplication::exec();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fontList.join();
     return status;
 }

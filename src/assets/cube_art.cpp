@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "assets/board_art.h"
+#include "assets/picture_book.h"
 #include "assets/textures.h"
 
 namespace tumbrix::assets::detail {
@@ -178,16 +179,21 @@ QImage drawTargetSquare(int state) {
     return drawColouredSquare(state).scaled(34, 34, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void addCubePictures(std::map<std::string, std::function<QImage()>>& recipes) {
+namespace {
+
+// Registers every key of cube_art.h.
+const PictureShelf kCubePictures([](PictureBook& book) {
     for (int c = 1; c <= 6; ++c) {
         const std::string code = std::to_string(c);
-        recipes["cell/front/" + code] = [c] { return drawCubeFront(c); };
-        recipes["strip/top/" + code] = [c] { return drawTopStripFace(c); };
-        recipes["strip/right/" + code] = [c] { return drawRightStripFace(c); };
+        book.add("cell/front/" + code, [c] { return drawCubeFront(c); });
+        book.add("strip/top/" + code, [c] { return drawTopStripFace(c); });
+        book.add("strip/right/" + code, [c] { return drawRightStripFace(c); });
         for (int s = 1; s <= 6; ++s)
-            recipes["face/" + std::to_string(s) + "/" + code] = [s, c] { return drawFaceSlot(s, c); };
+            book.add("face/" + std::to_string(s) + "/" + code, [s, c] { return drawFaceSlot(s, c); });
     }
-    for (int s = 1; s <= 4; ++s) recipes["target/square/" + std::to_string(s)] = [s] { return drawTargetSquare(s); };
-}
+    for (int s = 1; s <= 4; ++s) book.add("target/square/" + std::to_string(s), [s] { return drawTargetSquare(s); });
+});
+
+}  // namespace
 
 }  // namespace tumbrix::assets::detail

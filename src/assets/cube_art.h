@@ -8,9 +8,6 @@
 //   cell/front/c, strip/top/c, strip/right/c, face/s/c, target/square/1..4
 
 #include <QImage>
-#include <functional>
-#include <map>
-#include <string>
 
 namespace tumbrix::assets::detail {
 
@@ -34,8 +31,5 @@ QImage drawFaceSlot(int slot, int code);
 
 // The board's square of state 1..4 at half its size, 34 x 34.
 QImage drawTargetSquare(int state);
-
-// Adds the recipes of every key above.
-void addCubePictures(std::map<std::string, std::function<QImage()>>& recipes);
 
 }  // namespace tumbrix::assets::detail

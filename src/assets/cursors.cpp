@@ -3,17 +3,16 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <map>
 
-#include "assets/pictures.h"
+#include "assets/picture_book.h"
 #include "assets/textures.h"
 
 namespace tumbrix::assets {
 
 namespace {
 
-// A hand with its index finger up; the fingertip is the hot spot.
-CursorArt drawHand() {
+// A hand with its index finger up; the fingertip (12, 1) is the hot spot.
+QImage drawHand() {
     QImage img = detail::blankImage(32, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -39,11 +38,12 @@ CursorArt drawHand() {
     p.drawLine(QPointF(15.3, 13.0), QPointF(15.3, 18.0));
     p.drawLine(QPointF(19.7, 13.5), QPointF(19.7, 19.0));
     p.drawLine(QPointF(24.2, 14.5), QPointF(24.2, 20.0));
-    return {QPixmap::fromImage(img), 12, 1};
+    return img;
 }
 
-// A blue arrow pointing right, used over the board; the tip is the hot spot.
-CursorArt drawCube() {
+// A blue arrow pointing right, used over the board; the tip (30, 16) is the
+// hot spot.
+QImage drawCube() {
     QImage img = detail::blankImage(32, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -55,24 +55,14 @@ CursorArt drawCube() {
     p.setBrush(QColor(40, 80, 200));
     p.setPen(QPen(QColor(10, 20, 70), 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawPolygon(arrow);
-    return {QPixmap::fromImage(img), 30, 16};
+    return img;
 }
+
+const PictureShelf kCursors([](PictureBook& book) {
+    book.addCursor("hand", drawHand, 12, 1);
+    book.addCursor("cube", drawCube, 30, 16);
+});
 
 }  // namespace
-
-CursorArt cursor(const std::string& key) {
-    static std::map<std::string, CursorArt> cache;
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
-    CursorArt art;
-    if (key == "hand") {
-        art = drawHand();
-    } else if (key == "cube") {
-        art = drawCube();
-    } else {
-        return {};
-    }
-    cache.emplace(key, art);
-    return art;
-}
 
 }  // namespace tumbrix::assets

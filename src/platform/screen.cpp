@@ -47,6 +47,7 @@ void Screen::resize(Twips width, Twips height) {
 }
 
 void Screen::setBackground(const std::string& key) {
+    background_ = key;
     if (window_) window_->setBackground(detail::pictureFor(key));
 }
 

@@ -61,6 +61,7 @@ public:
     void setHeight(Twips height);
     // A picture filling the client area behind every control.
     void setBackground(const std::string& key);
+    const std::string& background() const { return background_; }
     // The colour of the client area where no background picture lies.
     void setBackColor(Rgb colour);
     Rgb backColor() const { return back_; }
@@ -106,6 +107,7 @@ public:
     Control* find(const std::string& name, int index = -1) const;
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
+    const std::vector<std::unique_ptr<Sound>>& sounds() const { return sounds_; }
 
     // The title bar's close box; without a handler it does nothing.
     std::function<void()> onCloseBox;
@@ -141,6 +143,7 @@ private:
     Runtime& runtime_;
     std::string name_;
     std::string caption_;
+    std::string background_;
     Twips width_;
     Twips height_;
     Rgb back_{212, 208, 200};

@@ -9,10 +9,12 @@
 #include <map>
 #include <string>
 
-#include "assets/pictures.h"
+#include "assets/store/pictures.h"
 
 namespace tumbrix::assets {
 namespace {
+
+QPixmap picture(const std::string& key) { return findPicture(key).value_or(QPixmap()); }
 
 QImage image(const std::string& key) { return picture(key).toImage().convertToFormat(QImage::Format_ARGB32); }
 

@@ -1,4 +1,4 @@
-#include "assets/pictures.h"
+#include "assets/store/pictures.h"
 
 #include <QColor>
 #include <QImage>
@@ -10,6 +10,8 @@
 
 namespace tumbrix::assets {
 namespace {
+
+QPixmap picture(const std::string& key) { return findPicture(key).value_or(QPixmap()); }
 
 QImage image(const std::string& key) { return picture(key).toImage(); }
 
@@ -70,10 +72,10 @@ TEST(Pictures, EveryKeyHasItsSize) {
 }
 
 TEST(Pictures, UnknownKeysGiveNothing) {
-    EXPECT_TRUE(picture("").isNull());
-    EXPECT_TRUE(picture("cell/blankcube/55").isNull());
-    EXPECT_TRUE(picture("button/START").isNull());
-    EXPECT_TRUE(cursor("arrow").pixmap.isNull());
+    for (const char* key : {"", "cell", "cell/blankcube", "cell/blankcube/55", "button/START", "turn/left/",
+                            "turn//left", "turn/./left", "button/../turn/left"})
+        EXPECT_FALSE(findPicture(key).has_value()) << key;
+    for (const char* key : {"", "arrow", "Hand"}) EXPECT_FALSE(findCursor(key).has_value()) << key;
 }
 
 TEST(Pictures, DrawnOnceThenCached) {
@@ -231,12 +233,14 @@ TEST(Pictures, ShadowsFallLowerLeftOfTheBoard) {
 }
 
 TEST(Pictures, Cursors) {
-    const CursorArt hand = cursor("hand");
+    ASSERT_TRUE(findCursor("hand").has_value());
+    ASSERT_TRUE(findCursor("cube").has_value());
+    const CursorArt hand = *findCursor("hand");
     ASSERT_FALSE(hand.pixmap.isNull());
     EXPECT_EQ(hand.pixmap.size(), QSize(32, 32));
     EXPECT_EQ(hand.hotX, 12);
     EXPECT_EQ(hand.hotY, 1);
-    const CursorArt cube = cursor("cube");
+    const CursorArt cube = *findCursor("cube");
     ASSERT_FALSE(cube.pixmap.isNull());
     EXPECT_EQ(cube.pixmap.size(), QSize(32, 32));
     for (const CursorArt& art : {hand, cube}) {

@@ -1,4 +1,4 @@
-#include "assets/sounds.h"
+#include "assets/store/clips.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@ int le16(const QByteArray& b, int at) { return static_cast<int>(byteAt(b, at) | 
 std::uint32_t le32(const QByteArray& b, int at) {
     return byteAt(b, at) | byteAt(b, at + 1) << 8 | byteAt(b, at + 2) << 16 | byteAt(b, at + 3) << 24;
 }
+
+QByteArray clip(const std::string& name) { return findClip(name).value_or(QByteArray()); }
 
 int sample(const QByteArray& b, int index) { return static_cast<std::int16_t>(le16(b, 44 + 2 * index)); }
 
@@ -65,9 +67,10 @@ TEST(Sounds, AudibleBelowFullScaleAndSilentAtTheEnds) {
 }
 
 TEST(Sounds, UnknownNameGivesNothing) {
-    EXPECT_TRUE(clip("").isEmpty());
-    EXPECT_TRUE(clip("clk1.wav").isEmpty());
-    EXPECT_TRUE(clip("Clk1").isEmpty());
+    for (const char* name : {"", "clk1.wav", "Clk1", "CLK1.WAV", "dhkool2.wav", "./Clk1.wav", "Clk1.wav/"}) {
+        EXPECT_FALSE(findClip(name).has_value()) << name;
+        EXPECT_FALSE(findClipUrl(name).has_value()) << name;
+    }
 }
 
 }  // namespace

@@ -4,21 +4,21 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <map>
 
-#include "assets/pictures.h"
+#include "assets/store/fonts.h"
+#include "assets/store/pictures.h"
+#include "platform/program_error.h"
 
 namespace tumbrix::platform::detail {
 
 QColor toQColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
 QFont toQFont(const Font& font) {
-    // Metric-compatible free faces stand in for the classic desktop fonts.
-    QString family = QStringLiteral("Liberation Sans");
-    int weight = font.bold ? QFont::Bold : QFont::Normal;
-    if (font.face == "Times New Roman") family = QStringLiteral("Liberation Serif");
-    else if (font.face == "Arial Black") weight = QFont::Black;
-    QFont f(family);
-    f.setWeight(static_cast<QFont::Weight>(weight));
+    const std::optional<assets::FontFace> face = assets::findFont(font.face);
+    if (!face) programError("no font " + font.face);
+    QFont f(face->family);
+    f.setWeight(face->black ? QFont::Black : font.bold ? QFont::Bold : QFont::Normal);
     // Point sizes at 96 dots per inch.
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 96.0 / 72.0))));
     f.setStyleStrategy(QFont::PreferAntialias);
@@ -37,7 +37,9 @@ QRect toDevicePixels(QPainter* painter, double width, double height) {
 
 QPixmap pictureFor(const std::string& key) {
     if (key.empty()) return {};
-    return assets::picture(key);
+    std::optional<QPixmap> picture = assets::findPicture(key);
+    if (!picture) programError("no picture " + key);
+    return *picture;
 }
 
 QPixmap fadedPictureFor(const std::string& key) {
@@ -60,9 +62,13 @@ QPixmap fadedPictureFor(const std::string& key) {
 
 QCursor cursorFor(const std::string& key) {
     if (key.empty()) return QCursor(Qt::ArrowCursor);
-    const assets::CursorArt art = assets::cursor(key);
-    if (art.pixmap.isNull()) return QCursor(key == "hand" ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    return QCursor(art.pixmap, art.hotX, art.hotY);
+    // Made once a key: every control shows its pointer, and building one
+    // from its picture takes a while.
+    static std::map<std::string, QCursor> made;
+    if (auto it = made.find(key); it != made.end()) return it->second;
+    const std::optional<assets::CursorArt> art = assets::findCursor(key);
+    if (!art) programError("no mouse pointer " + key);
+    return made.emplace(key, QCursor(art->pixmap, art->hotX, art->hotY)).first->second;
 }
 
 }  // namespace tumbrix::platform::detail

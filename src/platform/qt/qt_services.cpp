@@ -1,12 +1,13 @@
 #include "platform/qt/qt_services.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QSoundEffect>
-#include <QUrl>
-#include <algorithm>
+#include <dlfcn.h>
 
-#include "assets/sounds.h"
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+
+#include "assets/store/clips.h"
+#include "platform/program_error.h"
 
 namespace tumbrix::platform {
 
@@ -34,31 +35,66 @@ void QtTimeSource::fire() {
     if (scheduler_) scheduler_->runNext();
 }
 
-QtSoundOutput::QtSoundOutput() = default;
-QtSoundOutput::~QtSoundOutput() = default;
+namespace {
 
-QString QtSoundOutput::fileFor(const std::string& clip) {
-    if (auto it = files_.find(clip); it != files_.end()) return it->second;
-    QString path;
-    if (folder_.isValid()) {
-        path = folder_.filePath(QString::fromStdString(clip));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(assets::clip(clip)) < 0) path.clear();
-    }
-    files_[clip] = path;
-    return path;
+// The sound module beside the program; null and the reason when it cannot be loaded.
+std::pair<void*, std::string> openModule(const std::string& path) {
+    // Every symbol bound now, so that playing never stops to look one up.
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) return {nullptr, dlerror()};
+    return {module, {}};
+}
+
+std::string besideTheProgram() {
+    return (QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(detail::kSoundModule))
+        .toStdString();
+}
+
+}  // namespace
+
+QtSoundOutput::QtSoundOutput(std::string module) : module_(std::move(module)) {}
+
+QtSoundOutput::~QtSoundOutput() {
+    if (loader_.joinable()) loader_.join();
+    // The module stays loaded: its player goes first, and the program ends soon.
+    player_.reset();
+}
+
+void QtSoundOutput::loadInBackground() {
+    if (ready_ || loader_.joinable()) return;
+    if (module_.empty()) module_ = besideTheProgram();
+    loader_ = std::thread([this, path = module_] {
+        auto [module, failure] = openModule(path);
+        QMetaObject::invokeMethod(
+            &receiver_, [this, module = module, failure = failure] { loaded(module, failure); },
+            Qt::QueuedConnection);
+    });
+}
+
+void QtSoundOutput::loaded(void* module, const std::string& failure) {
+    if (loader_.joinable()) loader_.join();
+    ready_ = true;
+    auto make = module ? reinterpret_cast<detail::MakeClipPlayer>(dlsym(module, detail::kMakeClipPlayer)) : nullptr;
+    if (make) player_.reset(make());
+    else std::fprintf(stderr, "Tumbrix II: no sound (%s)\n", module ? dlerror() : failure.c_str());
+    for (const auto& [holder, clip] : std::exchange(waiting_, {}))
+        if (player_) player_->play(holder, clip);
 }
 
 void QtSoundOutput::play(const std::string& holder, const std::string& clip) {
-    auto& effect = holders_[holder];
-    if (!effect) {
-        const QString path = fileFor(clip);
-        if (path.isEmpty()) return;
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(path));
+    // The clip is read straight from the program's resources.
+    const std::optional<QUrl> source = assets::findClipUrl(clip);
+    if (!source) programError("no sound clip " + clip);
+    if (!ready_ && loader_.joinable()) {
+        waiting_.emplace_back(holder, *source);
+        return;
     }
-    if (effect->isPlaying()) effect->stop();
-    effect->play();
+    if (!ready_) {
+        if (module_.empty()) module_ = besideTheProgram();
+        auto [module, failure] = openModule(module_);
+        loaded(module, failure);
+    }
+    if (player_) player_->play(holder, *source);
 }
 
 void QtProgramEnd::end() { QCoreApplication::exit(0); }

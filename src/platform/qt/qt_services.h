@@ -4,16 +4,17 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <map>
+#include <QUrl>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
+#include "platform/qt/clip_player.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
-
-class QSoundEffect;
 
 namespace tumbrix::platform {
 
@@ -34,19 +35,35 @@ private:
     std::optional<Millis> armedFor_;
 };
 
-// Plays the synthesised clips. Without a sound device the game stays silent.
+// Plays the synthesised clips through the sound module (clip_player.h).
+// Without the module or a sound device the game stays silent.
 class QtSoundOutput final : public SoundOutput {
 public:
-    QtSoundOutput();
+    // `module`: the sound module's file; "" for the one beside the program.
+    explicit QtSoundOutput(std::string module = {});
     ~QtSoundOutput() override;
+    // Loads the sound module on a thread of its own while the first screen
+    // is built; a clip asked for meanwhile starts as soon as it is there.
+    // Without this call the first clip loads it.
+    void loadInBackground();
     void play(const std::string& holder, const std::string& clip) override;
+    // Whether loading the module is over, and whether it gave a player.
+    bool ready() const { return ready_; }
+    bool hasPlayer() const { return player_ != nullptr; }
 
 private:
-    QString fileFor(const std::string& clip);
+    // On the toolkit's thread: takes over what the loading gave and plays
+    // the clips that waited for it.
+    void loaded(void* module, const std::string& failure);
 
-    QTemporaryDir folder_;
-    std::map<std::string, QString> files_;
-    std::map<std::string, std::unique_ptr<QSoundEffect>> holders_;
+    std::string module_;
+    std::thread loader_;
+    bool ready_ = false;
+    std::unique_ptr<detail::ClipPlayer> player_;
+    std::vector<std::pair<std::string, QUrl>> waiting_;
+    // Receives the loader's word on the toolkit's thread; goes first, so
+    // that word is dropped once this output is gone.
+    QObject receiver_;
 };
 
 class QtProgramEnd final : public ProgramEnd {

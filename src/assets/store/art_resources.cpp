@@ -1,0 +1,31 @@
+#include "assets/store/art_resources.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QResource>
+
+// The resource file compiled into the program (see art_data.cpp).
+extern "C" const unsigned char tumbrix_art_rcc[];
+
+namespace tumbrix::assets::detail {
+
+void loadArt() {
+    static const bool loaded = QResource::registerResource(tumbrix_art_rcc);
+    (void)loaded;
+}
+
+bool exactPath(const QString& path) { return QDir::cleanPath(path) == path; }
+
+QImage readPicture(const QString& path, PictureFileHeader* header) {
+    if (!exactPath(path)) return {};
+    loadArt();
+    const QResource resource(QStringLiteral(":/") + path);
+    // Nothing is found for a folder of keys, as for any other non-picture.
+    if (!resource.isValid()) return {};
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return decodePicture(resource.data(), resource.size(), header);
+    const QByteArray bytes = resource.uncompressedData();
+    return decodePicture(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), header).copy();
+}
+
+}  // namespace tumbrix::assets::detail

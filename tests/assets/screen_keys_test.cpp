@@ -1,0 +1,112 @@
+// Every screen of the game, built on every level, asks only for pictures,
+// mouse pointers, sound clips and fonts that exist. The pictures that are
+// still to be drawn are listed in one place (assets/store/pictures_to_draw.cpp),
+// and this test keeps that list exact: each key on it is used by a screen and
+// has not been drawn yet, so the list can only shrink.
+
+#include <QFontDatabase>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assets/store/clips.h"
+#include "assets/store/fonts.h"
+#include "assets/store/pictures.h"
+#include "game/level_table.h"
+#include "game/program.h"
+#include "game/thegame.h"
+#include "support/fake_runtime.h"
+
+namespace tumbrix {
+namespace {
+
+using BuildScreen = std::function<platform::Screen&(game::Program&)>;
+
+// Every screen there is, built afresh as the game builds it for the current
+// level. A new screen is one more line.
+const std::vector<std::pair<std::string, BuildScreen>> kScreens = {
+    {"Thegame", [](game::Program& p) -> platform::Screen& { p.thegame.discard(); return p.thegame.get().screen(); }},
+};
+
+// The names a screen asks for. "" is no picture, the arrow pointer.
+struct Names {
+    std::set<std::string> pictures;
+    std::set<std::string> cursors;
+    std::set<std::string> clips;
+    std::set<std::string> fonts;
+
+    void addFrom(const platform::Screen& screen) {
+        pictures.insert(screen.background());
+        cursors.insert(screen.cursor());
+        for (const auto& control : screen.controls()) {
+            cursors.insert(control->cursor());
+            if (const auto* picture = dynamic_cast<const platform::Picture*>(control.get())) {
+                pictures.insert(picture->picture());
+            } else if (const auto* button = dynamic_cast<const platform::Button*>(control.get())) {
+                pictures.insert(button->style().picture);
+                pictures.insert(button->style().disabledPicture);
+                fonts.insert(button->style().font.face);
+            } else if (const auto* label = dynamic_cast<const platform::Label*>(control.get())) {
+                fonts.insert(label->style().font.face);
+            } else if (const auto* frame = dynamic_cast<const platform::Frame*>(control.get())) {
+                fonts.insert(frame->style().font.face);
+            } else if (const auto* text = dynamic_cast<const platform::TextBox*>(control.get())) {
+                fonts.insert(text->style().font.face);
+            } else if (const auto* list = dynamic_cast<const platform::ListBox*>(control.get())) {
+                fonts.insert(list->style().font.face);
+            }
+        }
+        for (const auto& sound : screen.sounds()) clips.insert(sound->clip());
+        pictures.erase("");
+        cursors.erase("");
+    }
+};
+
+Names namesOfEveryScreen() {
+    testkit::FakeRuntime rt;
+    game::Program program(rt.runtime());
+    Names names;
+    for (int level = 1; level <= game::kLevelCount; ++level) {
+        program.state.currentlevel = static_cast<std::int16_t>(level);
+        for (const auto& [name, build] : kScreens) {
+            platform::Screen* screen = nullptr;
+            rt.runtime().dispatch([&, &build = build] { screen = &build(program); });
+            EXPECT_TRUE(screen) << name << " on level " << level;
+            if (screen) names.addFrom(*screen);
+        }
+    }
+    program.thegame.discard();
+    return names;
+}
+
+TEST(ScreenKeys, EveryNameAScreenUsesExists) {
+    const Names used = namesOfEveryScreen();
+    ASSERT_FALSE(used.pictures.empty());
+
+    for (const std::string& key : used.pictures) EXPECT_TRUE(assets::findPicture(key)) << "no picture " << key;
+    for (const std::string& key : used.cursors) EXPECT_TRUE(assets::findCursor(key)) << "no mouse pointer " << key;
+    for (const std::string& name : used.clips) EXPECT_TRUE(assets::findClipUrl(name)) << "no sound clip " << name;
+    const QStringList installed = QFontDatabase::families();
+    for (const std::string& name : used.fonts) {
+        const auto face = assets::findFont(name);
+        EXPECT_TRUE(face) << "no font " << name;
+        if (face) {
+            EXPECT_TRUE(installed.contains(face->family))
+                << name << ": " << face->family.toStdString() << " is not installed";
+        }
+    }
+
+    // The pictures still to be drawn: used, and really not drawn yet.
+    for (const std::string& key : assets::picturesToDraw()) {
+        EXPECT_TRUE(used.pictures.count(key)) << key << " is listed as still to be drawn, but no screen uses it";
+        const auto picture = assets::findPicture(key);
+        EXPECT_TRUE(picture && picture->isNull()) << key << " has been drawn: delete it from pictures_to_draw.cpp";
+    }
+}
+
+}  // namespace
+}  // namespace tumbrix
