@@ -138,7 +138,10 @@ QImage arrow(int w, int h, float degrees, float length, int code) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(QColor::fromRgb(kEdge), 0));
     p.setBrush(QColor::fromRgb(kArrowColour[static_cast<std::size_t>(code - 1)]));
-    p.drawPolygon(place.map(shape));
+    // Centred by its bounds, so that a turned arrow lies whole inside the picture.
+    QPolygonF drawn = place.map(shape);
+    drawn.translate(QPointF((w - 1) / 2.0, (h - 1) / 2.0) - drawn.boundingRect().center());
+    p.drawPolygon(drawn);
     return img;
 }
 
@@ -169,7 +172,7 @@ QImage drawFaceSlot(int slot, int code) {
     case 4: return arrow(33, 25, 0.0f, 1.0f, code);
     case 5: {
         const QSize size = kBackArrowSize[static_cast<std::size_t>(code - 1)];
-        return arrow(size.width(), size.height(), 135.0f, 1.3f, code);
+        return arrow(size.width(), size.height(), 135.0f, 1.25f, code);
     }
     default: return arrow(25, 33, 270.0f, 1.0f, code);
     }

@@ -6,6 +6,7 @@
 
 #include "game/start/start_button.h"
 #include "game/turns/turns.h"
+#include "game/viewer/face_viewer.h"
 
 namespace tumbrix::game {
 
@@ -13,6 +14,7 @@ void attachSubsystems(Thegame& screen) {
     const std::initializer_list<AttachStep> steps{
         start::attach,
         turns::attach,
+        viewer::attach,
     };
     for (AttachStep attach : steps) attach(screen);
 }

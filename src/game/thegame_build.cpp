@@ -157,14 +157,14 @@ void Thegame::buildScorePanel() {
 void Thegame::buildFaceDisplay() {
     // Six faces of one cube: front, top and right drawn as a small cube, and
     // arrows for left, back and bottom. Hidden until the pointer is over a cube.
+    // Every picture at its own size; the front framed like the target's.
     struct Slot {
         int slot;
         Place place;
-        bool stretch;
     };
     const Slot slots[] = {
-        {4, {9000, 3330, 495, 375}, false}, {5, {10410, 2505, 0, 0}, false}, {6, {9690, 3810, 375, 495}, false},
-        {1, {9630, 3240, 540, 540}, true},  {2, {9630, 2955, 810, 285}, false}, {3, {10170, 2970, 285, 795}, false},
+        {4, {9000, 3330, 495, 375}}, {5, {10410, 2505, 0, 0}},     {6, {9690, 3810, 375, 495}},
+        {1, {9630, 3240, 540, 540}}, {2, {9630, 2955, 810, 285}}, {3, {10170, 2970, 285, 795}},
     };
     // The back arrows differ in size.
     const int backSize[7][2] = {{0, 0}, {510, 495}, {495, 510}, {510, 510}, {510, 510}, {495, 495}, {510, 510}};
@@ -176,7 +176,7 @@ void Thegame::buildFaceDisplay() {
                 place.height = backSize[c][1];
             }
             screen_.picture("illus", 100 + 10 * s.slot + c, place,
-                            {.picture = "face/" + digit(s.slot) + "/" + digit(c), .stretch = s.stretch,
+                            {.picture = "face/" + digit(s.slot) + "/" + digit(c), .stretch = false,
                              .border = s.slot == 1, .visible = false});
         }
     }

@@ -1,0 +1,26 @@
+#include "game/viewer/face_display.h"
+
+#include <cstddef>
+
+namespace tumbrix::game::viewer {
+
+using start::faceSlotElement;
+using start::kColourCount;
+using start::kFaceSlotCount;
+
+void clearFaceDisplay(const platform::PictureArray& illus) {
+    for (int slot = 1; slot <= kFaceSlotCount; ++slot)
+        for (int code = 1; code <= kColourCount; ++code) illus[faceSlotElement(slot, code)].setVisible(false);
+}
+
+void showFaceRow(const platform::PictureArray& illus, const SixFaceRow& row) {
+    // Every picture is looked up before any is shown.
+    std::array<platform::Picture*, kFaceSlotCount> pictures{};
+    for (int slot = 1; slot <= kFaceSlotCount; ++slot) {
+        const auto i = static_cast<std::size_t>(slot - 1);
+        pictures[i] = &illus[faceSlotElement(slot, row[i])];
+    }
+    for (platform::Picture* picture : pictures) picture->setVisible(true);
+}
+
+}  // namespace tumbrix::game::viewer

@@ -1,0 +1,55 @@
+#include "game/viewer/face_viewer.h"
+
+#include <optional>
+
+#include "game/game_state.h"
+#include "game/level_table.h"
+#include "game/program_state.h"
+#include "game/thegame.h"
+#include "game/viewer/face_display.h"
+#include "game/viewer/six_face_tables.h"
+
+namespace tumbrix::game::viewer {
+
+namespace {
+
+// The faces of the cube at fXY on `level`; none off the board, on a square
+// level, or for a cell word that holds no state of the level's cube (a game
+// that has been left), so that no table is read out of range.
+std::optional<SixFaceRow> facesAt(GameScreenState& game, int level, int x, int y) {
+    if (level < 1 || level > kLevelCount) return std::nullopt;
+    const LevelRow& row = levelRow(level);
+    if (!row.isCube() || x < row.firstline || y < row.firstline) return std::nullopt;
+    return sixFaceRow(row.piecekind, game.cell(level, x, y));
+}
+
+}  // namespace
+
+void cell_MouseMove(Thegame& screen, int x, int y) {
+    GameScreenState& game = screen.gameState();
+    std::int16_t& own = game.overflag(x, y);
+    for (std::int16_t& flag : game.overflags)
+        if (&flag != &own) flag = 0;
+    // Coming onto this cell from anywhere else, or after a turn.
+    if (own != 1) {
+        if (screen.soundOn()) screen.ovr->play();
+        clearFaceDisplay(screen.illus());
+    }
+    own = 1;
+    if (const std::optional<SixFaceRow> faces = facesAt(game, screen.programState().currentlevel, x, y))
+        showFaceRow(screen.illus(), *faces);
+}
+
+void attach(Thegame& screen) {
+    for (int x = 1; x <= 4; ++x) {
+        for (int y = 1; y <= 4; ++y) {
+            // The blank cube and the six colours; only enabled ones raise it.
+            for (int element = start::kBlankCube; element <= start::frontElement(start::kColourCount); ++element)
+                screen.f(x, y)[element].onMouseMove = [&screen, x, y](const platform::MouseEvent&) {
+                    cell_MouseMove(screen, x, y);
+                };
+        }
+    }
+}
+
+}  // namespace tumbrix::game::viewer

@@ -1,0 +1,18 @@
+#pragma once
+// The face viewer: while a cube level is played, the pointer over a cube of
+// the board shows that cube's six faces in the face display, with the hover
+// sound when the pointer comes onto another cube.
+
+namespace tumbrix::game {
+class Thegame;
+}
+
+namespace tumbrix::game::viewer {
+
+// Puts the one mouse-move handler on the front pictures of all sixteen cells.
+void attach(Thegame& screen);
+
+// The mouse-move handler of cell fXY (column x, row y, 1..4 each).
+void cell_MouseMove(Thegame& screen, int x, int y);
+
+}  // namespace tumbrix::game::viewer
