@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/start/face_tables.h"
+#include "game/viewer/six_face_tables.h"
 
 namespace tumbrix::game::turns {
 namespace {
@@ -47,30 +48,40 @@ TEST(TurnTables, TheSquareFlipsByItsTwoTables) {
     }
 }
 
-// Rotation rule, on the three faces the board shows: l brings the right
-// face to the front, r the front face to the right, u the front face to the
-// top, d the top face to the front. l and r keep the top, u and d the right.
+// Rotation rule on all six faces: a turn carries four faces one place
+// round the axis of its line and keeps the two on the axis.
 void expectRotationRule(PieceKind kind, Direction d, int s) {
-    const FaceRow before = facesOf(kind, s);
-    const FaceRow after = facesOf(kind, turned(kind, d, s));
+    enum { Front, Top, Right, Left, Back, Bottom };
+    const viewer::SixFaceRow before = *viewer::sixFaceRow(kind, s);
+    const viewer::SixFaceRow after = *viewer::sixFaceRow(kind, turned(kind, d, s));
+    viewer::SixFaceRow expected = before;
     switch (d) {
-    case Direction::Left:
-        EXPECT_EQ(after.front, before.right) << "l on " << s;
-        EXPECT_EQ(after.top, before.top) << "l on " << s;
+    case Direction::Left:  // the right face comes to the front
+        expected[Front] = before[Right];
+        expected[Left] = before[Front];
+        expected[Back] = before[Left];
+        expected[Right] = before[Back];
         break;
     case Direction::Right:
-        EXPECT_EQ(after.right, before.front) << "r on " << s;
-        EXPECT_EQ(after.top, before.top) << "r on " << s;
+        expected[Front] = before[Left];
+        expected[Right] = before[Front];
+        expected[Back] = before[Right];
+        expected[Left] = before[Back];
         break;
-    case Direction::Up:
-        EXPECT_EQ(after.top, before.front) << "u on " << s;
-        EXPECT_EQ(after.right, before.right) << "u on " << s;
+    case Direction::Up:  // the bottom face comes to the front
+        expected[Front] = before[Bottom];
+        expected[Top] = before[Front];
+        expected[Back] = before[Top];
+        expected[Bottom] = before[Back];
         break;
     case Direction::Down:
-        EXPECT_EQ(after.front, before.top) << "d on " << s;
-        EXPECT_EQ(after.right, before.right) << "d on " << s;
+        expected[Front] = before[Top];
+        expected[Bottom] = before[Front];
+        expected[Back] = before[Bottom];
+        expected[Top] = before[Back];
         break;
     }
+    EXPECT_EQ(after, expected) << static_cast<char>(d) << " on " << s;
 }
 
 TEST(TurnTables, OppositePairTurnsSwapThreePairsAndAlwaysChangeTheFront) {
