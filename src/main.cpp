@@ -5,11 +5,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "frontend/front_end.h"
 #include "game/program.h"
-#include "game/thegame.h"
 #include "platform/qt/qt_services.h"
 #include "platform/runtime.h"
 #include "platform/system_random.h"
+#include "scores/score_screens.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -31,13 +32,9 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         game::Program program(runtime);
-        // Until there is a title screen, leaving a game opens a fresh game screen.
-        program.showTitleScreen = [&program] {
-            program.thegame.discard();
-            program.thegame.show();
-            return true;
-        };
-        runtime.dispatch([&program] { program.thegame.show(); });
+        scores::ScoreScreens scoreScreens(program);
+        frontend::FrontEnd frontEnd(program);
+        runtime.dispatch([&frontEnd] { frontEnd.start(); });
         status = QApplication::exec();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "assets/clips.h"
+#include "assets/front_end_clips.h"
+#include "assets/score_clips.h"
 #include "assets/wav_writer.h"
 
 namespace tumbrix::assets {
@@ -14,6 +16,8 @@ const std::map<std::string, ClipRecipe>& clipList() {
         {"Clk1.wav", {44100, 0.118, synthClick}},    {"Dhkool2.wav", {22050, 1.263, synthChime}},
         {"dkhool.wav", {44100, 4.070, synthSwell}},  {"Seetch.wav", {22050, 0.032, synthSwish}},
         {"shf2.wav", {22050, 0.063, synthRattle}},   {"over.wav", {44100, 0.118, synthHoverBlip}},
+        {"TYPEshort2.wav", {22050, 0.052, synthTypingKey}},
+        {"Click.wav", {22050, 0.052, synthTick}},
     };
     return list;
 }

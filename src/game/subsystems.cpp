@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "frontend/tour.h"
 #include "game/start/start_button.h"
 #include "game/turns/turns.h"
 #include "game/viewer/face_viewer.h"
@@ -15,6 +16,7 @@ void attachSubsystems(Thegame& screen) {
         start::attach,
         turns::attach,
         viewer::attach,
+        frontend::attach,
     };
     for (AttachStep attach : steps) attach(screen);
 }

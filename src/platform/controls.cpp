@@ -60,6 +60,11 @@ Frame::Frame(Container& container, std::string name, Place place, const FrameSty
     attach(new detail::FrameItem(*this));
 }
 
+void Frame::setCaption(const std::string& caption) {
+    style_.caption = caption;
+    refresh();
+}
+
 TextBox::TextBox(Container& container, std::string name, Place place, const TextBoxStyle& style)
     : Control(container, std::move(name), -1, place, true, style.visible, style.enabled, ""), style_(style) {
     text_ = style.maxLength > 0 ? style.text.substr(0, static_cast<std::size_t>(style.maxLength)) : style.text;

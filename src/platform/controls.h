@@ -134,6 +134,9 @@ struct FrameStyle {
 class Frame final : public Control, public Container {
 public:
     Frame(Container& container, std::string name, Place place, const FrameStyle& style);
+    // The caption that breaks the frame's top line.
+    void setCaption(const std::string& caption);
+    const std::string& caption() const { return style_.caption; }
     const FrameStyle& style() const { return style_; }
     Screen& screen() const override { return Control::screen(); }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace tumbrix::platform {
 
@@ -20,14 +21,23 @@ public:
 
     // Record numbers count from 1. A record that starts at or beyond the end
     // of the file reads as the empty text. A record whose length or text is cut
-    // short, or whose length does not fit the record, is an error.
+    // short, or whose length does not fit the record, is an error, and
+    // damaged() tells it apart from a file that cannot be read.
     [[nodiscard]] bool read(int record, std::string& text);
+    bool damaged() const { return damaged_; }
 
     // Writes the whole record: length, text, and zero bytes to its end.
     // A text too long for the record is an error and writes nothing.
     [[nodiscard]] bool write(int record, const std::string& text);
 
     void close();
+
+    // Replaces the whole file by `records` (record 1 first) in one step: they
+    // go to a new file beside it, which is flushed to the disk and renamed
+    // over the old one, so a failure at any point leaves the old file as it
+    // was. Closes the file first when it is open. Writes nothing when a text
+    // is too long for a record.
+    [[nodiscard]] bool replaceAll(const std::vector<std::string>& records);
 
     // What went wrong, for the last call that returned false.
     const std::string& error() const { return error_; }
@@ -36,12 +46,15 @@ public:
 
 private:
     bool fail(std::string message);
+    bool damage(std::string message);
     bool checkOpen();
+    void encode(const std::string& text, std::vector<char>& bytes) const;
 
     std::filesystem::path path_;
     int recordLength_;
     std::fstream file_;
     std::string error_;
+    bool damaged_ = false;
 };
 
 }  // namespace tumbrix::platform

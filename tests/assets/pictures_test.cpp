@@ -52,6 +52,12 @@ std::vector<Size> allSizes() {
         {"quitbox/back", 240, 145},
         {"quitbox/yes", 48, 28},
         {"quitbox/no", 48, 28},
+        {"congrat/background", 280, 184},
+        {"besttime/background", 660, 454},
+        {"besttime/topbar", 300, 52},
+        {"besttime/grid/header", 68, 38},
+        {"besttime/grid/rowhead", 68, 25},
+        {"besttime/grid/value", 65, 25},
     };
     for (int col = 1; col <= 4; ++col) {
         for (int row = 1; row <= 4; ++row) {

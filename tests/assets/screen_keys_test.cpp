@@ -16,20 +16,35 @@
 #include "assets/store/clips.h"
 #include "assets/store/fonts.h"
 #include "assets/store/pictures.h"
+#include "frontend/about_box.h"
+#include "frontend/front_end.h"
+#include "frontend/name_dialog.h"
+#include "frontend/welcm.h"
 #include "game/level_table.h"
 #include "game/program.h"
 #include "game/thegame.h"
+#include "scores/besttime.h"
+#include "scores/congrat.h"
+#include "scores/score_screens.h"
 #include "support/fake_runtime.h"
 
 namespace tumbrix {
 namespace {
 
-using BuildScreen = std::function<platform::Screen&(game::Program&)>;
+using BuildScreen = std::function<platform::Screen&(game::Program&, frontend::FrontEnd&)>;
+
+// The score screens live beside the Program, while the screens are built.
+scores::ScoreScreens* scoreScreens = nullptr;
 
 // Every screen there is, built afresh as the game builds it for the current
 // level. A new screen is one more line.
 const std::vector<std::pair<std::string, BuildScreen>> kScreens = {
-    {"Thegame", [](game::Program& p) -> platform::Screen& { p.thegame.discard(); return p.thegame.get().screen(); }},
+    {"Thegame", [](game::Program& p, frontend::FrontEnd&) -> platform::Screen& { p.thegame.discard(); return p.thegame.get().screen(); }},
+    {"welcm", [](game::Program&, frontend::FrontEnd& f) -> platform::Screen& { return f.welcm.get().screen(); }},
+    {"abwt", [](game::Program&, frontend::FrontEnd& f) -> platform::Screen& { return f.abwt.get().screen(); }},
+    {"entername", [](game::Program&, frontend::FrontEnd& f) -> platform::Screen& { f.entername.discard(); return f.entername.get().screen(); }},
+    {"congrat", [](game::Program&, frontend::FrontEnd&) -> platform::Screen& { scoreScreens->congrat.discard(); return scoreScreens->congrat.get().screen(); }},
+    {"besttime", [](game::Program&, frontend::FrontEnd&) -> platform::Screen& { scoreScreens->besttime.discard(); return scoreScreens->besttime.get().screen(); }},
 };
 
 // The names a screen asks for. "" is no picture, the arrow pointer.
@@ -69,17 +84,24 @@ struct Names {
 Names namesOfEveryScreen() {
     testkit::FakeRuntime rt;
     game::Program program(rt.runtime());
+    frontend::FrontEnd front(program);
+    scores::ScoreScreens screens(program);
+    scoreScreens = &screens;
     Names names;
     for (int level = 1; level <= game::kLevelCount; ++level) {
         program.state.currentlevel = static_cast<std::int16_t>(level);
         for (const auto& [name, build] : kScreens) {
             platform::Screen* screen = nullptr;
-            rt.runtime().dispatch([&, &build = build] { screen = &build(program); });
+            rt.runtime().dispatch([&, &build = build] { screen = &build(program, front); });
             EXPECT_TRUE(screen) << name << " on level " << level;
             if (screen) names.addFrom(*screen);
         }
     }
+    screens.congrat.discard();
+    screens.besttime.discard();
+    scoreScreens = nullptr;
     program.thegame.discard();
+    front.entername.discard();
     return names;
 }
 

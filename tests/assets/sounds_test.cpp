@@ -31,6 +31,8 @@ struct Clip {
 const Clip kClips[] = {
     {"Clk1.wav", 44100, 5204},   {"Dhkool2.wav", 22050, 27849}, {"dkhool.wav", 44100, 179487},
     {"Seetch.wav", 22050, 706},  {"shf2.wav", 22050, 1389},     {"over.wav", 44100, 5204},
+    {"TYPEshort2.wav", 22050, 1147},
+    {"Click.wav", 22050, 1147},
 };
 
 TEST(Sounds, HeadersDescribeStereo16BitPcm) {

@@ -125,5 +125,14 @@ TEST_F(KeyboardTest, AButtonMayLetTheKeyboardReachItUnderAnother) {
     EXPECT_EQ(log, (std::vector<std::string>{"close", "close", "ok"}));
 }
 
+TEST_F(KeyboardTest, TabGoesOnWhenTheButtonThatHadTheFocusIsHidden) {
+    screen.show();
+    // A click gives the button the focus (and makes the window the active one).
+    testkit::click(target);
+    ASSERT_EQ(screen.focusControl(), &target);
+    target.setVisible(false);
+    EXPECT_EQ(tabRound(screen), (std::vector<std::string>{"other"}));
+}
+
 }  // namespace
 }  // namespace tumbrix::platform

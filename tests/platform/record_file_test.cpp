@@ -112,5 +112,53 @@ TEST_F(RecordFileTest, FailuresAreReported) {
     EXPECT_EQ(bytes().size(), 0u);
 }
 
+TEST_F(RecordFileTest, DamageIsToldApartFromFailure) {
+    writeBytes(std::string("\xff\x7f", 2) + std::string(155, 'a') + std::string("\x03\0ok!", 5));
+    RecordFile file(path);
+    ASSERT_TRUE(file.open());
+    std::string text;
+    EXPECT_FALSE(file.read(1, text));
+    EXPECT_TRUE(file.damaged()) << "a length beyond the record";
+    ASSERT_TRUE(file.read(2, text));
+    EXPECT_FALSE(file.damaged());
+    EXPECT_EQ(text, "ok!");
+    file.close();
+    EXPECT_FALSE(file.read(1, text));
+    EXPECT_FALSE(file.damaged()) << "a closed file is a failure, not damage";
+}
+
+TEST_F(RecordFileTest, ReplaceAllWritesTheWholeFileAndLeavesNothingBeside) {
+    writeBytes(std::string(10 * 157, 'z'));
+    RecordFile file(path);
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.replaceAll({"Ann", "", std::string(155, 'x')})) << file.error();
+    const std::string b = bytes();
+    ASSERT_EQ(b.size(), 3u * 157u) << "the old, longer file is gone";
+    EXPECT_EQ(b.substr(0, 5), std::string("\x03\0Ann", 5));
+    EXPECT_EQ(b.substr(5, 152), std::string(152, '\0'));
+    EXPECT_EQ(b.substr(157, 157), std::string(157, '\0'));
+    EXPECT_EQ(b.substr(314, 2), std::string("\x9b\0", 2));
+    EXPECT_EQ(b.substr(316), std::string(155, 'x'));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rt.workDir), {}), 1);
+}
+
+TEST_F(RecordFileTest, AFailedReplaceAllLeavesTheOldFileAsItWas) {
+    writeBytes("old bytes");
+    RecordFile tooLong(path);
+    EXPECT_FALSE(tooLong.replaceAll({"a", std::string(156, 'x')}));
+    EXPECT_EQ(bytes(), "old bytes");
+
+    // A folder standing where the new file is made cannot be written over.
+    std::filesystem::create_directory(rt.workDir / "records.new");
+    RecordFile blocked(path);
+    EXPECT_FALSE(blocked.replaceAll({"a"}));
+    EXPECT_FALSE(blocked.error().empty());
+    EXPECT_EQ(bytes(), "old bytes");
+
+    RecordFile folder(rt.workDir);
+    EXPECT_FALSE(folder.replaceAll({"a"}));
+    EXPECT_TRUE(std::filesystem::is_directory(rt.workDir));
+}
+
 }  // namespace
 }  // namespace tumbrix::platform

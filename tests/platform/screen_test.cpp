@@ -219,6 +219,15 @@ TEST_F(ScreenTest, FramesHoldTheirControlsRelativeToThemAndHideThem) {
     EXPECT_EQ(log.size(), 1u);
 }
 
+TEST_F(ScreenTest, AFrameCaptionChangesOnScreen) {
+    Frame& frame = screen->frame("box", {300, 300, 4500, 1500}, {.caption = "One", .back = {255, 255, 255}});
+    screen->show();
+    const QImage before = testkit::grab(*screen);
+    frame.setCaption("Highest Scores - Level 13");
+    EXPECT_EQ(frame.caption(), "Highest Scores - Level 13");
+    EXPECT_NE(testkit::grab(*screen), before) << "the longer caption is drawn";
+}
+
 TEST_F(ScreenTest, TheTextBoxMaximumHoldsForTypingAndPasting) {
     TextBox& box = screen->textBox("name", {300, 300, 3000, 400}, {.maxLength = 5});
     int changes = 0;

@@ -10,6 +10,7 @@ std::optional<FontFace> findFont(const std::string& name) {
         {"Arial", {QStringLiteral("Liberation Sans")}},
         {"Arial Black", {QStringLiteral("Liberation Sans"), true}},
         {"Times New Roman", {QStringLiteral("Liberation Serif")}},
+        {"Traditional Arabic", {QStringLiteral("Liberation Serif")}},
     };
     if (auto found = faces.find(name); found != faces.end()) return found->second;
     return std::nullopt;

@@ -72,7 +72,18 @@ bool ScreenWindow::inputAllowed() const { return screen_ && screen_->takesInput(
 
 bool ScreenWindow::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        if (!inputAllowed()) return true;
+        // Tab follows the screen's own order. The view would first offer it
+        // to the scene's tab chain, which takes it once the window is active.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        break;
+    }
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
         if (!inputAllowed()) return true;

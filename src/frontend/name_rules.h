@@ -1,0 +1,31 @@
+#pragma once
+// The rules of the name dialog without its screen: which layout it offers,
+// and what OK makes of the list's pick and the typed text.
+
+#include <string>
+
+namespace tumbrix::frontend {
+
+enum class NameLayout {
+    BoxOnly,     // no player stored yet: a text box only
+    ListOnly,    // the table is full: the list of stored names only
+    ListAndBox,  // both
+};
+
+// From the name fields of records 1 and 42 as the level chooser read them.
+NameLayout nameLayout(const std::string& firstrecordname, const std::string& lastrecordname);
+
+struct NameAnswer {
+    bool accepted = false;
+    std::string name;     // the accepted name
+    std::string message;  // the refusal
+};
+
+// OK's validation. `picked` is the selected list item (a name field as
+// stored), or empty when nothing is selected; `typed` is the text box's text.
+// A typed text of blanks only, or of the 25 underscores of a free record,
+// counts as no name. Characters a name cannot hold are left out of a typed
+// name.
+NameAnswer validateName(NameLayout layout, const std::string& picked, bool anyPicked, const std::string& typed);
+
+}  // namespace tumbrix::frontend

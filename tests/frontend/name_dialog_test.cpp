@@ -1,0 +1,238 @@
+// The name dialog: its three layouts, the validation and its note, the
+// lookup of the player's record, Cancel and the close box.
+#include <QString>
+
+#include "front_end_fixture.h"
+
+namespace tumbrix::frontend {
+namespace {
+
+using platform::Control;
+
+std::vector<std::string> noRecords() { return {}; }
+std::vector<std::string> someRecords() {
+    return {player("Bob", {{{2, 600, 700}, {5, 1000, 1500}}}),
+            player("Ann", {{{2, 100, 200}}})};
+}
+std::vector<std::string> fullTable() {
+    std::vector<std::string> records;
+    for (int k = 1; k <= 42; ++k) records.push_back(player("P" + std::to_string(k), {{{1, 0, 500 - k}}}));
+    return records;
+}
+
+class NameDialogTest : public FrontEndTest {
+protected:
+    // Stores `records`, starts, chooses `level` and opens the name dialog.
+    Entername& openDialog(const std::vector<std::string>& records, int level = 2) {
+        storeRecords(records);
+        Welcm& w = levelChooser();
+        testkit::click(w.imgl(level));
+        testkit::click(*game()->namlb);
+        EXPECT_NE(nameDialog(), nullptr);
+        return *nameDialog();
+    }
+    void type(Entername& d, const std::string& text) {
+        testkit::click(*d.nametext);
+        testkit::typeText(d.screen(), QString::fromLatin1(text.c_str()));
+    }
+};
+
+std::vector<std::string> shownNames(const Entername& d) {
+    std::vector<std::string> names;
+    for (const Control* c : std::initializer_list<const Control*>{d.namelistlb, d.namelist, d.nametextlb, d.nametext,
+                                                                   d.okname, d.cnclname, d.mistaknote})
+        if (c->visible()) names.push_back(c->name());
+    return names;
+}
+
+struct LayoutCase {
+    const char* what;
+    std::vector<std::string> (*records)();
+    std::vector<std::string> shown;
+    int labelTop;  // of the first label shown
+    int buttonTop;
+    int height;
+    int names;
+};
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.what; }
+
+class NameDialogLayout : public NameDialogTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(NameDialogLayout, FollowsHowFullTheTableWasAtTheLevelChoice) {
+    const LayoutCase& c = GetParam();
+    Entername& d = openDialog(c.records());
+    EXPECT_EQ(d.screen().caption(), "Enter Name");
+    EXPECT_EQ(d.screen().backColor(), (platform::Rgb{100, 50, 0}));
+    EXPECT_EQ(shownNames(d), c.shown);
+    EXPECT_EQ((d.namelistlb->visible() ? d.namelistlb : d.nametextlb)->top(), c.labelTop);
+    EXPECT_EQ(d.okname->top(), c.buttonTop);
+    EXPECT_EQ(d.cnclname->top(), c.buttonTop);
+    EXPECT_EQ(d.screen().height(), c.height);
+    // Ok and Cancel lie wholly inside the client area.
+    EXPECT_LT(d.okname->top() + d.okname->height(), d.screen().height());
+    EXPECT_EQ(d.namelist->count(), c.names);
+    EXPECT_EQ(d.namelist->listIndex(), -1);
+    EXPECT_FALSE(game()->screen().enabled());
+    // The keyboard starts in the first box shown.
+    EXPECT_EQ(d.screen().focusControl(), d.namelist->visible() ? static_cast<Control*>(d.namelist) : d.nametext);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NameDialog, NameDialogLayout,
+    ::testing::Values(
+        LayoutCase{"no player: box only", noRecords, {"nametextlb", "nametext", "okname", "cnclname"}, 270, 1440,
+                   2190, 0},
+        LayoutCase{"some players: both", someRecords,
+                   {"namelistlb", "namelist", "nametextlb", "nametext", "okname", "cnclname"}, 240, 4440, 5100, 2},
+        LayoutCase{"full table: list only", fullTable, {"namelistlb", "namelist", "okname", "cnclname"}, 390, 4140,
+                   5100, 42}));
+
+struct RefusalCase {
+    const char* what;
+    std::vector<std::string> (*records)();
+    int pick;  // list row, or -1
+    std::string typed;
+    std::string message;
+};
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
+
+class NameDialogRefusal : public NameDialogTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(NameDialogRefusal, IsAnsweredInTheNoteUntilCloseClearsThePick) {
+    const RefusalCase& c = GetParam();
+    Entername& d = openDialog(c.records());
+    if (c.pick >= 0) testkit::clickListItem(*d.namelist, c.pick);
+    if (!c.typed.empty()) type(d, c.typed);
+    testkit::click(*d.okname);
+    EXPECT_TRUE(d.mistaknote->visible());
+    EXPECT_EQ(d.notelb->caption(), c.message);
+    EXPECT_FALSE(d.okname->enabled());
+    EXPECT_FALSE(d.cnclname->enabled());
+    EXPECT_EQ(program.state.nameselected, 0);
+    EXPECT_EQ(nameDialog(), &d) << "the dialog stays";
+    testkit::pressKey(d.screen(), Qt::Key_Return);
+    EXPECT_EQ(nameDialog(), &d) << "Enter presses no disabled Ok";
+
+    testkit::click(*d.closnote);
+    EXPECT_FALSE(d.mistaknote->visible());
+    EXPECT_TRUE(d.okname->enabled());
+    EXPECT_TRUE(d.cnclname->enabled());
+    EXPECT_EQ(d.namelist->listIndex(), -1);
+    EXPECT_EQ(d.nametext->text(), c.typed) << "the text stays";
+}
+
+const std::string kUnderscores(25, '_');
+
+INSTANTIATE_TEST_SUITE_P(
+    NameDialog, NameDialogRefusal,
+    ::testing::Values(RefusalCase{"box only, nothing typed", noRecords, -1, "", "You did not Type your name!"},
+                      RefusalCase{"box only, underscores", noRecords, -1, kUnderscores, "You did not Type your name!"},
+                      RefusalCase{"box only, blanks", noRecords, -1, "   ", "You did not Type your name!"},
+                      RefusalCase{"list only, no pick", fullTable, -1, "", "You did not select a name!"},
+                      RefusalCase{"both, nothing", someRecords, -1, "", "You did not enter your name!"},
+                      RefusalCase{"both, underscores", someRecords, -1, kUnderscores, "You did not enter your name!"},
+                      RefusalCase{"both, blanks", someRecords, -1, "  ", "You did not enter your name!"},
+                      RefusalCase{"both, a pick and a name", someRecords, 0, "Cy",
+                                  "Select only a name from the list or Type your name!"}));
+
+TEST_F(NameDialogTest, TheBoxOnlyNoteGrowsTheWindowAndCloseShrinksItBack) {
+    Entername& d = openDialog({});
+    type(d, "   ");
+    testkit::click(*d.okname);
+    EXPECT_EQ(d.screen().height(), 3750);
+    EXPECT_EQ(shownNames(d), (std::vector<std::string>{"okname", "cnclname", "mistaknote"}));
+    EXPECT_EQ(d.okname->top(), 3000);
+    EXPECT_EQ(d.cnclname->top(), 3000);
+    testkit::click(*d.closnote);
+    EXPECT_EQ(d.screen().height(), 2190);
+    EXPECT_EQ(shownNames(d), (std::vector<std::string>{"nametextlb", "nametext", "okname", "cnclname"}));
+    EXPECT_EQ(d.okname->top(), 1440);
+    EXPECT_EQ(d.nametext->text(), "   ");
+}
+
+TEST_F(NameDialogTest, APickedNameBringsThePlayersStoredScores) {
+    Entername& d = openDialog(someRecords(), 5);
+    ASSERT_EQ(d.namelist->itemText(0), scores::paddedName("Bob"));
+    testkit::clickListItem(*d.namelist, 0);
+    rt.sound.played.clear();
+    testkit::click(*d.okname);
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"entername.clk Clk1.wav"});
+    const auto& s = program.state;
+    EXPECT_EQ(s.playername, "Bob");
+    EXPECT_EQ(s.nameselected, 1);
+    EXPECT_EQ(s.hasrecord, 1);
+    EXPECT_EQ(s.scoretobeat, 2500);
+    EXPECT_EQ(s.levelrecord, 2500);
+    EXPECT_DOUBLE_EQ(s.totalrecord, 3800);
+    EXPECT_EQ(nameDialog(), nullptr);
+    EXPECT_TRUE(game()->screen().enabled());
+    EXPECT_FALSE(game()->namlb->enabled());
+    testkit::click(*game()->namlb);
+    EXPECT_EQ(nameDialog(), nullptr) << "one name per game screen";
+}
+
+struct TypedCase {
+    std::string typed;
+    bool found;
+};
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << "'" << c.typed << "'"; }
+
+class NameDialogTyped : public NameDialogTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(NameDialogTyped, IsFoundOnlyWithItsExactCaseAndLeadingBlanks) {
+    const TypedCase& c = GetParam();
+    Entername& d = openDialog(someRecords(), 2);
+    const int chooserScore = program.state.scoretobeat;
+    type(d, c.typed);
+    // Enter in the text box presses Ok.
+    testkit::pressKey(d.screen(), Qt::Key_Return);
+    EXPECT_EQ(nameDialog(), nullptr);
+    EXPECT_EQ(program.state.playername, c.typed);
+    EXPECT_EQ(program.state.nameselected, 1);
+    EXPECT_EQ(program.state.hasrecord, c.found ? 1 : 0);
+    EXPECT_EQ(program.state.scoretobeat, c.found ? 1300 : chooserScore);
+}
+
+INSTANTIATE_TEST_SUITE_P(NameDialog, NameDialogTyped,
+                         ::testing::Values(TypedCase{"Bob", true}, TypedCase{"Bob  ", true}, TypedCase{"bob", false},
+                                           TypedCase{" Bob", false}, TypedCase{"Cy", false}));
+
+TEST_F(NameDialogTest, CharactersNoNameCanHoldAreLeftOut) {
+    Entername& d = openDialog({});
+    testkit::click(*d.nametext);
+    testkit::paste(d.screen(), QStringLiteral("Al\tex"));
+    ASSERT_EQ(d.nametext->text(), "Al\tex");
+    testkit::click(*d.okname);
+    EXPECT_EQ(program.state.playername, "Alex");
+}
+
+TEST_F(NameDialogTest, CancelAndTheCloseBoxGiveTheGameScreenBackWithTheNameLabelStillThere) {
+    program.state.soundoff = 1;
+    Entername& d = openDialog(someRecords());
+    rt.sound.played.clear();
+    testkit::click(*d.cnclname);
+    EXPECT_EQ(nameDialog(), nullptr);
+    EXPECT_TRUE(game()->screen().enabled());
+    EXPECT_TRUE(game()->namlb->enabled());
+
+    // The close box cancels too, even with the note up and Cancel disabled.
+    testkit::click(*game()->namlb);
+    ASSERT_NE(nameDialog(), nullptr) << "it opens again";
+    testkit::clickListItem(*nameDialog()->namelist, 1);
+    type(*nameDialog(), "Dee");
+    testkit::click(*nameDialog()->okname);
+    ASSERT_TRUE(nameDialog()->mistaknote->visible());
+    testkit::pressCloseBox(nameDialog()->screen());
+    EXPECT_EQ(nameDialog(), nullptr);
+    EXPECT_TRUE(game()->screen().enabled());
+    EXPECT_TRUE(game()->namlb->enabled());
+    EXPECT_EQ(program.state.nameselected, 0);
+    EXPECT_TRUE(rt.sound.played.empty()) << "silent with the sound off";
+
+    testkit::click(*game()->namlb);
+    ASSERT_NE(nameDialog(), nullptr);
+    EXPECT_EQ(nameDialog()->nametext->text(), "") << "a fresh dialog";
+}
+
+}  // namespace
+}  // namespace tumbrix::frontend

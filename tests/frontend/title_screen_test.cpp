@@ -1,0 +1,178 @@
+// The title screen: the first-run test of the score file, the title
+// animation on the virtual clock, and coming back to the title.
+#include <map>
+
+#include "front_end_fixture.h"
+
+namespace tumbrix::frontend {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A set-up file as the first run leaves it: 42 free records and the marker.
+std::string freshFileBytes() {
+    const std::string length("\x9b\0", 2);
+    std::string bytes;
+    for (int n = 1; n <= 42; ++n) bytes += length + scores::emptyRecord();
+    return bytes + length + scores::markerRecord();
+}
+
+TEST_F(FrontEndTest, TheFirstRunSetsUpTheScoreFileAndKeepsAnyOldContentsAside) {
+    storeRecords({player("Ann", {{{2, 500, 800}}})});
+    const std::string withScores = fileBytes(scoreFile());
+    const std::string truncated = withScores.substr(0, withScores.size() - 10);
+    fs::remove(scoreFile());
+
+    struct Case {
+        const char* what;
+        std::optional<std::string> before;  // none: no file
+        std::string after;
+        std::optional<std::string> backup;  // none: no bestscores.bak
+    };
+    const Case cases[] = {
+        {"empty folder", std::nullopt, freshFileBytes(), std::nullopt},
+        {"empty file", std::string(), freshFileBytes(), std::nullopt},
+        {"set-up file with scores", withScores, withScores, std::nullopt},
+        {"truncated file", truncated, freshFileBytes(), truncated},
+        {"foreign file", std::string("not a score file\n"), freshFileBytes(), std::string("not a score file\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(scoreFile());
+        fs::remove(rt.workDir / "bestscores.bak");
+        if (c.before) writeFile(scoreFile(), *c.before);
+
+        game::Program run{rt.runtime()};
+        FrontEnd frontEnd{run};
+        rt.runtime().dispatch([&] { frontEnd.start(); });
+        EXPECT_TRUE(frontEnd.welcm.find()->screen().visible());
+        EXPECT_FALSE(frontEnd.welcm.find()->scorenote->visible());
+        EXPECT_EQ(fileBytes(scoreFile()), c.after);
+        EXPECT_EQ(fs::exists(rt.workDir / "bestscores.bak"), c.backup.has_value());
+        if (c.backup) {
+            EXPECT_EQ(fileBytes(rt.workDir / "bestscores.bak"), *c.backup);
+        }
+        EXPECT_FALSE(fs::exists(rt.workDir / "bestscores.old")) << "no copy is left behind";
+    }
+}
+
+TEST_F(FrontEndTest, ASecondStartLeavesTheFileByteForByte) {
+    start();
+    ASSERT_EQ(fileBytes(scoreFile()).size(), 6751u);
+    const std::string first = fileBytes(scoreFile());
+    game::Program second{rt.runtime()};
+    FrontEnd again{second};
+    rt.runtime().dispatch([&] { again.start(); });
+    EXPECT_EQ(fileBytes(scoreFile()), first);
+    EXPECT_FALSE(fs::exists(rt.workDir / "bestscores.bak"));
+}
+
+TEST_F(FrontEndTest, AScoreFileThatCannotBeUsedIsToldOnceAndTheGameStillPlays) {
+    // A folder in the file's place: it can be neither read nor written.
+    fs::create_directory(scoreFile());
+    Welcm& w = start();
+    EXPECT_TRUE(w.screen().visible());
+    EXPECT_TRUE(w.scorenote->visible());
+    EXPECT_NE(w.scorenote->caption().find("cannot be saved"), std::string::npos) << w.scorenote->caption();
+
+    rt.advance(7000);
+    testkit::click(*w.play);
+    EXPECT_FALSE(w.scorenote->visible()) << "told once, on the title";
+    testkit::click(w.imgl(2));
+    ASSERT_NE(game(), nullptr);
+    EXPECT_TRUE(game()->screen().visible());
+    EXPECT_EQ(program.state.currentlevel, 2);
+    EXPECT_EQ(program.state.scoretobeat, 0);
+    EXPECT_EQ(program.state.firstrecordname, scores::kFreeName) << "the name dialog offers its text box";
+    EXPECT_TRUE(fs::is_directory(scoreFile()));
+}
+
+// When each part of the title first shows, in ms after start.
+std::map<std::string, platform::Millis> watchTheAnimation(Welcm& w, testkit::FakeRuntime& rt) {
+    std::map<std::string, platform::Millis> shownAt;
+    auto note = [&](const std::string& name, const platform::Control& c) {
+        if (c.visible() && !shownAt.count(name)) shownAt[name] = rt.clock.now();
+    };
+    for (int ms = 0; ms <= 7000; ++ms) {
+        for (int n = 1; n <= 7; ++n) note("letter " + std::to_string(n), w.titleletter(n));
+        note("II", *w.ii);
+        note("description", *w.intro);
+        for (platform::Button* b : {w.play, w.aboute, w.instructo, w.quit, w.spacer1, w.spacer2, w.spacer3})
+            note(b->name(), *b);
+        if (!w.show1->enabled() && !shownAt.count("stop")) shownAt["stop"] = rt.clock.now();
+        rt.advance(1);
+    }
+    return shownAt;
+}
+
+TEST_F(FrontEndTest, TheTitleIsTypedLetterByLetterThenTheSuffixTheDescriptionAndTheButtons) {
+    Welcm& w = start();
+    const platform::Millis t0 = rt.clock.now();
+    std::map<std::string, platform::Millis> at = watchTheAnimation(w, rt);
+    for (auto& [name, t] : at) t -= t0;
+
+    EXPECT_EQ(at["letter 1"], 1000);
+    for (int n = 2; n <= 7; ++n) {
+        const platform::Millis gap = at["letter " + std::to_string(n)] - at["letter " + std::to_string(n - 1)];
+        EXPECT_GE(gap, 135) << "letter " << n;
+        EXPECT_LE(gap, 420) << "letter " << n;
+    }
+    EXPECT_EQ(at["II"] - at["letter 7"], 800);
+    EXPECT_EQ(at["description"] - at["II"], 800 + 900);
+    for (const char* button : {"play", "aboute", "instructo", "quit", "spacer1", "spacer2", "spacer3"})
+        EXPECT_EQ(at[button] - at["description"], 900) << button;
+    EXPECT_GE(at["play"], 5000);
+    EXPECT_LE(at["play"], 6000);
+    EXPECT_EQ(at["stop"] - at["play"], 900);
+    EXPECT_EQ(w.titleticks, 12);
+
+    // Ten typing sounds (seven letters, the suffix, the pause, the
+    // description), then the entrance sound with the buttons.
+    std::vector<platform::Millis> typing;
+    std::vector<platform::Millis> entrance;
+    for (const auto& p : rt.sound.played) {
+        if (p.holder == "welcm.typ" && p.clip == "TYPEshort2.wav") typing.push_back(p.at - t0);
+        else if (p.holder == "welcm.bigdkhool" && p.clip == "Dhkool2.wav") entrance.push_back(p.at - t0);
+        else ADD_FAILURE() << "unexpected sound " << p.holder << " " << p.clip;
+    }
+    ASSERT_EQ(typing.size(), 10u);
+    EXPECT_EQ(typing[0], at["letter 1"]);
+    EXPECT_EQ(typing[7], at["II"]);
+    EXPECT_EQ(typing[8], at["II"] + 800) << "the pause tick types too";
+    EXPECT_EQ(typing[9], at["description"]);
+    EXPECT_EQ(entrance, std::vector<platform::Millis>{at["play"]});
+}
+
+TEST_F(FrontEndTest, TheTitleSoundsPlayWithTheSoundSwitchedOffAndTheSpacersIgnoreTheMouse) {
+    program.state.soundoff = 1;
+    Welcm& w = startAndWait();
+    EXPECT_EQ(rt.sound.played.size(), 11u);
+    EXPECT_FALSE(w.spacer2->enabled());
+    EXPECT_EQ(w.screen().controlAt(w.spacer2->left() + 300, w.spacer2->top() + 300), w.spacer2);
+    testkit::click(*w.spacer2);
+    EXPECT_EQ(rt.sound.played.size(), 11u);
+}
+
+TEST_F(FrontEndTest, HidingTheTitleDoesNotStopTheAnimationsLastTickAndNothingTypesTwice) {
+    Welcm& w = start();
+    rt.advance(5700);  // the buttons are just shown
+    ASSERT_TRUE(w.aboute->visible());
+    ASSERT_TRUE(w.show1->enabled());
+    testkit::click(*w.aboute);
+    EXPECT_FALSE(w.screen().visible());
+    rt.advance(1000);
+    EXPECT_FALSE(w.show1->enabled());
+    EXPECT_EQ(w.titleticks, 12);
+
+    testkit::click(*front.abwt.find()->closeabout);
+    EXPECT_TRUE(w.screen().visible());
+    rt.sound.played.clear();
+    rt.advance(10000);
+    EXPECT_TRUE(rt.sound.played.empty());
+    for (int n = 1; n <= 7; ++n) EXPECT_TRUE(w.titleletter(n).visible());
+    for (const platform::Control* c : std::initializer_list<const platform::Control*>{w.ii, w.intro, w.play, w.quit})
+        EXPECT_TRUE(c->visible()) << c->name();
+}
+
+}  // namespace
+}  // namespace tumbrix::frontend

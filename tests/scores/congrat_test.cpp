@@ -1,0 +1,272 @@
+// The new-score dialog, driven through its controls after a won game.
+#include "score_screens_fixture.h"
+
+namespace tumbrix::scores {
+namespace {
+
+using testkit::click;
+
+std::vector<std::string> names(const ScoreTable& t) { return t.storedNames(); }
+
+TEST_F(ScoreScreensTest, ANamedPlayerIsStoredAtOnceAndSeesTheScoreWindowWide) {
+    ASSERT_TRUE(file.reset());
+    choosePlayer("Ann", false);
+    win(1, 350, 1500);
+
+    Congrat* d = congrat();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->screen().visible());
+    EXPECT_FALSE(gameEnabled());
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"congrat.bigdkhool dkhool.wav"});
+    std::string expected = "Ann" + std::string(22, ' ') + "  350 1500";
+    for (int i = 0; i < 24; ++i) expected += " 0000";
+    EXPECT_EQ(recordBytes(1), stored(expected)) << "stored before any button";
+
+    EXPECT_EQ(d->conglb2->caption(), "You have one of the highest scores for this level");
+    EXPECT_TRUE(d->showscore->showing());
+    EXPECT_FALSE(d->nametext->showing());
+    EXPECT_FALSE(d->conglb3->showing());
+    EXPECT_EQ(d->screen().controlAt(3360, 2340), d->closcongrat);
+
+    click(*d->showscore);
+    EXPECT_EQ(congrat(), nullptr);
+    ASSERT_NE(besttime(), nullptr);
+    Besttime& w = *besttime();
+    EXPECT_TRUE(w.screen().visible());
+    EXPECT_EQ(w.screen().width(), Besttime::kWideWidth);
+    EXPECT_EQ(w.namelb->caption(), "Ann");
+    EXPECT_EQ(w.levelValue[0]->caption(), "1850");
+    EXPECT_FALSE(gameEnabled()) << "the score window holds the game screen";
+    click(*w.closebest);
+    EXPECT_TRUE(gameEnabled());
+}
+
+TEST_F(ScoreScreensTest, APlayerWithARecordWhoImprovesKeepsTheOtherLevels) {
+    storeTable({groupReplacement(player("Ann", 1, 100, 200), 2, 600, 900), player("Bob", 3, 1000, 1200),
+                player("Cy", 1, 500, 500)});
+    choosePlayer("Ann", true, 300);
+    win(1, 900, 1000);
+    EXPECT_EQ(congrat()->conglb2->caption(), "You have a higher score for this level");
+    const ScoreTable t = table();
+    EXPECT_EQ(names(t), (std::vector<std::string>{paddedName("Ann"), paddedName("Bob"), paddedName("Cy")}));
+    EXPECT_EQ(t.record(1), groupReplacement(player("Ann", 2, 600, 900), 1, 900, 1000));
+}
+
+TEST_F(ScoreScreensTest, AGivenNameWithACharacterANameCannotHoldIsStoredWithoutIt) {
+    ASSERT_TRUE(file.reset());
+    choosePlayer("Ann\nLee", false);
+    win(1, 350, 1500);
+    EXPECT_EQ(table().storedNames(), std::vector<std::string>{paddedName("Ann?Lee")});
+}
+
+TEST_F(ScoreScreensTest, APlayerWhoseRecordWasResetIsStoredAsNew) {
+    ASSERT_TRUE(file.reset());
+    choosePlayer("Ann", true, 300);
+    win(4, 200, 400);
+    EXPECT_EQ(congrat()->conglb2->caption(), "You have a higher score for this level");
+    EXPECT_EQ(table().record(1), player("Ann", 4, 200, 400));
+}
+
+TEST_F(ScoreScreensTest, ATypedNameIsStoredByOkAndTheWindowOpensOnIt) {
+    ASSERT_TRUE(file.reset());
+    program.state.nameselected = 0;
+    win(2, 400, 1000);
+    Congrat& d = *congrat();
+    EXPECT_TRUE(d.nametext->showing());
+    EXPECT_FALSE(d.showscore->showing());
+    EXPECT_EQ(d.screen().controlAt(3360, 2340), d.okcongrat) << "OK lies over Close";
+    EXPECT_EQ(table().storedNames().size(), 0u) << "nothing stored before OK";
+
+    testkit::typeText(d.screen(), QStringLiteral("Bob Lee"));
+    rt.sound.played.clear();
+    click(*d.okcongrat);
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"congrat.clk Click.wav"});
+    EXPECT_EQ(program.state.playername, "Bob Lee");
+    EXPECT_EQ(table().record(1), player("Bob Lee", 2, 400, 1000));
+    EXPECT_EQ(congrat(), nullptr);
+    ASSERT_NE(besttime(), nullptr);
+    EXPECT_EQ(besttime()->namelb->caption(), "Bob Lee");
+    EXPECT_EQ(program.state.detailsname, "Bob Lee");
+    EXPECT_FALSE(gameEnabled());
+}
+
+TEST_F(ScoreScreensTest, OkRefusesAnEmptyNameAndTheUnderscoresWithTheNote) {
+    ASSERT_TRUE(file.reset());
+    const std::string before = bytes();
+    program.state.nameselected = 0;
+    win(1, 400, 1000);
+    Congrat& d = *congrat();
+    for (const QString& typed : {QString(), QString(25, QLatin1Char('_')), QStringLiteral("Ann\tLee")}) {
+        click(*d.nametext);
+        testkit::paste(d.screen(), typed);
+        ASSERT_EQ(d.nametext->text(), typed.toStdString());
+        click(*d.okcongrat);
+        EXPECT_TRUE(d.mistaknote->showing());
+        EXPECT_EQ(d.notelb->caption(), "You did not Type your name!");
+        EXPECT_FALSE(d.okcongrat->enabled());
+        EXPECT_FALSE(d.showscore->enabled());
+        EXPECT_EQ(bytes(), before);
+        click(*d.closnote);
+        EXPECT_FALSE(d.mistaknote->showing());
+        EXPECT_TRUE(d.okcongrat->enabled());
+        EXPECT_EQ(d.nametext->text(), "");
+    }
+}
+
+TEST_F(ScoreScreensTest, UnderscoresShortOfTheFreeNameAndBlanksAreNames) {
+    for (const std::string& name : {std::string(24, '_'), std::string("   ")}) {
+        ASSERT_TRUE(file.reset());
+        program.state.nameselected = 0;
+        win(1, 400, 1000);
+        congrat()->nametext->setText(name);
+        click(*congrat()->okcongrat);
+        EXPECT_EQ(table().storedNames(), std::vector<std::string>{paddedName(name)});
+        click(*besttime()->closebest);
+    }
+}
+
+TEST_F(ScoreScreensTest, OkStoresATypedPlayerOnlyAboveHisStoredLevelScore) {
+    struct Case {
+        const char* what;
+        int time, moves;
+        bool replaced;
+    };
+    for (const Case& c : {Case{"same", 500, 500, false}, Case{"lower", 400, 500, false},
+                          Case{"higher", 500, 501, true}}) {
+        storeTable({player("Zed", 5, 300, 700), player("Ann", 1, 400, 300)});
+        const std::string before = bytes();
+        program.state.nameselected = 0;
+        win(5, c.time, c.moves);
+        testkit::typeText(congrat()->screen(), QStringLiteral("Zed  "));
+        click(*congrat()->okcongrat);
+        if (c.replaced) {
+            EXPECT_EQ(table().record(1), player("Zed", 5, c.time, c.moves)) << c.what;
+        } else {
+            EXPECT_EQ(bytes(), before) << c.what;
+        }
+        ASSERT_NE(besttime(), nullptr) << c.what;
+        EXPECT_EQ(besttime()->namelb->caption(), "Zed") << c.what << ": the player's details either way";
+        click(*besttime()->closebest);
+    }
+}
+
+TEST_F(ScoreScreensTest, AGameThatMissesAFullTableOpensTheWindowWithoutDetails) {
+    std::vector<std::string> full;
+    for (int k = 1; k <= 42; ++k) full.push_back(player("P" + std::to_string(k), 3, 0, 2000 - k));
+    storeTable(full);
+    const std::string before = bytes();
+
+    choosePlayer("Newcomer", false);
+    win(1, 100, 1000);  // below record 42's total
+    EXPECT_EQ(bytes(), before);
+    click(*congrat()->showscore);
+    ASSERT_NE(besttime(), nullptr);
+    EXPECT_EQ(besttime()->screen().width(), Besttime::kNarrowWidth);
+    EXPECT_EQ(besttime()->namelb->caption(), "");
+    click(*besttime()->closebest);
+
+    program.state.nameselected = 0;
+    win(1, 100, 1000);
+    testkit::typeText(congrat()->screen(), QStringLiteral("Other"));
+    click(*congrat()->okcongrat);
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(besttime()->screen().width(), Besttime::kNarrowWidth);
+}
+
+TEST_F(ScoreScreensTest, EnterPressesAVisibleButtonInEitherMode) {
+    ASSERT_TRUE(file.reset());
+    choosePlayer("Ann", false);
+    win(1, 350, 1500);
+    testkit::pressKey(congrat()->screen(), Qt::Key_Return);
+    EXPECT_EQ(congrat(), nullptr) << "Enter is Close once the game is stored";
+    EXPECT_TRUE(gameEnabled());
+    EXPECT_EQ(table().storedNames().size(), 1u);
+
+    program.state.nameselected = 0;
+    win(1, 350, 1500);
+    testkit::typeText(congrat()->screen(), QStringLiteral("Bob"));
+    testkit::pressKey(congrat()->screen(), Qt::Key_Return);
+    EXPECT_EQ(congrat(), nullptr) << "Enter is OK while the name is typed";
+    EXPECT_EQ(table().storedNames().size(), 2u);
+    EXPECT_NE(besttime(), nullptr);
+    click(*besttime()->closebest);
+
+    // Close under OK is reached from the keyboard only.
+    win(1, 350, 1500);
+    testkit::typeText(congrat()->screen(), QStringLiteral("Cy"));
+    testkit::pressKey(congrat()->screen(), Qt::Key_Tab);
+    testkit::pressKey(congrat()->screen(), Qt::Key_Tab);
+    testkit::pressKey(congrat()->screen(), Qt::Key_Return);
+    EXPECT_EQ(congrat(), nullptr);
+    EXPECT_TRUE(gameEnabled());
+    EXPECT_EQ(table().storedNames().size(), 2u) << "Close stores nothing";
+}
+
+TEST_F(ScoreScreensTest, TheCloseBoxIsCloseAndGivesTheGameScreenBack) {
+    for (int named = 0; named <= 1; ++named) {
+        ASSERT_TRUE(file.reset());
+        program.state.nameselected = static_cast<std::int16_t>(named);
+        program.state.playername = "Ann";
+        win(1, 350, 1500);
+        ASSERT_FALSE(gameEnabled());
+        rt.sound.played.clear();
+        testkit::pressCloseBox(congrat()->screen());
+        EXPECT_EQ(congrat(), nullptr);
+        EXPECT_TRUE(gameEnabled());
+        EXPECT_TRUE(rt.sound.played.empty());
+        EXPECT_EQ(table().storedNames().size(), static_cast<std::size_t>(named));
+    }
+}
+
+TEST_F(ScoreScreensTest, AFileThatCannotBeReadOrWrittenIsToldAndTheGameGoesOn) {
+    // Nothing can be made beside the file: the store fails, the old file stays.
+    storeTable({player("Ann", 1, 100, 100)});
+    const std::string before = bytes();
+    std::filesystem::create_directory(rt.workDir / "bestscores.new");
+    choosePlayer("Bob", false);
+    win(1, 350, 1500);
+    Congrat& d = *congrat();
+    EXPECT_TRUE(d.mistaknote->showing());
+    EXPECT_NE(d.notelb->caption().find("could not be saved"), std::string::npos) << d.notelb->caption();
+    EXPECT_EQ(bytes(), before);
+    click(*d.closnote);
+    click(*d.closcongrat);
+    EXPECT_TRUE(gameEnabled());
+
+    // The file is a folder: it cannot even be read.
+    std::filesystem::remove(file.path());
+    std::filesystem::create_directory(file.path());
+    program.state.nameselected = 0;
+    win(1, 350, 1500);
+    testkit::typeText(congrat()->screen(), QStringLiteral("Cy"));
+    click(*congrat()->okcongrat);
+    ASSERT_NE(congrat(), nullptr) << "the dialog stays to tell it";
+    EXPECT_NE(congrat()->notelb->caption().find("could not be read"), std::string::npos);
+    testkit::pressCloseBox(congrat()->screen());
+    EXPECT_TRUE(gameEnabled());
+}
+
+TEST_F(ScoreScreensTest, WithTheSoundOffTheDialogIsSilent) {
+    ASSERT_TRUE(file.reset());
+    program.state.soundoff = 1;
+    win(1, 350, 1500);
+    click(*congrat()->okcongrat);
+    click(*congrat()->closnote);
+    congrat()->nametext->setText("Ann");
+    click(*congrat()->okcongrat);
+    EXPECT_TRUE(rt.sound.played.empty());
+}
+
+TEST_F(ScoreScreensTest, OpeningTheDialogDiscardsAScoreWindowAwaitingItsDiscard) {
+    ASSERT_TRUE(file.reset());
+    pressScoreButton();
+    click(*besttime()->closebest);
+    ASSERT_NE(besttime(), nullptr);
+    win(1, 350, 1500);
+    EXPECT_EQ(besttime(), nullptr);
+    rt.advance(1000);
+    EXPECT_NE(congrat(), nullptr);
+}
+
+}  // namespace
+}  // namespace tumbrix::scores
