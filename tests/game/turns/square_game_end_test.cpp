@@ -1,5 +1,7 @@
 // Scoring square moves and winning a square game, on the real screen.
 #include "game/score_rules.h"
+#include "scores/congrat.h"
+#include "scores/score_screens.h"
 #include "turn_fixture.h"
 
 namespace tumbrix::game {
@@ -190,6 +192,29 @@ TEST_F(TurnTest, WinningLevelThreeHidesAllEightSquareButtons) {
     rt.advance(10);
     EXPECT_EQ(g.shufnot->caption(), "Well done");
     for (const TurnButtonInfo& b : turnButtonTable()) EXPECT_FALSE(g.turnButton(b.name).visible()) << b.name;
+}
+
+}  // namespace
+}  // namespace tumbrix::game
+
+namespace tumbrix::game {
+namespace {
+
+TEST_F(SquareGame, TheRealNewScoreDialogHoldsTheGameScreenUntilItCloses) {
+    scores::ScoreScreens screens(program);
+    Thegame& g = oneTurnFromWinning();
+    program.state.scoretobeat = 100;
+    program.state.nameselected = 1;  // the dialog stores the game and offers Close
+    program.state.playername = "Ann";
+    clickTurn("lb3");
+    rt.advance(10);
+    scores::Congrat* dialog = screens.congrat.find();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->screen().visible());
+    EXPECT_FALSE(g.screen().enabled());
+    EXPECT_TRUE(enabledTimers().empty()) << "the turn ended behind the dialog";
+    testkit::click(*dialog->closcongrat);
+    EXPECT_TRUE(g.screen().enabled());
 }
 
 }  // namespace
