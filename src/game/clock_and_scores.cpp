@@ -32,7 +32,7 @@ void Thegame::tcwnter_Timer() {
     showLevelScore(row);
 }
 
-void Thegame::turnScoring() {
+int Thegame::turnScoring() {
     const LevelRow& row = levelRow(state_.currentlevel);
     if (game_.movecount != kMoveLimit) ++game_.movecount;
     const CurveScore moves = scoreAt(row.moves, game_.movecount);
@@ -41,14 +41,15 @@ void Thegame::turnScoring() {
     movs->setForeColor(moves.colour);
     mov->setCaption(std::to_string(game_.movecount));
     movs->setCaption(std::to_string(state_.movesscore));
-    showLevelScore(row);
+    return showLevelScore(row);
 }
 
-void Thegame::showLevelScore(const LevelRow& row) {
+int Thegame::showLevelScore(const LevelRow& row) {
     const int level = state_.timescore + state_.movesscore;
     levls->setForeColor(levelScoreColour(level, row.levelmax));
     levls->setCaption(std::to_string(level));
     playerPanelUpdate(level);
+    return level;
 }
 
 void Thegame::playerPanelUpdate(int levelScore) {

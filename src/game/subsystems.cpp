@@ -7,6 +7,7 @@
 #include "frontend/tour.h"
 #include "game/shuffle/shuffle.h"
 #include "game/start/start_button.h"
+#include "game/turns/turns.h"
 #include "game/viewer/face_viewer.h"
 
 namespace tumbrix::game {
@@ -15,6 +16,7 @@ void attachSubsystems(Thegame& screen) {
     const std::initializer_list<AttachStep> steps{
         start::attach,
         shuffle::attach,
+        turns::attach,
         viewer::attach,
         frontend::attach,
     };

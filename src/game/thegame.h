@@ -39,8 +39,8 @@ public:
 
     // Clock and scores.
     void tcwnter_Timer();
-    // Run by every turn timer after a counted turn.
-    void turnScoring();
+    // Run by every turn timer after a counted turn; gives the level score.
+    int turnScoring();
     void playerPanelUpdate(int levelScore);
 
     // Sound, quit, score window, name dialog, leaving the game.
@@ -135,8 +135,9 @@ private:
     void buildFaceDisplay();
     void buildSoundsAndTimers();
 
-    // Steps the clock and the turn scoring share: the level score and the panel.
-    void showLevelScore(const LevelRow& row);
+    // Steps the clock and the turn scoring share: the level score and the
+    // panel. Gives the level score.
+    int showLevelScore(const LevelRow& row);
 
     // Level layout of the load step.
     void layOutBoard(const LevelRow& row);

@@ -1,0 +1,109 @@
+// The cube turn, in two ticks 250 ms apart. The first turns the line and
+// shows each new front face rolling in as a narrow band at the edge it
+// comes from; the second shows the faces whole, brings the strips of an
+// edge line up to date, scores the move and hands the buttons back.
+#include <vector>
+
+#include "game/game_state.h"
+#include "game/start/colour_codes.h"
+#include "game/start/face_tables.h"
+#include "game/turns/game_end.h"
+#include "game/turns/turn_steps.h"
+
+namespace tumbrix::game::turns {
+
+namespace {
+
+using platform::Picture;
+
+constexpr int kRollInterval = 250;
+constexpr int kRestInterval = 10;
+
+start::FaceRow facesOf(const Thegame& screen, const TurnRow& row, const LineCell& cell) {
+    return start::requireFaceRow(row.piece, stateOf(screen, row, cell));
+}
+
+Picture& frontOf(const Thegame& screen, const TurnRow& row, const LineCell& cell) {
+    return screen.f(cell.x, cell.y)[start::frontElement(facesOf(screen, row, cell).front)];
+}
+
+// l and u faces come in at the far edge of the cell, r and d at the near one.
+bool entersAtFarEdge(const TurnRow& row) {
+    return row.turn.direction == Direction::Left || row.turn.direction == Direction::Up;
+}
+
+// Size first, then the place.
+void narrowToBand(Picture& picture, const TurnRow& row) {
+    if (row.column()) {
+        picture.setWidth(kBandSize);
+        if (entersAtFarEdge(row)) picture.setLeft(row.band);
+    } else {
+        picture.setHeight(kBandSize);
+        if (entersAtFarEdge(row)) picture.setTop(row.band);
+    }
+}
+
+// The place first, then the size.
+void restoreFull(Picture& picture, const TurnRow& row) {
+    if (row.column()) {
+        if (entersAtFarEdge(row)) picture.setLeft(row.full);
+        picture.setWidth(kCellSize);
+    } else {
+        if (entersAtFarEdge(row)) picture.setTop(row.full);
+        picture.setHeight(kCellSize);
+    }
+}
+
+void firstTick(Thegame& screen, const TurnRow& row) {
+    turnLine(screen, row);
+    timerOf(screen, row).setInterval(kRollInterval);
+    std::vector<Picture*> fronts;
+    for (const LineCell& cell : row.cells) fronts.push_back(&frontOf(screen, row, cell));
+    // All bands are cut before any comes to the front.
+    for (Picture* front : fronts) narrowToBand(*front, row);
+    for (Picture* front : fronts) front->bringToFront();
+    screen.gameState().rollphase = 1;
+}
+
+void bringStripsUpToDate(const Thegame& screen, const TurnRow& row) {
+    if (row.strips.empty()) return;
+    for (const EdgeStrip& strip : row.strips) {
+        const start::FaceRow faces = facesOf(screen, row, row.cells[strip.cell]);
+        if (strip.family == StripFamily::Top) screen.u(strip.place)[start::stripElement(faces.top)].bringToFront();
+        else screen.r(strip.place)[start::stripElement(faces.right)].bringToFront();
+    }
+    screen.repar()[row.cornerpiece].bringToFront();
+}
+
+void secondTick(Thegame& screen, const TurnRow& row) {
+    for (const LineCell& cell : row.cells) restoreFull(frontOf(screen, row, cell), row);
+    bringStripsUpToDate(screen, row);
+    scoreAndTestWin(screen, row.level);
+
+    handBack(screen, row);
+    screen.gameState().rollphase = 0;
+    platform::Timer& timer = timerOf(screen, row);
+    timer.setEnabled(false);
+    timer.setInterval(kRestInterval);
+}
+
+}  // namespace
+
+void cubeTick(Thegame& screen, const TurnRow& row) {
+    // The shuffle only turns the states, in one tick.
+    if (screen.gameState().shuffleflag == 1) {
+        turnLine(screen, row);
+        platform::Timer& timer = timerOf(screen, row);
+        timer.setEnabled(false);
+        timer.setInterval(kRestInterval);
+        return;
+    }
+    if (!lineInPlay(screen, row)) {
+        abandonTurn(screen, row);
+        return;
+    }
+    if (screen.gameState().rollphase == 1) secondTick(screen, row);
+    else firstTick(screen, row);
+}
+
+}  // namespace tumbrix::game::turns

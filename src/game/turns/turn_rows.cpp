@@ -1,0 +1,109 @@
+#include "game/turns/turn_rows.h"
+
+#include <array>
+
+#include "game/turn_button_table.h"
+#include "game/turns/turn_tables.h"
+#include "platform/program_error.h"
+
+namespace tumbrix::game::turns {
+
+namespace {
+
+struct LevelHandBack {
+    HandBack afterL;       // the l turns
+    HandBack afterOthers;  // the r, u and d turns
+};
+
+// What the turns of each level hand back, by level. An l button locks all
+// twenty, so an l turn gives back at least the level's own buttons either
+// way. The rows of levels 10 to 13 are built once their pieces' turn tables
+// are in turn_tables.cpp.
+constexpr std::array<LevelHandBack, kLevelCount> kLevelHandBacks{{
+    {HandBack::AllTwenty, HandBack::SquareButtons},           // 1
+    {HandBack::AllTwenty, HandBack::SquareButtons},           // 2
+    {HandBack::AllTwenty, HandBack::SquareButtons},           // 3
+    {HandBack::AllTwenty, HandBack::AllTwenty},               // 4
+    {HandBack::AllTwenty, HandBack::AllTwenty},               // 5
+    {HandBack::AllTwenty, HandBack::AllTwenty},               // 6
+    {HandBack::CubeButtons, HandBack::CubeButtons},           // 7
+    {HandBack::CubeButtons, HandBack::CubeButtons},           // 8
+    {HandBack::AllTwenty, HandBack::CubeButtons},             // 9
+    {HandBack::LevelCubeButtons, HandBack::LevelCubeButtons}, // 10
+    {HandBack::CubeButtons, HandBack::CubeButtons},           // 11
+    {HandBack::CubeButtons, HandBack::CubeButtons},           // 12
+    {HandBack::CubeButtons, HandBack::CubeButtons},           // 13
+}};
+
+platform::Twips cellLeft(int x) { return 795 + 1035 * (x - 1); }
+platform::Twips cellTop(int y) { return 1020 + 1035 * (y - 1); }
+
+TurnRow buildRow(const LevelRow& level, Turn turn) {
+    const LevelHandBack& handBack = kLevelHandBacks[static_cast<std::size_t>(level.level - 1)];
+    const int first = level.firstline;
+    const int n = turn.line;
+
+    TurnRow row{.level = level.level, .turn = turn, .piece = level.piecekind, .cornerpiece = level.cornerpiece};
+    for (int k = first; k <= 4; ++k) {
+        const int x = row.column() ? n : k;
+        const int y = row.column() ? k : n;
+        const auto word = static_cast<std::size_t>((y - first) * level.boardsize + (x - first));
+        row.cells.push_back({x, y, word});
+    }
+    row.full = row.column() ? cellLeft(n) : cellTop(n);
+    const bool farEdge = turn.direction == Direction::Left || turn.direction == Direction::Up;
+    row.band = farEdge ? row.full + kCellSize - kBandSize : row.full;
+
+    // A column turn keeps every top face and a row turn every right face, so
+    // only the board's top row (top strips) and column 4 (right strips) can
+    // change what a strip shows.
+    if (level.isCube()) {
+        const bool topRow = !row.column() && n == first;
+        const bool lastColumn = row.column() && n == 4;
+        for (std::size_t i = 0; i < row.cells.size(); ++i) {
+            if (topRow) row.strips.push_back({StripFamily::Top, row.cells[i].x, i});
+            if (lastColumn) row.strips.push_back({StripFamily::Right, row.cells[i].y, i});
+        }
+    }
+    row.handBack = handBackList(turn.direction == Direction::Left ? handBack.afterL : handBack.afterOthers,
+                                level.level);
+    return row;
+}
+
+std::vector<TurnRow> buildRows() {
+    std::vector<TurnRow> rows;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const LevelRow& row = levelRow(level);
+        if (!hasTurnTables(row.piecekind)) continue;
+        for (const Turn& turn : row.turnset) rows.push_back(buildRow(row, turn));
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::vector<std::string> handBackList(HandBack handBack, int level) {
+    switch (handBack) {
+    case HandBack::AllTwenty: return disableList(ButtonFamily::L);
+    case HandBack::SquareButtons: return disableList(ButtonFamily::SquareU);
+    case HandBack::CubeButtons: return disableList(ButtonFamily::R);
+    case HandBack::LevelCubeButtons: break;
+    }
+    std::vector<std::string> own;
+    for (const std::string& name : disableList(ButtonFamily::R))
+        if (shownOnLevel(name, level)) own.push_back(name);
+    return own;
+}
+
+const std::vector<TurnRow>& turnRows() {
+    static const std::vector<TurnRow> rows = buildRows();
+    return rows;
+}
+
+const TurnRow& turnRow(int level, Turn turn) {
+    for (const TurnRow& row : turnRows())
+        if (row.level == level && row.turn == turn) return row;
+    platform::programError("no turn row for " + turnTimerName(level, turn));
+}
+
+}  // namespace tumbrix::game::turns

@@ -1,0 +1,58 @@
+#include "game/turns/turn_tables.h"
+
+#include <array>
+
+#include "game/start/square_piece.h"
+
+namespace tumbrix::game::turns {
+
+namespace {
+
+using S = std::int16_t;
+
+// Opposite-pair cube: each table swaps three pairs of states.
+constexpr std::array<S, 6> kOppositeL{6, 4, 5, 2, 3, 1};
+constexpr std::array<S, 6> kOppositeU{3, 5, 1, 6, 2, 4};
+
+// Mixed-pair cube: each table is three cycles of four states; r undoes l
+// and d undoes u.
+constexpr std::array<S, 12> kMixedL{9, 5, 7, 11, 1, 8, 4, 12, 2, 6, 3, 10};
+constexpr std::array<S, 12> kMixedR{5, 9, 11, 7, 2, 10, 3, 6, 1, 12, 4, 8};
+constexpr std::array<S, 12> kMixedU{12, 10, 6, 8, 9, 2, 5, 1, 11, 3, 7, 4};
+constexpr std::array<S, 12> kMixedD{8, 6, 10, 12, 7, 3, 11, 4, 5, 2, 9, 1};
+
+TurnTable pick(Direction direction, TurnTable l, TurnTable r, TurnTable u, TurnTable d) {
+    switch (direction) {
+    case Direction::Left: return l;
+    case Direction::Right: return r;
+    case Direction::Up: return u;
+    case Direction::Down: break;
+    }
+    return d;
+}
+
+}  // namespace
+
+TurnTable cubeTurnTable(PieceKind kind, Direction direction) {
+    switch (kind) {
+    case PieceKind::OppositePairCube: return pick(direction, kOppositeL, {}, kOppositeU, {});
+    case PieceKind::MixedPairCube: return pick(direction, kMixedL, kMixedR, kMixedU, kMixedD);
+    case PieceKind::TwoSidedSquare:
+    case PieceKind::SixColourCube:
+    case PieceKind::AdjacentPairCube: break;
+    }
+    return {};
+}
+
+bool hasTurnTables(PieceKind kind) {
+    return kind == PieceKind::TwoSidedSquare || !cubeTurnTable(kind, Direction::Left).empty();
+}
+
+std::int16_t turnState(PieceKind kind, Direction direction, std::int16_t state) {
+    if (kind == PieceKind::TwoSidedSquare) return static_cast<std::int16_t>(start::squareTurn(direction, state));
+    const TurnTable table = cubeTurnTable(kind, direction);
+    if (state < 1 || static_cast<std::size_t>(state) > table.size()) return state;
+    return table[static_cast<std::size_t>(state - 1)];
+}
+
+}  // namespace tumbrix::game::turns

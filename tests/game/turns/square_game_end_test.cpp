@@ -1,0 +1,221 @@
+// Scoring square moves and winning a square game, on the real screen.
+#include "game/score_rules.h"
+#include "scores/congrat.h"
+#include "scores/score_screens.h"
+#include "turn_fixture.h"
+
+namespace tumbrix::game {
+namespace {
+
+using platform::Rgb;
+
+// Level 1 with the target 1 and f33, f34 one l turn of column 3 away.
+class SquareGame : public TurnTest {
+protected:
+    Thegame& oneTurnFromWinning() {
+        Thegame& g = play(1, 1);
+        setCells({{"f33", 3}, {"f34", 3}});
+        return g;
+    }
+};
+
+TEST_F(TurnTest, EachSquareMoveIsCountedAndScored) {
+    Thegame& g = play(1, 2);
+    setCells({{"f33", 1}});  // off the target, out of the turned line: no win
+    struct After {
+        int turns;
+        const char* mov;
+        const char* movs;
+        Rgb colour;
+        const char* levls;
+        Rgb levelColour;
+    };
+    // The time score is the level's maximum, 200, before the clock's first tick.
+    const After rows[] = {{1, "1", "300", kGreen, "500", kGreen},
+                          {3, "3", "200", kYellow, "400", kYellow},
+                          {5, "5", "0", kRed, "200", kYellow}};
+    int made = 0;
+    for (const After& a : rows) {
+        while (made < a.turns) {
+            clickTurn("lb4");
+            rt.advance(10);
+            ++made;
+        }
+        SCOPED_TRACE(a.mov);
+        EXPECT_EQ(g.mov->caption(), a.mov);
+        EXPECT_EQ(g.movs->caption(), a.movs);
+        EXPECT_EQ(g.mov->foreColor(), a.colour);
+        EXPECT_EQ(g.movs->foreColor(), a.colour);
+        EXPECT_EQ(g.levls->caption(), a.levls);
+        EXPECT_EQ(g.levls->foreColor(), a.levelColour);
+    }
+}
+
+TEST_F(TurnTest, TheMoveCountStopsAt9999AndTheTurnIsStillScored) {
+    Thegame& g = play(2, 2);
+    program.game.movecount = 9999;
+    program.state.timescore = 450;
+    clickTurn("lb2");
+    rt.advance(10);
+    EXPECT_EQ(program.game.movecount, 9999);
+    EXPECT_EQ(g.mov->caption(), "9999");
+    EXPECT_EQ(g.movs->caption(), "0");
+    EXPECT_EQ(g.mov->foreColor(), kRed);
+    EXPECT_EQ(g.levls->caption(), "450");
+}
+
+TEST_F(TurnTest, ThePlayerPanelFollowsEachMoveWhenARecordIsStored) {
+    Thegame& g = play(1, 2);
+    setCells({{"f44", 1}});
+    program.state.hasrecord = 1;
+    program.state.levelrecord = 350;
+    program.state.totalrecord = 2750;
+    g.yours->setCaption("2750");
+    g.yourps->setCaption("2900");
+    struct Case {
+        int timescore;  // the first move scores 300 moves
+        Rgb colour;
+        const char* maxScore;
+    };
+    // A perfect score shows the stored total with this level perfect.
+    const Case cases[] = {{100, kPaleLavender, "2800"}, {50, kYellow, "2750"}, {200, kGreen, "2900"}};
+    for (const Case& c : cases) {
+        program.game.movecount = 0;
+        program.state.timescore = static_cast<std::int16_t>(c.timescore);
+        clickTurn("lb3");
+        rt.advance(10);
+        SCOPED_TRACE(c.timescore);
+        EXPECT_EQ(g.yours->foreColor(), c.colour);
+        EXPECT_EQ(g.yourps->foreColor(), c.colour);
+        EXPECT_EQ(g.yourps->caption(), c.maxScore);
+        EXPECT_EQ(g.yours->caption(), "2750");
+    }
+}
+
+TEST_F(SquareGame, TheWinningTurnEndsTheGame) {
+    Thegame& g = oneTurnFromWinning();
+    program.state.scoretobeat = 500;
+    g.tcwnter->setEnabled(true);
+    g.scoro->setEnabled(false);
+    rt.advance(967 * 5 - 20);  // five clock ticks: 0:00:05, time score 150
+    ASSERT_EQ(g.tim->caption(), "0:00:04");
+    clickTurn("lb3");
+    rt.advance(10);
+
+    EXPECT_TRUE(g.shufnot->visible());
+    EXPECT_EQ(g.shufnot->caption(), "Well done");
+    EXPECT_EQ(g.shufnot->foreColor(), (Rgb{255, 196, 196}));
+    EXPECT_TRUE(g.scoro->enabled());
+    for (const char* name : {"ub14", "ub13", "lb4", "lb3"}) EXPECT_FALSE(g.turnButton(name).visible()) << name;
+    EXPECT_EQ(g.yours->caption(), "500") << "no record: the level score";
+    EXPECT_FALSE(g.tcwnter->enabled());
+    EXPECT_EQ(program.game.clockseconds, 0);
+    // The closing steps ran all the same.
+    EXPECT_TRUE(enabledTimers().empty());
+    EXPECT_EQ(enabledButtons().size(), 20u);
+    EXPECT_EQ(dialogs, 0) << "500 does not beat 500";
+    EXPECT_TRUE(g.screen().enabled());
+
+    rt.advance(967 * 3);
+    EXPECT_EQ(g.tim->caption(), "0:00:04") << "the clock has stopped";
+    // Hidden buttons take neither clicks nor keys.
+    testkit::click(g.turnButton("lb3"));
+    testkit::pressKey(g.screen(), Qt::Key_Space);
+    rt.advance(300);
+    EXPECT_TRUE(enabledTimers().empty());
+    EXPECT_EQ(program.game.movecount, 1);
+}
+
+TEST_F(SquareGame, AScoreAboveTheScoreToBeatOpensTheNewScoreDialogAndHoldsTheScreen) {
+    Thegame& g = oneTurnFromWinning();
+    program.state.scoretobeat = 499;
+    clickTurn("lb3");
+    rt.advance(10);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(g.screen().enabled());
+    EXPECT_TRUE(enabledTimers().empty());
+    EXPECT_EQ(enabledButtons().size(), 20u);
+}
+
+TEST_F(SquareGame, ADialogThatCouldNotOpenLeavesTheScreenUsableAndTheTurnFinished) {
+    Thegame& g = oneTurnFromWinning();
+    dialogOpens = false;
+    clickTurn("lb3");
+    rt.advance(10);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(g.screen().enabled());
+    EXPECT_EQ(g.shufnot->caption(), "Well done");
+    EXPECT_TRUE(enabledTimers().empty());
+    EXPECT_EQ(enabledButtons().size(), 20u);
+}
+
+TEST_F(SquareGame, YourScoreAfterAWinCountsTheStoredRecord) {
+    struct Case {
+        int timescore;  // + 300 for the one move
+        const char* yours;
+        int dialogs;
+    };
+    // levelrecord 350 = scoretobeat, totalrecord 2750
+    const Case cases[] = {{100, "2800", 1}, {50, "2750", 0}, {0, "2750", 0}};
+    for (const Case& c : cases) {
+        Thegame& g = oneTurnFromWinning();
+        dialogs = 0;
+        program.state.hasrecord = 1;
+        program.state.levelrecord = 350;
+        program.state.scoretobeat = 350;
+        program.state.totalrecord = 2750;
+        program.state.timescore = static_cast<std::int16_t>(c.timescore);
+        clickTurn("lb3");
+        rt.advance(10);
+        SCOPED_TRACE(c.timescore);
+        EXPECT_EQ(g.yours->caption(), c.yours);
+        EXPECT_EQ(dialogs, c.dialogs);
+    }
+}
+
+TEST_F(TurnTest, ATurnThatLeavesACellOffTheTargetIsNoWin) {
+    Thegame& g = play(3, 4);
+    setCells({{"f21", 2}, {"f22", 2}, {"f23", 2}, {"f24", 2}, {"f11", 1}});
+    clickTurn("lb2");
+    rt.advance(10);
+    EXPECT_EQ(cell(2, 1), 4);
+    EXPECT_FALSE(g.shufnot->visible());
+    EXPECT_TRUE(g.turnButton("lb2").visible());
+    EXPECT_TRUE(g.tcwnter->enabled() || program.game.clockseconds == 0);
+    EXPECT_EQ(enabledButtons().size(), 20u);
+}
+
+TEST_F(TurnTest, WinningLevelThreeHidesAllEightSquareButtons) {
+    Thegame& g = play(3, 4);
+    setCells({{"f21", 2}, {"f22", 2}, {"f23", 2}, {"f24", 2}});
+    clickTurn("lb2");
+    rt.advance(10);
+    EXPECT_EQ(g.shufnot->caption(), "Well done");
+    for (const TurnButtonInfo& b : turnButtonTable()) EXPECT_FALSE(g.turnButton(b.name).visible()) << b.name;
+}
+
+}  // namespace
+}  // namespace tumbrix::game
+
+namespace tumbrix::game {
+namespace {
+
+TEST_F(SquareGame, TheRealNewScoreDialogHoldsTheGameScreenUntilItCloses) {
+    scores::ScoreScreens screens(program);
+    Thegame& g = oneTurnFromWinning();
+    program.state.scoretobeat = 100;
+    program.state.nameselected = 1;  // the dialog stores the game and offers Close
+    program.state.playername = "Ann";
+    clickTurn("lb3");
+    rt.advance(10);
+    scores::Congrat* dialog = screens.congrat.find();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->screen().visible());
+    EXPECT_FALSE(g.screen().enabled());
+    EXPECT_TRUE(enabledTimers().empty()) << "the turn ended behind the dialog";
+    testkit::click(*dialog->closcongrat);
+    EXPECT_TRUE(g.screen().enabled());
+}
+
+}  // namespace
+}  // namespace tumbrix::game

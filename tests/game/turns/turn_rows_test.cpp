@@ -1,0 +1,144 @@
+// Every turn timer's row against the board it turns.
+#include "game/turns/turn_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "game/game_state.h"
+#include "game/turn_button_table.h"
+
+namespace tumbrix::game::turns {
+namespace {
+
+int cellLeft(int x) { return 795 + 1035 * (x - 1); }
+int cellTop(int y) { return 1020 + 1035 * (y - 1); }
+
+std::string label(const TurnRow& row) { return turnTimerName(row.level, row.turn); }
+
+TEST(TurnRows, EveryTimerOfLevelsOneToNineHasARow) {
+    std::set<std::string> rows;
+    for (const TurnRow& row : turnRows()) rows.insert(label(row));
+    std::set<std::string> timers;
+    for (int level = 1; level <= 9; ++level)
+        for (const Turn& turn : levelRow(level).turnset) timers.insert(turnTimerName(level, turn));
+    // Levels 10 to 13 join once their pieces' turn tables are here.
+    for (const std::string& t : timers) EXPECT_TRUE(rows.contains(t)) << t;
+    EXPECT_EQ(turnRow(9, {Direction::Down, 1}).level, 9);
+}
+
+TEST(TurnRows, CellsAreTheLinesBoardCellsInOrderEachWithItsOwnWord) {
+    for (const TurnRow& row : turnRows()) {
+        SCOPED_TRACE(label(row));
+        const LevelRow& level = levelRow(row.level);
+        ASSERT_EQ(row.cells.size(), static_cast<std::size_t>(level.boardsize));
+        GameScreenState game;
+        for (std::size_t i = 0; i < row.cells.size(); ++i) {
+            const LineCell& c = row.cells[i];
+            const int along = level.firstline + static_cast<int>(i);
+            EXPECT_EQ(c.x, row.column() ? row.turn.line : along);
+            EXPECT_EQ(c.y, row.column() ? along : row.turn.line);
+            // The word the core's block gives that cell.
+            EXPECT_EQ(&game.block(row.level)[c.word], &game.cell(row.level, c.x, c.y));
+        }
+    }
+}
+
+TEST(TurnRows, BandsLieInsideTheCellAtTheEdgeTheFacesComeFrom) {
+    for (const TurnRow& row : turnRows()) {
+        SCOPED_TRACE(label(row));
+        const int full = row.column() ? cellLeft(row.turn.line) : cellTop(row.turn.line);
+        EXPECT_EQ(row.full, full);
+        const bool farEdge = row.turn.direction == Direction::Left || row.turn.direction == Direction::Up;
+        EXPECT_EQ(row.band, farEdge ? full + 700 : full);
+        EXPECT_GE(row.band, full);
+        EXPECT_LE(row.band + kBandSize, full + kCellSize);
+    }
+    const int lBands[] = {1495, 2530, 3565, 4600};
+    const int uBands[] = {1720, 2755, 3790, 4825};
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(turnRow(9, {Direction::Left, n}).band, lBands[n - 1]);
+        EXPECT_EQ(turnRow(9, {Direction::Up, n}).band, uBands[n - 1]);
+        EXPECT_EQ(turnRow(9, {Direction::Right, n}).band + kBandSize, lBands[n - 1] - 350);
+    }
+}
+
+TEST(TurnRows, OnlyEdgeTurnsOfCubesBringStripsUpToDate) {
+    for (const TurnRow& row : turnRows()) {
+        SCOPED_TRACE(label(row));
+        const LevelRow& level = levelRow(row.level);
+        const bool topRow = !row.column() && row.turn.line == level.firstline;
+        const bool lastColumn = row.column() && row.turn.line == 4;
+        EXPECT_EQ(row.cornerpiece, level.cornerpiece);
+        if (!level.isCube() || !(topRow || lastColumn)) {
+            EXPECT_TRUE(row.strips.empty());
+            continue;
+        }
+        ASSERT_EQ(row.strips.size(), row.cells.size());
+        for (std::size_t i = 0; i < row.strips.size(); ++i) {
+            const EdgeStrip& s = row.strips[i];
+            EXPECT_EQ(s.cell, i);
+            EXPECT_EQ(s.family, topRow ? StripFamily::Top : StripFamily::Right);
+            EXPECT_EQ(s.place, topRow ? row.cells[i].x : row.cells[i].y);
+        }
+    }
+}
+
+TEST(TurnRows, TheSquareMemberTableOfLevelOne) {
+    struct Member {
+        Turn turn;
+        std::vector<std::string> cells;
+        std::vector<std::size_t> positions;  // counting from 1
+    };
+    const Member members[] = {
+        {{Direction::Left, 3}, {"f33", "f34"}, {1, 3}},
+        {{Direction::Left, 4}, {"f43", "f44"}, {2, 4}},
+        {{Direction::Up, 3}, {"f33", "f43"}, {1, 2}},
+        {{Direction::Up, 4}, {"f34", "f44"}, {3, 4}},
+    };
+    for (const Member& m : members) {
+        const TurnRow& row = turnRow(1, m.turn);
+        std::vector<std::string> cells;
+        std::vector<std::size_t> positions;
+        for (const LineCell& c : row.cells) {
+            cells.push_back("f" + std::to_string(c.x) + std::to_string(c.y));
+            positions.push_back(c.word + 1);
+        }
+        EXPECT_EQ(cells, m.cells);
+        EXPECT_EQ(positions, m.positions);
+    }
+}
+
+TEST(TurnRows, EachTurnHandsBackItsLevelsButtons) {
+    const std::vector<std::string>& twenty = disableList(ButtonFamily::L);
+    const std::vector<std::string>& sixteen = disableList(ButtonFamily::R);
+    const std::vector<std::string>& square = disableList(ButtonFamily::SquareU);
+    // level: after an l turn, after the other turns
+    struct Expect {
+        int level;
+        const std::vector<std::string>* afterL;
+        const std::vector<std::string>* afterOthers;
+    };
+    const Expect expects[] = {{1, &twenty, &square},   {2, &twenty, &square},   {3, &twenty, &square},
+                              {4, &twenty, &twenty},   {5, &twenty, &twenty},   {6, &twenty, &twenty},
+                              {7, &sixteen, &sixteen}, {8, &sixteen, &sixteen}, {9, &twenty, &sixteen}};
+    for (const Expect& e : expects) {
+        for (const Turn& turn : levelRow(e.level).turnset) {
+            const TurnRow& row = turnRow(e.level, turn);
+            EXPECT_EQ(row.handBack, turn.direction == Direction::Left ? *e.afterL : *e.afterOthers) << label(row);
+        }
+    }
+    // Whatever the list, every button the level shows comes back.
+    for (const TurnRow& row : turnRows())
+        for (const std::string& shown : levelRow(row.level).turnbuttons)
+            EXPECT_NE(std::find(row.handBack.begin(), row.handBack.end(), shown), row.handBack.end()) << label(row);
+}
+
+TEST(TurnRows, TheLevelsOwnCubeButtonsKeepTheCubeOrder) {
+    EXPECT_EQ(handBackList(HandBack::LevelCubeButtons, 10),
+              (std::vector<std::string>{"ub44", "ub43", "db44", "db43", "lb4", "lb3", "rb4", "rb3"}));
+}
+
+}  // namespace
+}  // namespace tumbrix::game::turns

@@ -1,0 +1,146 @@
+// The turn tables against the pieces they turn.
+#include "game/turns/turn_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "game/start/face_tables.h"
+#include "game/viewer/six_face_tables.h"
+
+namespace tumbrix::game::turns {
+namespace {
+
+constexpr Direction kL = Direction::Left;
+constexpr Direction kR = Direction::Right;
+constexpr Direction kU = Direction::Up;
+constexpr Direction kD = Direction::Down;
+
+using start::FaceRow;
+
+FaceRow facesOf(PieceKind kind, int state) { return start::requireFaceRow(kind, state); }
+int turned(PieceKind kind, Direction d, int state) { return turnState(kind, d, static_cast<std::int16_t>(state)); }
+
+// The lengths of the cycles of one table.
+std::multiset<int> cycleLengths(PieceKind kind, Direction d) {
+    const int n = start::stateCount(kind);
+    std::multiset<int> lengths;
+    std::set<int> seen;
+    for (int s = 1; s <= n; ++s) {
+        if (seen.contains(s)) continue;
+        int length = 0;
+        for (int t = s; !seen.contains(t); t = turned(kind, d, t)) {
+            seen.insert(t);
+            ++length;
+        }
+        lengths.insert(length);
+    }
+    return lengths;
+}
+
+TEST(TurnTables, TheSquareFlipsByItsTwoTables) {
+    // old state: after l, after u
+    const int rows[5][3] = {{0, 0, 0}, {1, 3, 4}, {2, 4, 3}, {3, 1, 2}, {4, 2, 1}};
+    for (int s = 0; s <= 4; ++s) {
+        EXPECT_EQ(turned(PieceKind::TwoSidedSquare, kL, s), rows[s][1]) << s;
+        EXPECT_EQ(turned(PieceKind::TwoSidedSquare, kU, s), rows[s][2]) << s;
+    }
+}
+
+// Rotation rule on all six faces: a turn carries four faces one place
+// round the axis of its line and keeps the two on the axis.
+void expectRotationRule(PieceKind kind, Direction d, int s) {
+    enum { Front, Top, Right, Left, Back, Bottom };
+    const viewer::SixFaceRow before = *viewer::sixFaceRow(kind, s);
+    const viewer::SixFaceRow after = *viewer::sixFaceRow(kind, turned(kind, d, s));
+    viewer::SixFaceRow expected = before;
+    switch (d) {
+    case Direction::Left:  // the right face comes to the front
+        expected[Front] = before[Right];
+        expected[Left] = before[Front];
+        expected[Back] = before[Left];
+        expected[Right] = before[Back];
+        break;
+    case Direction::Right:
+        expected[Front] = before[Left];
+        expected[Right] = before[Front];
+        expected[Back] = before[Right];
+        expected[Left] = before[Back];
+        break;
+    case Direction::Up:  // the bottom face comes to the front
+        expected[Front] = before[Bottom];
+        expected[Top] = before[Front];
+        expected[Back] = before[Top];
+        expected[Bottom] = before[Back];
+        break;
+    case Direction::Down:
+        expected[Front] = before[Top];
+        expected[Bottom] = before[Front];
+        expected[Back] = before[Bottom];
+        expected[Top] = before[Back];
+        break;
+    }
+    EXPECT_EQ(after, expected) << static_cast<char>(d) << " on " << s;
+}
+
+TEST(TurnTables, OppositePairTurnsSwapThreePairsAndAlwaysChangeTheFront) {
+    const PieceKind kind = PieceKind::OppositePairCube;
+    EXPECT_TRUE(cubeTurnTable(kind, kR).empty());
+    EXPECT_TRUE(cubeTurnTable(kind, kD).empty());
+    for (Direction d : {kL, kU}) {
+        EXPECT_EQ(cycleLengths(kind, d), (std::multiset<int>{2, 2, 2}));
+        for (int s = 1; s <= 6; ++s) {
+            EXPECT_EQ(turned(kind, d, turned(kind, d, s)), s);
+            EXPECT_NE(facesOf(kind, turned(kind, d, s)).front, facesOf(kind, s).front) << s;
+            expectRotationRule(kind, d, s);
+        }
+    }
+}
+
+TEST(TurnTables, MixedPairTurnsAreThreeFourCyclesUndoneByTheOppositeTurn) {
+    const PieceKind kind = PieceKind::MixedPairCube;
+    for (Direction d : {kL, kR, kU, kD}) EXPECT_EQ(cycleLengths(kind, d), (std::multiset<int>{4, 4, 4}));
+    for (int s = 1; s <= 12; ++s) {
+        EXPECT_EQ(turned(kind, kR, turned(kind, kL, s)), s);
+        EXPECT_EQ(turned(kind, kL, turned(kind, kR, s)), s);
+        EXPECT_EQ(turned(kind, kD, turned(kind, kU, s)), s);
+        EXPECT_EQ(turned(kind, kU, turned(kind, kD, s)), s);
+        for (Direction d : {kL, kR, kU, kD}) expectRotationRule(kind, d, s);
+    }
+}
+
+TEST(TurnTables, MixedPairTurnsKeepTheFrontColourInExactlyEightCases) {
+    const PieceKind kind = PieceKind::MixedPairCube;
+    std::set<std::pair<char, int>> kept;
+    for (Direction d : {kL, kR, kU, kD})
+        for (int s = 1; s <= 12; ++s)
+            if (facesOf(kind, turned(kind, d, s)).front == facesOf(kind, s).front) kept.insert({static_cast<char>(d), s});
+    const std::set<std::pair<char, int>> expected{{'l', 6}, {'l', 12}, {'r', 8},  {'r', 10},
+                                                  {'u', 7}, {'u', 9},  {'d', 5}, {'d', 11}};
+    EXPECT_EQ(kept, expected);
+}
+
+TEST(TurnTables, MixedPairLAndUReachEveryState) {
+    const PieceKind kind = PieceKind::MixedPairCube;
+    std::set<int> reached{1};
+    std::vector<int> open{1};
+    while (!open.empty()) {
+        const int s = open.back();
+        open.pop_back();
+        for (Direction d : {kL, kU})
+            if (reached.insert(turned(kind, d, s)).second) open.push_back(turned(kind, d, s));
+    }
+    EXPECT_EQ(reached.size(), 12u);
+}
+
+TEST(TurnTables, AStateThePieceDoesNotHaveStays) {
+    for (PieceKind kind : {PieceKind::TwoSidedSquare, PieceKind::OppositePairCube, PieceKind::MixedPairCube}) {
+        const int n = start::stateCount(kind);
+        for (int s : {0, -1, n + 1, 32767}) EXPECT_EQ(turned(kind, kL, s), s);
+    }
+    EXPECT_EQ(turned(PieceKind::OppositePairCube, kR, 3), 3) << "no r turn on the opposite-pair cube";
+}
+
+}  // namespace
+}  // namespace tumbrix::game::turns

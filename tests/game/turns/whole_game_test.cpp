@@ -1,0 +1,144 @@
+// Whole games on the real screens: the Start, the shuffle and the reveal,
+// then the player's turns until "Well done".
+#include <map>
+#include <queue>
+
+#include "game/turns/turn_rows.h"
+#include "game/turns/turn_tables.h"
+#include "turn_fixture.h"
+
+namespace tumbrix::game {
+namespace {
+
+class WholeGame : public TurnTest, public ::testing::WithParamInterface<int> {
+protected:
+    std::vector<Turn> shuffled;
+
+    // Records the turns the shuffle makes, leaving each timer's tick as it is.
+    void recordShuffleTurns(int level) {
+        for (const Turn& turn : levelRow(level).turnset) {
+            platform::Timer& timer = game().turnTimer(level, turn);
+            timer.onTick = [this, turn, tick = timer.onTick] {
+                if (program.game.shuffleflag == 1) shuffled.push_back(turn);
+                tick();
+            };
+        }
+    }
+
+    static Turn inverse(Turn turn, PieceKind kind) {
+        if (kind != PieceKind::MixedPairCube) return turn;  // squares and opposite-pair cubes undo themselves
+        switch (turn.direction) {
+        case Direction::Left: return {Direction::Right, turn.line};
+        case Direction::Right: return {Direction::Left, turn.line};
+        case Direction::Up: return {Direction::Down, turn.line};
+        case Direction::Down: break;
+        }
+        return {Direction::Up, turn.line};
+    }
+
+    static std::string buttonOf(Turn turn, PieceKind kind) {
+        for (const TurnButtonInfo& b : turnButtonTable()) {
+            const bool squareButton = b.family == ButtonFamily::SquareU;
+            if (b.turn == turn && squareButton == (kind == PieceKind::TwoSidedSquare && turn.direction == Direction::Up))
+                return b.name;
+        }
+        return "";
+    }
+
+    // The shortest way back to the target on a 2x2 board, found by search
+    // over the turn tables.
+    std::vector<Turn> search(int level) {
+        using Board = std::vector<std::int16_t>;
+        const LevelRow& r = levelRow(level);
+        const auto block = program.game.block(level);
+        const Board start(block.begin(), block.end());
+        const Board goal(start.size(), program.game.targetstate);
+        std::map<Board, std::pair<Board, Turn>> cameFrom;
+        std::queue<Board> open;
+        open.push(start);
+        cameFrom[start] = {start, {}};
+        while (!open.empty() && !cameFrom.contains(goal)) {
+            const Board b = open.front();
+            open.pop();
+            for (const Turn& t : r.turnset) {
+                Board next = b;
+                for (const turns::LineCell& c : turns::turnRow(level, t).cells)
+                    next[c.word] = turns::turnState(r.piecekind, t.direction, next[c.word]);
+                if (!cameFrom.contains(next)) {
+                    cameFrom[next] = {b, t};
+                    open.push(next);
+                }
+            }
+        }
+        std::vector<Turn> path;
+        for (Board b = goal; b != start; b = cameFrom[b].first) path.insert(path.begin(), cameFrom[b].second);
+        return path;
+    }
+
+    // Every board cell shows the picture of its state, and every strip the
+    // face of its cell.
+    void expectBoardShowsTheStates() {
+        Thegame& g = game();
+        const LevelRow& r = row();
+        for (int x = r.firstline; x <= 4; ++x) {
+            for (int y = r.firstline; y <= 4; ++y) {
+                const int s = cell(x, y);
+                const int element = r.isCube() ? start::frontElement(faces(s).front) : start::squareElement(s);
+                EXPECT_EQ(seenInCell(x, y), &g.f(x, y)[element]) << "f" << x << y;
+            }
+        }
+        if (!r.isCube()) return;
+        for (int n = r.firstline; n <= 4; ++n) {
+            EXPECT_EQ(stripShown(g.u(n)), g.u(n).name() + ":" + std::to_string(faces(cell(n, r.firstline)).top));
+            EXPECT_EQ(stripShown(g.r(n)), g.r(n).name() + ":" + std::to_string(faces(cell(4, n)).right));
+        }
+    }
+};
+
+TEST_P(WholeGame, FromTheStartToWellDone) {
+    const int level = GetParam();
+    Thegame& g = open(level);
+    const LevelRow& r = row();
+    recordShuffleTurns(level);
+
+    // The target, then draws that spread the shuffle over the whole pool.
+    const int target = r.statecount / 2 + 1;
+    rt.random.draws = {(target - 0.5) / r.statecount};
+    unsigned seed = 12345u + static_cast<unsigned>(level);
+    for (int i = 0; i < 400; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        rt.random.draws.push_back(static_cast<double>((seed >> 8) % 10000u) / 10000.0);
+    }
+    testkit::click(*g.strt);
+    ASSERT_EQ(program.game.targetstate, target);
+    for (int i = 0; i < 3000 && !g.turnButton(r.turnbuttons.front()).visible(); ++i) rt.advance(10);
+    ASSERT_TRUE(g.turnButton(r.turnbuttons.front()).visible()) << "the reveal shows the turn buttons";
+    ASSERT_EQ(program.game.shuffleflag, 0);
+    ASSERT_GE(shuffled.size(), 2u);
+    expectBoardShowsTheStates();
+
+    const std::vector<Turn> way = r.boardsize == 2 ? search(level) : [&] {
+        std::vector<Turn> back;
+        for (auto t = shuffled.rbegin(); t != shuffled.rend(); ++t) back.push_back(inverse(*t, r.piecekind));
+        return back;
+    }();
+    const int tick = r.isCube() ? 260 : 10;
+    for (const Turn& t : way) {
+        if (g.shufnot->visible()) break;  // solved on the way back
+        clickTurn(buttonOf(t, r.piecekind));
+        rt.advance(tick);
+        expectBoardShowsTheStates();
+    }
+    EXPECT_TRUE(g.shufnot->visible());
+    EXPECT_EQ(g.shufnot->caption(), "Well done");
+    EXPECT_FALSE(g.tcwnter->enabled());
+    EXPECT_TRUE(g.scoro->enabled());
+    for (const std::string& name : r.turnbuttons) EXPECT_FALSE(g.turnButton(name).visible()) << name;
+    EXPECT_TRUE(enabledTimers().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsOneToNine, WholeGame, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace tumbrix::game
