@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/start/face_tables.h"
+#include "game/turns/turn_tables.h"
 
 namespace tumbrix::game::viewer {
 namespace {
@@ -54,6 +55,14 @@ SixFaceRow turnedLeft(const SixFaceRow& r) {
     return {r[Right], r[Top], r[Back], r[Front], r[Left], r[Bottom]};
 }
 
+// d undoes u, and r undoes l: three turns the other way.
+SixFaceRow turned(SixFaceRow row, Direction direction) {
+    const bool up = direction == Direction::Up || direction == Direction::Down;
+    const int times = direction == Direction::Up || direction == Direction::Left ? 1 : 3;
+    for (int i = 0; i < times; ++i) row = up ? turnedUp(row) : turnedLeft(row);
+    return row;
+}
+
 class SixFaceTable : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(SixFaceTable, ExtendsTheStartsTableRowByRowWithNoTwoStatesAlike) {
@@ -93,6 +102,22 @@ TEST_P(SixFaceTable, EveryTurnedRowIsARowOfTheTable) {
     for (const SixFaceRow& row : rows) {
         EXPECT_TRUE(all.contains(turnedUp(row)));
         EXPECT_TRUE(all.contains(turnedLeft(row)));
+    }
+}
+
+// Each turn table of the kind carries every state to the one whose row is
+// the old row turned.
+TEST_P(SixFaceTable, EveryTurnTableFollowsTheRotationRule) {
+    const KindCase& k = GetParam();
+    for (Direction d : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
+        const turns::TurnTable table = turns::cubeTurnTable(k.kind, d);
+        if (table.empty()) continue;
+        ASSERT_EQ(table.size(), static_cast<std::size_t>(k.states));
+        for (int s = 1; s <= k.states; ++s) {
+            const std::optional<SixFaceRow> after = sixFaceRow(k.kind, table[static_cast<std::size_t>(s - 1)]);
+            ASSERT_TRUE(after.has_value()) << static_cast<char>(d) << " from " << s;
+            EXPECT_EQ(*after, turned(*sixFaceRow(k.kind, s), d)) << static_cast<char>(d) << " from " << s;
+        }
     }
 }
 

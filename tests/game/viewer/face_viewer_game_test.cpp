@@ -1,0 +1,132 @@
+// The face viewer in a whole level-4 game: Start, shuffle, reveal, turns and
+// the win, all on the virtual clock with scripted draws.
+#include <deque>
+#include <map>
+#include <queue>
+
+#include "game/turn_button_table.h"
+#include "game/turns/turn_tables.h"
+#include "viewer_fixture.h"
+
+namespace tumbrix::game::viewer {
+namespace {
+
+using Names = std::vector<std::string>;
+using Board = std::vector<std::int16_t>;
+
+class FaceViewerGame : public ViewerTest {
+protected:
+    // Starts level 4 with target state 1, shuffles it with a fixed run of
+    // draws and runs the clock until the reveal has shown the turn buttons.
+    Thegame& revealedGame() {
+        Thegame& g = open(4);
+        rt.random.draws = {0.05};  // target state 1
+        std::uint32_t seed = 12345;
+        for (int i = 0; i < 400; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            rt.random.draws.push_back(static_cast<double>((seed >> 8) % 1000) / 1000.0);
+        }
+        testkit::click(*g.strt);
+        EXPECT_EQ(program.game.targetstate, 1);
+        for (int ms = 0; ms < 120000 && !g.turnButton("lb3").visible(); ms += 10) {
+            // During the shuffle the cubes take no pointer.
+            if (ms == 1000) pointAt(3, 3);
+            rt.advance(10);
+        }
+        EXPECT_TRUE(g.turnButton("lb3").visible());
+        return g;
+    }
+
+    Board board() {
+        auto block = program.game.block(4);
+        return Board(block.begin(), block.end());
+    }
+
+    // The level's turn buttons that bring the board back to its target,
+    // found by trying every sequence of turns, shortest first.
+    Names solution() {
+        const LevelRow& row = levelRow(4);
+        const Board solved(4, program.game.targetstate);
+        std::map<Board, Names> seen{{board(), {}}};
+        std::queue<Board> todo;
+        todo.push(board());
+        while (!todo.empty()) {
+            const Board at = todo.front();
+            todo.pop();
+            if (at == solved) return seen[at];
+            for (const std::string& name : row.turnbuttons) {
+                const Turn turn = findTurnButton(name)->turn;
+                Board next = at;
+                for (int x = row.firstline; x <= 4; ++x)
+                    for (int y = row.firstline; y <= 4; ++y) {
+                        const bool inLine = turn.direction == Direction::Left || turn.direction == Direction::Right
+                                                ? x == turn.line
+                                                : y == turn.line;
+                        auto& s = next[static_cast<std::size_t>((y - row.firstline) * 2 + (x - row.firstline))];
+                        if (inLine) s = turns::turnState(row.piecekind, turn.direction, s);
+                    }
+                if (seen.contains(next)) continue;
+                Names path = seen[at];
+                path.push_back(name);
+                seen[next] = path;
+                todo.push(next);
+            }
+        }
+        ADD_FAILURE() << "no way back to the target";
+        return {};
+    }
+};
+
+TEST_F(FaceViewerGame, FollowsThePointerFromTheRevealToTheWin) {
+    Thegame& g = revealedGame();
+    EXPECT_TRUE(shownFaces().empty());
+    EXPECT_EQ(hoverSounds(), 0u);
+    EXPECT_TRUE(flagsSet().empty());
+
+    pointAt(3, 3, 200, 200);
+    EXPECT_EQ(shownFaces(), facesOf(program.game.cell(4, 3, 3)));
+    pointAt(3, 3, 800, 700);
+    pointAt(4, 4);
+    EXPECT_EQ(shownFaces(), facesOf(program.game.cell(4, 4, 4)));
+    EXPECT_EQ(flagsSet(), (Names{"f44"}));
+    pointOffBoard();
+    pointAt(4, 4, 300, 300);
+    EXPECT_EQ(shownFaces(), facesOf(program.game.cell(4, 4, 4)));
+    EXPECT_EQ(hoverSounds(), 2u);
+    program.state.soundoff = 1;
+    pointAt(3, 4);
+    EXPECT_EQ(shownFaces(), facesOf(program.game.cell(4, 3, 4)));
+    EXPECT_EQ(hoverSounds(), 2u);
+    program.state.soundoff = 0;
+
+    // A turn of column 3 empties the display; between its two ticks the
+    // pointer onto the same cube finds the turned state.
+    const std::int16_t before = program.game.cell(4, 3, 4);
+    testkit::click(g.turnButton("lb3"));
+    EXPECT_TRUE(shownFaces().empty());
+    EXPECT_TRUE(flagsSet().empty());
+    rt.advance(10);
+    ASSERT_NE(program.game.cell(4, 3, 4), before);
+    pointAt(3, 4, 600, 600);
+    EXPECT_EQ(shownFaces(), facesOf(program.game.cell(4, 3, 4)));
+    EXPECT_EQ(hoverSounds(), 3u);
+    rt.advance(250);
+    ASSERT_TRUE(g.turnButton("lb3").enabled());
+
+    // Solve the board; after the win no cube answers the pointer.
+    for (const std::string& name : solution()) {
+        testkit::click(g.turnButton(name));
+        rt.advance(10);
+        rt.advance(250);
+    }
+    ASSERT_EQ(g.shufnot->caption(), "Well done");
+    const std::set<int> atTheWin = shownFaces();
+    const std::size_t sounds = hoverSounds();
+    pointAt(3, 3);
+    pointAt(4, 3);
+    EXPECT_EQ(shownFaces(), atTheWin);
+    EXPECT_EQ(hoverSounds(), sounds);
+}
+
+}  // namespace
+}  // namespace tumbrix::game::viewer
