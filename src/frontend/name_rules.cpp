@@ -14,9 +14,8 @@ std::string storableCharacters(const std::string& typed) {
     return kept;
 }
 
-bool noName(const std::string& typed) {
-    return typed.find_first_not_of(' ') == std::string::npos || typed == scores::kFreeName;
-}
+// Blanks only count as nothing typed at all.
+bool typedNothing(const std::string& typed) { return typed.find_first_not_of(' ') == std::string::npos; }
 
 NameAnswer refuse(const char* message) { return {.accepted = false, .name = {}, .message = message}; }
 NameAnswer accept(std::string name) { return {.accepted = true, .name = std::move(name), .message = {}}; }
@@ -31,14 +30,16 @@ NameLayout nameLayout(const std::string& firstrecordname, const std::string& las
 
 NameAnswer validateName(NameLayout layout, const std::string& picked, bool anyPicked, const std::string& typed) {
     const std::string name = storableCharacters(typed);
-    const bool typedName = !noName(name);
+    const bool typedSomething = !typedNothing(name);
+    // The underscores of a free record are typed, but they are no name.
+    const bool typedName = typedSomething && name != scores::kFreeName;
     switch (layout) {
     case NameLayout::BoxOnly:
         return typedName ? accept(name) : refuse("You did not Type your name!");
     case NameLayout::ListOnly:
         return anyPicked ? accept(scores::trimmedName(picked)) : refuse("You did not select a name!");
     case NameLayout::ListAndBox:
-        if (anyPicked && typedName) return refuse("Select only a name from the list or Type your name!");
+        if (anyPicked && typedSomething) return refuse("Select only a name from the list or Type your name!");
         if (anyPicked) return accept(scores::trimmedName(picked));
         return typedName ? accept(name) : refuse("You did not enter your name!");
     }

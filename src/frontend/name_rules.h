@@ -23,9 +23,9 @@ struct NameAnswer {
 
 // OK's validation. `picked` is the selected list item (a name field as
 // stored), or empty when nothing is selected; `typed` is the text box's text.
-// A typed text of blanks only, or of the 25 underscores of a free record,
-// counts as no name. Characters a name cannot hold are left out of a typed
-// name.
+// A typed text of blanks only counts as nothing typed; the 25 underscores of
+// a free record are no name, and beside a pick they are still a typed text.
+// Characters a name cannot hold are left out of a typed name.
 NameAnswer validateName(NameLayout layout, const std::string& picked, bool anyPicked, const std::string& typed);
 
 }  // namespace tumbrix::frontend

@@ -133,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"both, underscores", someRecords, -1, kUnderscores, "You did not enter your name!"},
                       RefusalCase{"both, blanks", someRecords, -1, "  ", "You did not enter your name!"},
                       RefusalCase{"both, a pick and a name", someRecords, 0, "Cy",
+                                  "Select only a name from the list or Type your name!"},
+                      RefusalCase{"both, a pick and underscores", someRecords, 1, kUnderscores,
                                   "Select only a name from the list or Type your name!"}));
 
 TEST_F(NameDialogTest, TheBoxOnlyNoteGrowsTheWindowAndCloseShrinksItBack) {
@@ -154,6 +156,7 @@ TEST_F(NameDialogTest, APickedNameBringsThePlayersStoredScores) {
     Entername& d = openDialog(someRecords(), 5);
     ASSERT_EQ(d.namelist->itemText(0), scores::paddedName("Bob"));
     testkit::clickListItem(*d.namelist, 0);
+    type(d, "  ");  // blanks beside the pick are nothing typed
     rt.sound.played.clear();
     testkit::click(*d.okname);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"entername.clk Clk1.wav"});
