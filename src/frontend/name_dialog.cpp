@@ -18,6 +18,8 @@ constexpr Rgb kPlateBack{255, 201, 147};
 
 const platform::Font kCaptionFont{"Times New Roman", 12, true};
 const platform::Font kBoxFont{"Times New Roman", 9.75, true};
+// The dialog's own pointer, kept over its words too.
+constexpr const char* kPointer = "arrow/olive";
 
 // The box-only layout's client area, without and with the note: room for
 // Ok and Cancel with a button's height to spare below them.
@@ -34,17 +36,18 @@ Entername::Entername(FrontEnd& frontEnd)
       state_(frontEnd.program.state),
       screen_(frontEnd.program.runtime, "entername", "Enter Name", 4500, 5100) {
     screen_.setBackColor(kBrown);
-    screen_.setCursor("arrow/olive");
+    screen_.setCursor(kPointer);
     if (auto* game = program_.thegame.find()) screen_.setOwner(&game->screen());
 
     // Made in the order Tab goes through them.
     namelistlb = &screen_.label("namelistlb", {540, 240, 3750, 405},
                                 {.caption = "Select your name from the list :", .font = kCaptionFont,
-                                 .fore = kPaleCream});
+                                 .fore = kPaleCream, .cursor = kPointer});
     namelist = &screen_.listBox("namelist", {600, 660, 3315, 2310},
                                 {.font = kBoxFont, .fore = kBrown, .back = kPlateBack});
     nametextlb = &screen_.label("nametextlb", {540, 3270, 2950, 405},
-                                {.caption = "Or, Type new name :", .font = kCaptionFont, .fore = kPaleCream});
+                                {.caption = "Or, Type new name :", .font = kCaptionFont, .fore = kPaleCream,
+                                 .cursor = kPointer});
     nametext = &screen_.textBox("nametext", {600, 3690, 3315, 405},
                                 {.maxLength = 25, .font = kBoxFont, .fore = kBrown, .back = kPlateBack});
     okname = &screen_.button("okname", {2625, 4440, 1290, 375},

@@ -16,6 +16,8 @@ namespace {
 
 constexpr Rgb kPlateBack{255, 201, 147};
 constexpr Rgb kDarkGreen{0, 64, 0};
+// The screen's own pointer, kept over its words too.
+constexpr const char* kPointer = "arrow/green";
 
 // The letters of the title word, spread along one line: Left and Width.
 constexpr struct {
@@ -44,7 +46,7 @@ Welcm::Welcm(FrontEnd& frontEnd)
       state_(frontEnd.program.state),
       screen_(frontEnd.program.runtime, "welcm", "Tumbrix II", 12000, 9000) {
     screen_.setBackground("title/background");
-    screen_.setCursor("arrow/green");
+    screen_.setCursor(kPointer);
     buildTitle();
     buildMainButtons();
     buildLevelButtons();
@@ -59,11 +61,11 @@ void Welcm::buildTitle() {
         screen_.label(
             "titleletter", n + 1, {kLetters[n].left, 500, kLetters[n].width, 975},
             {.caption = kLetters[n].letter, .font = {"Arial Black", 36, false}, .align = Align::Centre,
-             .visible = false});
+             .cursor = kPointer, .visible = false});
     }
     ii = &screen_.label("ii", {9200, 390, 855, 975},
                         {.caption = "II", .font = {"Traditional Arabic", 48, true}, .align = Align::Centre,
-                         .visible = false});
+                         .cursor = kPointer, .visible = false});
     intro = &screen_.label(
         "intro", {2640, 3000, 7095, 3000},
         {.caption = "It is a set of cubes or squares arranged in columns and rows. Your task is to turn them until "
@@ -73,10 +75,11 @@ void Welcm::buildTitle() {
          .align = Align::Centre,
          .wordWrap = true,
          .fore = kDarkGreen,
+         .cursor = kPointer,
          .visible = false});
     scorenote = &screen_.label("scorenote", {1200, 6300, 9600, 900},
                                {.caption = "", .font = {"Arial", 10, true}, .align = Align::Centre,
-                                .wordWrap = true, .fore = {128, 0, 0}, .visible = false});
+                                .wordWrap = true, .fore = {128, 0, 0}, .cursor = kPointer, .visible = false});
 }
 
 void Welcm::buildMainButtons() {

@@ -63,6 +63,10 @@ TEST_P(NameDialogLayout, FollowsHowFullTheTableWasAtTheLevelChoice) {
     Entername& d = openDialog(c.records());
     EXPECT_EQ(d.screen().caption(), "Enter Name");
     EXPECT_EQ(d.screen().backColor(), (platform::Rgb{100, 50, 0}));
+    // The dialog's arrow, over its words too.
+    EXPECT_EQ(d.screen().cursor(), "arrow/olive");
+    EXPECT_EQ(d.namelistlb->cursor(), d.screen().cursor());
+    EXPECT_EQ(d.nametextlb->cursor(), d.screen().cursor());
     EXPECT_EQ(shownNames(d), c.shown);
     EXPECT_EQ((d.namelistlb->visible() ? d.namelistlb : d.nametextlb)->top(), c.labelTop);
     EXPECT_EQ(d.okname->top(), c.buttonTop);

@@ -153,6 +153,17 @@ TEST_F(FrontEndTest, TheTitleSoundsPlayWithTheSoundSwitchedOffAndTheSpacersIgnor
     EXPECT_EQ(rt.sound.played.size(), 11u);
 }
 
+TEST_F(FrontEndTest, TheGreenArrowStaysOverTheTitlesWordsAndTheHandMarksItsButtons) {
+    Welcm& w = startAndWait();
+    EXPECT_EQ(w.screen().cursor(), "arrow/green");
+    std::vector<const platform::Control*> words{w.ii, w.intro, w.scorenote};
+    for (int n = 1; n <= 7; ++n) words.push_back(&w.titleletter(n));
+    for (const platform::Control* c : words) EXPECT_EQ(c->cursor(), w.screen().cursor()) << c->name();
+    for (const platform::Control* c : std::initializer_list<const platform::Control*>{w.play, w.aboute, w.instructo,
+                                                                                       w.quit, w.yesquit, w.noquit})
+        EXPECT_EQ(c->cursor(), "hand") << c->name();
+}
+
 TEST_F(FrontEndTest, HidingTheTitleDoesNotStopTheAnimationsLastTickAndNothingTypesTwice) {
     Welcm& w = start();
     rt.advance(5700);  // the buttons are just shown
