@@ -1,6 +1,7 @@
 // The about box's pictures: a cyan tiled ground (about/background), a small
 // many-coloured cube (about/cube) and a blue Close button (about/close).
 #include <QLinearGradient>
+#include <algorithm>
 #include <QPainter>
 
 #include "assets/bevels.h"
@@ -12,11 +13,26 @@ namespace tumbrix::assets::detail {
 
 namespace {
 
+// Every pixel made the cyan `light` scaled by its own brightness, so the
+// tiles keep their light and shade; the light sand tiles come out at `light`.
+void recolour(QImage& img, const QColor& light) {
+    constexpr double kLightSand = 214.0;  // the grey of a light sand tile
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const double k = qGray(line[x]) / kLightSand;
+            auto scaled = [k](int c) { return std::clamp(static_cast<int>(c * k + 0.5), 0, 255); };
+            line[x] = qRgb(scaled(light.red()), scaled(light.green()), scaled(light.blue()));
+        }
+    }
+}
+
 QImage drawAboutBackground() {
     QImage img = blankImage(366, 454);
     paintSandTiles(img, img.rect(), 12);
-    // Sand times cyan: the tiles keep their shading in a cool colour.
-    tint(img, QColor(150, 235, 245));
+    // Multiplying the sand by cyan would turn it green; its brightness alone
+    // is laid on cyan.
+    recolour(img, QColor(165, 235, 245));
     QPainter p(&img);
     bevel(p, img.rect(), 4, 0.8f);
     return img;

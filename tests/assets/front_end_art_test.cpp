@@ -4,6 +4,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,16 @@ TEST(FrontEndArt, TheGameStillFillsTheTopLeftOfTheBrownGround) {
     }
     // The reduced screen's score panel: its wood, not the brown weave.
     EXPECT_NE(demo.pixelColor(500, 200), demo.pixelColor(700, 200));
+}
+
+TEST(FrontEndArt, TheAboutBoxGroundIsCyan) {
+    const QImage ground = image("about/background");
+    for (const QPoint at : {QPoint(100, 100), QPoint(106, 100), QPoint(200, 300), QPoint(183, 227)}) {
+        const QColor c = ground.pixelColor(at);
+        EXPECT_GT(c.blue(), c.red() + 40) << at.x() << "," << at.y();
+        EXPECT_GT(c.green(), c.red() + 40) << at.x() << "," << at.y();
+        EXPECT_LE(std::abs(c.green() - c.blue()), 25) << at.x() << "," << at.y();
+    }
 }
 
 TEST(FrontEndArt, ArrowPointersPointFromTheirTopLeftCorner) {
