@@ -42,10 +42,12 @@ void tray(QPainter& p, const QRect& r) {
 
 }  // namespace
 
+void paintScorePanelWood(QImage& img, const QRect& area) { paintWood(img, area, 11u, Grain::Vertical); }
+
 QImage drawBackground() {
     QImage img = blankImage(800, 600);
     paintSandWeave(img, kPlayArea);
-    paintWood(img, kScorePanel, 11u, Grain::Vertical);
+    paintScorePanelWood(img, kScorePanel);
     paintWood(img, kButtonBar, 23u, Grain::Horizontal);
 
     QPainter p(&img);

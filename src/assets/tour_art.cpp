@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
+#include <vector>
 
+#include "assets/background.h"
 #include "assets/bevels.h"
 #include "assets/buttons.h"
 #include "assets/picture_book.h"
@@ -31,7 +33,7 @@ const QColor kLavender(227, 227, 255);
 // right faces of its last column.
 constexpr int kFronts[3][3] = {{1, 4, 2}, {2, 1, 1}, {4, 2, 1}};
 constexpr int kTops[3] = {2, 1, 4};
-constexpr int kRights[3] = {4, 4, 2};
+constexpr int kRights[3] = {1, 4, 2};
 
 // A picture of the game screen, drawn by its own recipe.
 void drawPicture(QPainter& p, int left, int top, const std::string& key) {
@@ -86,39 +88,79 @@ void text(QPainter& p, const QRect& r, const QString& s, const QColor& ink, int 
     p.drawText(r, align | Qt::AlignVCenter, s);
 }
 
+// The score panel of the still: the game screen's labels, moved a little
+// from their places there so that the tour's marker frames go round them and
+// never through a word. The name lies inside page 2's frame; Your Score and
+// Max. Score inside both frames of pages 13 and 14; the level above page 4's
+// frame, and the Shuffling... notice inside it; Time, Moves and Level Score
+// each inside a frame of their own; the captions left of the frames round
+// the values; Level Score above the frame round the Start button.
+struct PanelLine {
+    int top;
+    int height;
+    const char* caption;
+    const char* value;
+};
+constexpr int kCaptionLeft = 550;
+constexpr int kCaptionWidth = 88;
+constexpr int kValueLeft = 656;
+constexpr int kValueWidth = 65;
+const QRect kName(578, 18, 171, 24);
+const QRect kLevel(620, 120, 91, 18);
+constexpr PanelLine kRecordLines[] = {{83, 13, "Your Score", "05400"}, {97, 13, "Max. Score", "06500"}};
+constexpr PanelLine kPlayLines[] = {{340, 19, "Time:", "0:01:05"},
+                                    {368, 19, "Time Score:", "1200"},
+                                    {429, 19, "Moves:", "0009"},
+                                    {451, 19, "Moves Score:", "1800"},
+                                    {492, 14, "Level Score:", "3000"}};
+
+QRect captionPlace(const PanelLine& line) { return QRect(kCaptionLeft, line.top, kCaptionWidth, line.height); }
+QRect valuePlace(const PanelLine& line) { return QRect(kValueLeft, line.top, kValueWidth, line.height); }
+
+// Planes the panel's label slots away above and below the face display and
+// cuts them again where the still's labels lie.
+void recutPanelSlots(QImage& screen) {
+    paintScorePanelWood(screen, QRect(536, 8, 256, 150));
+    paintScorePanelWood(screen, QRect(536, 305, 256, 217));
+    std::vector<QRect> grooves{kName, kLevel};
+    // Your Score and Max. Score lie close: one slot for each column of them.
+    grooves.push_back(captionPlace(kRecordLines[0]).united(captionPlace(kRecordLines[1])));
+    grooves.push_back(valuePlace(kRecordLines[0]).united(valuePlace(kRecordLines[1])));
+    for (const PanelLine& line : kPlayLines) {
+        grooves.push_back(captionPlace(line));
+        grooves.push_back(valuePlace(line));
+    }
+    QPainter p(&screen);
+    for (const QRect& groove : grooves) recessedSlot(p, groove);
+}
+
 void drawScorePanel(QPainter& p) {
     p.setRenderHint(QPainter::TextAntialiasing);
     const int right = Qt::AlignRight;
     const int centre = Qt::AlignHCenter;
-    text(p, QRect(578, 25, 171, 24), QStringLiteral("Ann"), kCream, 13, centre, &kPanelBrown);
-    text(p, QRect(578, 74, 89, 21), QStringLiteral("Your Score"), kCream, 13, right);
-    text(p, QRect(677, 74, 65, 21), QStringLiteral("05400"), kLavender, 15, centre, &kPanelBrown);
-    text(p, QRect(578, 99, 89, 21), QStringLiteral("Max. Score"), kCream, 13, right);
-    text(p, QRect(677, 99, 65, 21), QStringLiteral("06500"), kLavender, 15, centre, &kPanelBrown);
-    text(p, QRect(620, 136, 84, 20), QStringLiteral("Level"), kCream, 15, centre);
-    text(p, QRect(685, 136, 26, 20), QStringLiteral("5"), kCream, 15, Qt::AlignLeft);
-    const struct {
-        int top;
-        const char* caption;
-        const char* value;
-    } lines[] = {{319, "Time:", "0:01:05"}, {356, "Time Score:", "1200"}, {408, "Moves:", "0009"},
-                 {445, "Moves Score:", "1800"}, {496, "Level Score:", "3000"}};
-    for (const auto& line : lines) {
-        text(p, QRect(578, line.top, 89, 21), QString::fromLatin1(line.caption), kCream, 13, right, &kCaptionBrown);
-        text(p, QRect(677, line.top, 65, 21), QString::fromLatin1(line.value), kScoreGreen, 15, centre, &kPanelBrown);
+    text(p, kName, QStringLiteral("Ann"), kCream, 13, centre, &kPanelBrown);
+    for (const PanelLine& line : kRecordLines) {
+        text(p, captionPlace(line), QString::fromLatin1(line.caption), kCream, 11, right);
+        text(p, valuePlace(line), QString::fromLatin1(line.value), kLavender, 12, centre, &kPanelBrown);
+    }
+    text(p, kLevel, QStringLiteral("Level 5"), kCream, 15, centre);
+    for (const PanelLine& line : kPlayLines) {
+        text(p, captionPlace(line), QString::fromLatin1(line.caption), kCream, 13, right, &kCaptionBrown);
+        text(p, valuePlace(line), QString::fromLatin1(line.value), kScoreGreen, 15, centre, &kPanelBrown);
     }
     // The notice that shows while the board is shuffled.
-    p.setFont(letteringFont(18, false));
+    p.setFont(letteringFont(14, false));
     p.setPen(QColor(208, 208, 208));
-    p.drawText(QRect(596, 166, 129, 24), Qt::AlignCenter, QStringLiteral("Shuffling..."));
+    p.drawText(QRect(596, 155, 129, 16), Qt::AlignCenter, QStringLiteral("Shuffling..."));
 }
 
 void drawFaceDisplayAndTarget(QPainter& p) {
-    // The six faces of the second cube of the board's middle row.
-    paintArrow(p, QPointF(600, 240), QPointF(628, 240), 8, faceColour(4));
-    paintArrow(p, QPointF(655, 290), QPointF(655, 266), 8, faceColour(4));
-    paintArrow(p, QPointF(724, 196), QPointF(704, 214), 8, faceColour(2));
-    paintCube(p, QRectF(636, 224, 36, 36), 14, faceColour(2), faceColour(1), faceColour(1));
+    // The six faces of the first cube of the board's middle row, the one the
+    // tour points at: cream front and back, blue top and bottom, pink sides.
+    paintArrow(p, QPointF(610, 240), QPointF(632, 240), 8, faceColour(4));
+    paintArrow(p, QPointF(655, 288), QPointF(655, 266), 8, faceColour(1));
+    paintArrow(p, QPointF(720, 200), QPointF(702, 217), 8, faceColour(2));
+    paintCube(p, QRectF(638, 224, 36, 36), 14, faceColour(2), faceColour(1), faceColour(4));
 
     text(p, QRect(440, 405, 73, 20), QStringLiteral("Target"), kCream, 16, Qt::AlignHCenter);
     paintCube(p, QRectF(448, 440, 40, 40), 14, faceColour(1), faceColour(2), faceColour(4));
@@ -135,6 +177,7 @@ void drawButtonBar(QPainter& p) {
 
 QImage drawGameDemo() {
     QImage screen = pictureBook().pictures().at("thegame/background")();
+    recutPanelSlots(screen);
     {
         QPainter p(&screen);
         drawBoard(p);
