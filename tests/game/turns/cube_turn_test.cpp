@@ -42,9 +42,12 @@ TEST_P(EveryCubeTimer, RollsItsLineInTwoTicks) {
     }
     drawBoard();
     std::map<std::string, std::string> stripsBefore;
+    std::map<const platform::Picture*, long long> stacking;
     for (int n = 1; n <= 4; ++n) {
         stripsBefore[g.u(n).name()] = stripShown(g.u(n));
         stripsBefore[g.r(n).name()] = stripShown(g.r(n));
+        for (const platform::PictureArray* strip : {&g.u(n), &g.r(n)})
+            for (const auto& [index, p] : strip->elements()) stacking[p] = p->stackOrder();
     }
     const long long cornerOrder = g.repar()[row().cornerpiece].stackOrder();
     // Buttons the turn does not hand back keep what they had.
@@ -112,11 +115,20 @@ TEST_P(EveryCubeTimer, RollsItsLineInTwoTicks) {
     if (lastStrip) {
         EXPECT_TRUE(g.repar()[row().cornerpiece].inFrontOf(*lastStrip)) << "the corner piece last";
     } else {
-        for (int n = 1; n <= 4; ++n) {
-            EXPECT_EQ(stripShown(g.u(n)), stripsBefore[g.u(n).name()]);
-            EXPECT_EQ(stripShown(g.r(n)), stripsBefore[g.r(n).name()]);
-        }
         EXPECT_EQ(g.repar()[row().cornerpiece].stackOrder(), cornerOrder);
+    }
+    // Every other strip, the other family of an edge line's too, as it was.
+    auto refreshed = [&](const platform::PictureArray& strip) {
+        return std::any_of(r.strips.begin(), r.strips.end(), [&](const turns::EdgeStrip& s) {
+            return &strip == &(s.family == turns::StripFamily::Top ? g.u(s.place) : g.r(s.place));
+        });
+    };
+    for (int n = 1; n <= 4; ++n) {
+        for (const platform::PictureArray* strip : {&g.u(n), &g.r(n)}) {
+            if (refreshed(*strip)) continue;
+            for (const auto& [index, p] : strip->elements())
+                EXPECT_EQ(p->stackOrder(), stacking[p]) << strip->name() << "(" << index << ") not brought up";
+        }
     }
     EXPECT_EQ(program.game.movecount, 1);
     EXPECT_EQ(g.mov->caption(), "1");
@@ -130,7 +142,7 @@ TEST_P(EveryCubeTimer, RollsItsLineInTwoTicks) {
     EXPECT_EQ(enabled, handedBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelsFourToNine, EveryCubeTimer, ::testing::ValuesIn(cubeRows()),
+INSTANTIATE_TEST_SUITE_P(CubeLevels, EveryCubeTimer, ::testing::ValuesIn(cubeRows()),
                          [](const auto& info) { return turnTimerName(info.param->level, info.param->turn); });
 
 TEST_F(TurnTest, AShuffleTurnOfACubeLineOnlyTurnsTheStates) {
@@ -188,7 +200,7 @@ TEST_P(LeftGame, LeavingBetweenTheTicksDropsTheTurnAndTheNextGameTurnsAfresh) {
     EXPECT_EQ(program.game.movecount, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(CubeLevels, LeftGame, ::testing::Values(4, 7, 9));
+INSTANTIATE_TEST_SUITE_P(CubeLevels, LeftGame, ::testing::Values(4, 7, 9, 10, 11, 12, 13));
 
 TEST_F(TurnTest, ACubeTurnFindingNoGameEndsWithoutDrawing) {
     struct Case {
