@@ -184,7 +184,7 @@ TEST_P(LeftGame, LeavingBetweenTheTicksDropsTheTurnAndTheNextGameTurnsAfresh) {
     const int level = GetParam();
     Thegame& g = play(level, 2);
     clickTurn("lb4");
-    rt.advance(100);
+    rt.advance(10 + 100);  // 100 ms after the first tick
     ASSERT_EQ(program.game.rollphase, 1);
     testkit::click(*g.slctlev);
     rt.advance(1000);
