@@ -63,6 +63,10 @@ TEST_P(WorkedTurn, TurnsTheLineAndRefreshesOnlyItsOwnStrips) {
     setCells(w.cells);
     const int corner = row().cornerpiece;
     const long long cornerOrder = g.repar()[corner].stackOrder();
+    // No picture is shown, hidden, enabled or disabled by a turn.
+    std::map<const platform::Picture*, std::pair<bool, bool>> switches;
+    for (const auto& control : g.screen().controls())
+        if (auto* p = dynamic_cast<const platform::Picture*>(control.get())) switches[p] = {p->visible(), p->enabled()};
 
     clickTurn(w.button);
     rt.advance(10);
@@ -79,6 +83,8 @@ TEST_P(WorkedTurn, TurnsTheLineAndRefreshesOnlyItsOwnStrips) {
         EXPECT_EQ(g.repar()[corner].stackOrder(), cornerOrder);
     }
     EXPECT_EQ(program.game.movecount, 1);
+    for (const auto& [p, was] : switches)
+        EXPECT_EQ((std::pair{p->visible(), p->enabled()}), was) << p->name() << "(" << p->index() << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -158,14 +158,19 @@ TEST_F(CubeWin, TheDialogOpensOnlyAboveTheScoreToBeat) {
 }
 
 TEST_F(CubeWin, AFailedDialogStillEndsTheTurn) {
-    Thegame& g = oneTurnFromWinning(9, 3, {{Direction::Up, 1}, {Direction::Left, 2}});
     dialogOpens = false;
-    winningTurn();
-    EXPECT_EQ(dialogs, 1);
-    EXPECT_TRUE(g.screen().enabled());
-    EXPECT_EQ(program.game.rollphase, 0);
-    EXPECT_TRUE(enabledTimers().empty());
-    EXPECT_TRUE(g.turnButton("lb1").enabled());
+    for (int level : {9, 13}) {
+        SCOPED_TRACE(level);
+        dialogs = 0;
+        Thegame& g = oneTurnFromWinning(level, 3, {{Direction::Up, 1}, {Direction::Left, 2}});
+        winningTurn();
+        EXPECT_EQ(g.shufnot->caption(), "Well done");
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_TRUE(g.screen().enabled());
+        EXPECT_EQ(program.game.rollphase, 0);
+        EXPECT_TRUE(enabledTimers().empty());
+        EXPECT_TRUE(g.turnButton("lb1").enabled());
+    }
 }
 
 TEST_F(CubeWin, YourScoreCountsTheStoredRecord) {

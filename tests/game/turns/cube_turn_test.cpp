@@ -190,6 +190,7 @@ TEST_P(LeftGame, LeavingBetweenTheTicksDropsTheTurnAndTheNextGameTurnsAfresh) {
     rt.advance(1000);
     EXPECT_EQ(program.game.rollphase, 0);
     EXPECT_EQ(program.game.movecount, 0);
+    for (std::int16_t word : program.game.cellstates) EXPECT_EQ(word, 0) << "every cell word cleared";
 
     Thegame& next = play(level, 2);
     clickTurn("lb4");
@@ -206,25 +207,33 @@ TEST_F(TurnTest, ACubeTurnFindingNoGameEndsWithoutDrawing) {
     struct Case {
         const char* what;
         int target;
-        int state;  // of f44
+        int state;  // of f44; -1: one past the piece's states
+        bool beforeFirstTick;
     };
-    const Case cases[] = {{"target cleared", 0, 2}, {"state cleared", 2, 0}, {"no such state", 2, 13}};
-    for (const Case& c : cases) {
-        Thegame& g = play(9, 2);
-        clickTurn("lb4");
-        rt.advance(10);
-        program.game.targetstate = static_cast<std::int16_t>(c.target);
-        cell(4, 4) = static_cast<std::int16_t>(c.state);
-        const int f41 = cell(4, 1);
-        rt.advance(250);
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(program.game.rollphase, 0);
-        EXPECT_TRUE(enabledTimers().empty());
-        EXPECT_EQ(g.turnTimer(9, {Direction::Left, 4}).interval(), 10);
-        EXPECT_EQ(program.game.movecount, 0);
-        EXPECT_EQ(cell(4, 1), f41);
-        EXPECT_FALSE(g.shufnot->visible());
-        EXPECT_EQ(g.f(4, 1)[10 + faces(f41).front].width(), 350) << "nothing redrawn";
+    const Case cases[] = {{"target cleared", 0, 2, false},
+                          {"state cleared", 2, 0, false},
+                          {"no such state", 2, -1, false},
+                          {"state cleared before the first tick", 2, 0, true}};
+    for (int level : {9, 12, 13}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(level) + ": " + c.what);
+            Thegame& g = play(level, 2);
+            const int bad = c.state < 0 ? row().statecount + 1 : c.state;
+            if (c.beforeFirstTick) cell(4, 4) = static_cast<std::int16_t>(bad);
+            clickTurn("lb4");
+            rt.advance(10);
+            program.game.targetstate = static_cast<std::int16_t>(c.target);
+            cell(4, 4) = static_cast<std::int16_t>(bad);
+            const int f41 = cell(4, 1);
+            rt.advance(250);
+            EXPECT_EQ(program.game.rollphase, 0);
+            EXPECT_TRUE(enabledTimers().empty());
+            EXPECT_EQ(g.turnTimer(level, {Direction::Left, 4}).interval(), 10);
+            EXPECT_EQ(program.game.movecount, 0);
+            EXPECT_EQ(cell(4, 1), f41);
+            EXPECT_FALSE(g.shufnot->visible());
+            EXPECT_EQ(g.f(4, 1)[10 + faces(f41).front].width(), c.beforeFirstTick ? 1050 : 350) << "nothing redrawn";
+        }
     }
 }
 
