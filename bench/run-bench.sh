@@ -12,7 +12,7 @@
 # through the X server, so the programs run exactly as players start them.
 set -e
 
-BUILD=${1:?usage: run-bench.sh BUILD_DIR}
+BUILD=$(cd "${1:?usage: run-bench.sh BUILD_DIR}" && pwd)
 RUNS=${RUNS:-5}
 FIRST_PAINT="$BUILD/bench/first_paint"
 BARE="$BUILD/bench/bare_window"
@@ -27,7 +27,11 @@ fi
 # Qt asks for a runtime folder of its own; give it one, quietly.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+# The game keeps its score file in the working folder: run it in a
+# scratch one, so the bench never leaves a file in the project.
+WORK=$(mktemp -d)
+trap 'rm -rf "$XDG_RUNTIME_DIR" "$WORK"' EXIT
+cd "$WORK"
 
 # Milliseconds from exec to the first painted window of program $1.
 ms() {
@@ -49,8 +53,9 @@ done
 bare_median=$(echo $bare | tr ' ' '\n' | median)
 game_median=$(echo $game | tr ' ' '\n' | median)
 
-# Memory a second after the first paint, then CPU time over five idle seconds.
-idle=$("$FIRST_PAINT" --settle 1 --idle 5 -- "$GAME") || exit 1
+# Memory once the title has finished typing itself (about 7 s after the
+# first paint), then CPU time over five idle seconds.
+idle=$("$FIRST_PAINT" --settle 8 --idle 5 -- "$GAME") || exit 1
 rss=$(echo "$idle" | sed -n 's/.*rss_kib=\([0-9]*\).*/\1/p')
 cpu=$(echo "$idle" | sed -n 's/.*idle_cpu_percent=\([0-9.]*\).*/\1/p')
 
@@ -58,6 +63,6 @@ echo "Start-up to the first painted 800x600 window, median of $RUNS runs:"
 echo "  bare Qt window: $bare_median ms   (runs:$bare)"
 echo "  Tumbrix II:     $game_median ms   (runs:$game)"
 awk -v g="$game_median" -v b="$bare_median" 'BEGIN { printf "  ratio:          %.2f (game / bare)\n", g / b }'
-echo "Tumbrix II after start-up:"
+echo "Tumbrix II after start-up and the title animation:"
 awk -v k="$rss" 'BEGIN { printf "  resident memory: %.1f MiB\n", k / 1024 }'
 echo "  CPU while idle:  $cpu % of one core over 5 s"

@@ -1,0 +1,67 @@
+// A whole game of level 1, from Start to the record in the score file.
+#include "game/start/square_piece.h"
+#include "game/turn_button_table.h"
+#include "score_screens_fixture.h"
+
+namespace tumbrix::scores {
+namespace {
+
+TEST_F(ScoreScreensTest, AWonLevelOneGameIsStoredInTheScoreFile) {
+    ASSERT_TRUE(file.reset());
+    // A named player without a record; an empty table leaves 0 to beat.
+    choosePlayer("Ann", false, 0);
+    game::Thegame& g = open(1);
+    // Well spread draws for the target and the shuffle's turns.
+    unsigned seed = 7;
+    for (int i = 0; i < 200; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        rt.random.draws.push_back(static_cast<double>((seed >> 8) % 1000u) / 1000.0);
+    }
+    testkit::click(*g.strt);
+    for (int waited = 0; waited < 60000 && !g.turnButton("lb3").visible(); waited += 10) rt.advance(10);
+    ASSERT_TRUE(g.turnButton("lb3").visible()) << "the shuffle ends with the turn buttons shown";
+    rt.advance(3000);  // three seconds on the clock: the time score is still its maximum
+
+    // Each turn of a square undoes itself and the turns do not depend on
+    // their order: one of the sixteen sets of buttons solves the board.
+    const std::vector<std::string>& buttons = game::levelRow(1).turnbuttons;
+    std::vector<std::string> solution;
+    for (int set = 1; set < 16 && solution.empty(); ++set) {
+        bool solved = true;
+        for (int x = 3; x <= 4; ++x) {
+            for (int y = 3; y <= 4; ++y) {
+                int state = program.game.cell(1, x, y);
+                for (std::size_t b = 0; b < buttons.size(); ++b) {
+                    if (!(set & (1 << b))) continue;
+                    const game::Turn turn = game::findTurnButton(buttons[b])->turn;
+                    if (turn.line == (turn.direction == game::Direction::Left ? x : y))
+                        state = game::start::squareTurn(turn.direction, state);
+                }
+                solved = solved && state == program.game.targetstate;
+            }
+        }
+        if (!solved) continue;
+        for (std::size_t b = 0; b < buttons.size(); ++b)
+            if (set & (1 << b)) solution.push_back(buttons[b]);
+    }
+    ASSERT_FALSE(solution.empty());
+    for (const std::string& name : solution) {
+        ASSERT_EQ(congrat(), nullptr) << "not won before the last turn";
+        testkit::click(g.turnButton(name));
+        rt.advance(10);
+    }
+
+    ASSERT_NE(congrat(), nullptr) << "the win opens the dialog";
+    EXPECT_FALSE(gameEnabled());
+    const char* const movesField[] = {"", "  300", "  300", "  200", "  100"};
+    std::string expected = "Ann" + std::string(22, ' ') + "  200" + movesField[solution.size()];
+    for (int i = 0; i < 24; ++i) expected += " 0000";
+    EXPECT_EQ(recordBytes(1), stored(expected));
+    for (int n = 2; n <= 42; ++n) EXPECT_EQ(recordBytes(n), stored(emptyRecord())) << n;
+
+    testkit::click(*congrat()->closcongrat);
+    EXPECT_TRUE(gameEnabled());
+}
+
+}  // namespace
+}  // namespace tumbrix::scores
