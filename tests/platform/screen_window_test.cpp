@@ -62,8 +62,9 @@ TEST_F(ScreenWindowTest, TheBackColourShowsWhereNothingElseLies) {
     EXPECT_EQ(testkit::pixel(image, 590, 200), (Rgb{0, 128, 0}));
 }
 
-TEST_F(ScreenWindowTest, TheScreensPointerShowsWhereNoControlLies) {
+TEST_F(ScreenWindowTest, TheScreensPointerShowsWhereNoControlLiesOrAControlIsDisabled) {
     screen->picture("plain", {0, 0, 1500, 1500}, {});
+    screen->picture("off", {6000, 0, 1500, 1500}, {.cursor = "cube", .enabled = false});
     screen->setCursor("hand");
     screen->show();
     QWidget* viewport = windowOf(*screen)->viewport();
@@ -74,7 +75,7 @@ TEST_F(ScreenWindowTest, TheScreensPointerShowsWhereNoControlLies) {
         QPoint hotSpot;
     };
     for (const Spot& s : {Spot{3000, 3000, hand.shape(), hand.hotSpot()}, Spot{750, 750, Qt::ArrowCursor, {}},
-                          Spot{4500, 750, hand.shape(), hand.hotSpot()}}) {
+                          Spot{4500, 750, hand.shape(), hand.hotSpot()}, Spot{6750, 750, hand.shape(), hand.hotSpot()}}) {
         testkit::moveTo(*screen, s.x, s.y);
         EXPECT_EQ(viewport->cursor().shape(), s.shape) << s.x << "," << s.y;
         if (s.shape == Qt::BitmapCursor) {

@@ -69,8 +69,9 @@ void ControlItem::sync() {
     setPos(p.left, p.top);
     setVisible(control_->visible());
     setZValue((control_->inFrontLayer() ? kFrontLayer : 0.0) + static_cast<double>(control_->stackOrder()));
-    // Every control shows a pointer, so one behind it never shows through.
-    setCursor(control_->usable() ? cursorFor(control_->cursor()) : QCursor(Qt::ArrowCursor));
+    // Every control shows a pointer, so one behind it never shows through; a
+    // disabled one shows the screen's own.
+    setCursor(cursorFor(control_->usable() ? control_->cursor() : control_->screen().cursor()));
     update();
 }
 
