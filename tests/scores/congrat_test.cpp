@@ -37,6 +37,9 @@ TEST_F(ScoreScreensTest, ANamedPlayerIsStoredAtOnceAndSeesTheScoreWindowWide) {
     EXPECT_EQ(w.namelb->caption(), "Ann");
     EXPECT_EQ(w.levelValue[0]->caption(), "1850");
     EXPECT_FALSE(gameEnabled()) << "the score window holds the game screen";
+    testkit::clickListItem(*w.namelist, 0);
+    click(*w.slectname);
+    EXPECT_EQ(w.screen().width(), Besttime::kWidenedWidth) << "an outer width of 9900 from then on";
     click(*w.closebest);
     EXPECT_TRUE(gameEnabled());
 }
