@@ -109,6 +109,7 @@ void Congrat::storeGame(bool takeOld, bool onlyIfHigher) {
     ScoreFile file = screens_.scoreFile();
     ScoreTable table;
     if (!file.load(table)) return showNote(file.error());
+    table.closeGaps();
     if (onlyIfHigher) {
         const std::optional<int> stored = table.find(paddedname);
         if (stored && time + moves <= recordLevelScore(table.record(*stored), level)) return;

@@ -249,6 +249,19 @@ TEST_F(ScoreScreensTest, AFileThatCannotBeReadOrWrittenIsToldAndTheGameGoesOn) {
     EXPECT_TRUE(gameEnabled());
 }
 
+TEST_F(ScoreScreensTest, AGameStoredIntoADamagedTableGoesBelowTheBetterTotals) {
+    storeTable({player("Ann", 1, 500, 500), player("Bob", 1, 200, 300), player("Cy", 1, 50, 50)});
+    std::string b = bytes();
+    b.replace(157 + 2 + 25, 5, "xx  1");  // Bob's record can no longer be read
+    {
+        std::ofstream out(file.path(), std::ios::binary | std::ios::trunc);
+        out << b;
+    }
+    choosePlayer("Dee", false);
+    win(2, 10, 20);
+    EXPECT_EQ(names(table()), (std::vector<std::string>{paddedName("Ann"), paddedName("Cy"), paddedName("Dee")}));
+}
+
 TEST_F(ScoreScreensTest, WithTheSoundOffTheDialogIsSilent) {
     ASSERT_TRUE(file.reset());
     program.state.soundoff = 1;
