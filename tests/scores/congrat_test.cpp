@@ -128,7 +128,7 @@ TEST_F(ScoreScreensTest, UnderscoresShortOfTheFreeNameAndBlanksAreNames) {
     }
 }
 
-TEST_F(ScoreScreensTest, OkStoresATypedPlayerOnlyAboveHisStoredLevelScore) {
+TEST_F(ScoreScreensTest, ATypedOrUnseenPlayerIsStoredOnlyAboveHisStoredLevelScore) {
     struct Case {
         const char* what;
         int time, moves;
@@ -136,20 +136,33 @@ TEST_F(ScoreScreensTest, OkStoresATypedPlayerOnlyAboveHisStoredLevelScore) {
     };
     for (const Case& c : {Case{"same", 500, 500, false}, Case{"lower", 400, 500, false},
                           Case{"higher", 500, 501, true}}) {
-        storeTable({player("Zed", 5, 300, 700), player("Ann", 1, 400, 300)});
-        const std::string before = bytes();
-        program.state.nameselected = 0;
-        win(5, c.time, c.moves);
-        testkit::typeText(congrat()->screen(), QStringLiteral("Zed  "));
-        click(*congrat()->okcongrat);
-        if (c.replaced) {
-            EXPECT_EQ(table().record(1), player("Zed", 5, c.time, c.moves)) << c.what;
-        } else {
-            EXPECT_EQ(bytes(), before) << c.what;
+        // Typed, or given in the name dialog while the file could not be read
+        // there, so that the dialog did not find the record.
+        for (const bool given : {false, true}) {
+            storeTable({player("Zed", 5, 300, 700), player("Ann", 1, 400, 300)});
+            const std::string before = bytes();
+            if (given) {
+                choosePlayer("Zed", false);
+            } else {
+                program.state.nameselected = 0;
+            }
+            win(5, c.time, c.moves);
+            if (given) {
+                click(*congrat()->showscore);
+            } else {
+                testkit::typeText(congrat()->screen(), QStringLiteral("Zed  "));
+                click(*congrat()->okcongrat);
+            }
+            if (c.replaced) {
+                EXPECT_EQ(table().record(1), player("Zed", 5, c.time, c.moves)) << c.what;
+                EXPECT_EQ(table().storedNames().size(), 2u) << c.what << ": the name is stored once";
+            } else {
+                EXPECT_EQ(bytes(), before) << c.what;
+            }
+            ASSERT_NE(besttime(), nullptr) << c.what;
+            EXPECT_EQ(besttime()->namelb->caption(), "Zed") << c.what << ": the player's details either way";
+            click(*besttime()->closebest);
         }
-        ASSERT_NE(besttime(), nullptr) << c.what;
-        EXPECT_EQ(besttime()->namelb->caption(), "Zed") << c.what << ": the player's details either way";
-        click(*besttime()->closebest);
     }
 }
 
