@@ -1,18 +1,35 @@
 #include "game/turns/game_end.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "game/program.h"
 #include "game/score_rules.h"
 #include "game/start/colour_codes.h"
 #include "game/thegame.h"
+#include "game/turn_button_table.h"
 
 namespace tumbrix::game::turns {
 
 namespace {
 
 constexpr platform::Rgb kWellDone{255, 196, 196};
+
+// The orders a won game hides a level's buttons in.
+enum class HideOrder {
+    SquarePairs,  // ub14, ub13, lb4, lb3, ub12, lb2, ub11, lb1
+    CubeOrder,    // ub44..ub41, db44..db41, lb4..lb1, rb4..rb1
+    RevealOrder,  // as the reveal showed them
+};
+
+constexpr std::array<HideOrder, kLevelCount> kHideOrders{
+    HideOrder::SquarePairs, HideOrder::SquarePairs, HideOrder::SquarePairs,  // 1-3
+    HideOrder::CubeOrder,   HideOrder::CubeOrder,   HideOrder::CubeOrder,    // 4-6
+    HideOrder::CubeOrder,   HideOrder::RevealOrder, HideOrder::CubeOrder,    // 7-9
+    HideOrder::CubeOrder,   HideOrder::RevealOrder,                          // 10-11
+    HideOrder::CubeOrder,   HideOrder::CubeOrder,                            // 12-13
+};
 
 }  // namespace
 
@@ -45,7 +62,7 @@ void endWonGame(Thegame& screen, int level, int levelScore) {
         for (int x = 4; x >= row.firstline; --x)
             for (int y = 4; y >= row.firstline; --y) screen.f(x, y)[start::frontElement(c)].setEnabled(false);
 
-    for (const std::string& name : row.turnbuttons) screen.turnButton(name).setVisible(false);
+    for (const std::string& name : wonGameHideOrder(level)) screen.turnButton(name).setVisible(false);
 
     const double total = levelScore >= state.levelrecord ? state.totalrecord - state.levelrecord + levelScore
                                                          : state.totalrecord;
@@ -60,6 +77,19 @@ void endWonGame(Thegame& screen, int level, int levelScore) {
         Program& program = screen.program();
         if (program.showNewScoreDialog && program.showNewScoreDialog()) screen.screen().setEnabled(false);
     }
+}
+
+std::vector<std::string> wonGameHideOrder(int level) {
+    const LevelRow& row = levelRow(level);
+    static const std::vector<std::string> squarePairs{"ub14", "ub13", "lb4", "lb3", "ub12", "lb2", "ub11", "lb1"};
+    std::vector<std::string> order;
+    switch (kHideOrders[static_cast<std::size_t>(level - 1)]) {
+    case HideOrder::RevealOrder: return row.turnbuttons;
+    case HideOrder::SquarePairs: order = squarePairs; break;
+    case HideOrder::CubeOrder: order = disableList(ButtonFamily::R); break;
+    }
+    std::erase_if(order, [&](const std::string& name) { return !shownOnLevel(name, level); });
+    return order;
 }
 
 }  // namespace tumbrix::game::turns

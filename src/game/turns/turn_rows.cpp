@@ -17,8 +17,7 @@ struct LevelHandBack {
 
 // What the turns of each level hand back, by level. An l button locks all
 // twenty, so an l turn gives back at least the level's own buttons either
-// way. The rows of levels 10 to 13 are built once their pieces' turn tables
-// are in turn_tables.cpp.
+// way.
 constexpr std::array<LevelHandBack, kLevelCount> kLevelHandBacks{{
     {HandBack::AllTwenty, HandBack::SquareButtons},           // 1
     {HandBack::AllTwenty, HandBack::SquareButtons},           // 2

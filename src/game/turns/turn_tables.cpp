@@ -21,6 +21,18 @@ constexpr std::array<S, 12> kMixedR{5, 9, 11, 7, 2, 10, 3, 6, 1, 12, 4, 8};
 constexpr std::array<S, 12> kMixedU{12, 10, 6, 8, 9, 2, 5, 1, 11, 3, 7, 4};
 constexpr std::array<S, 12> kMixedD{8, 6, 10, 12, 7, 3, 11, 4, 5, 2, 9, 1};
 
+// The 24 orientations of a cube with six faces told apart: six cycles of
+// four states per table; r undoes l and d undoes u. The six-colour and the
+// adjacent-pair cube number their states alike and share these tables.
+constexpr std::array<S, 24> kSixColourL{17, 6, 23, 16, 20, 10, 24, 4, 19, 14, 21, 8,
+                                        18, 2, 22, 12, 11, 7, 3, 15, 1, 5, 9, 13};
+constexpr std::array<S, 24> kSixColourR{21, 14, 19, 8, 22, 2, 18, 12, 23, 6, 17, 16,
+                                        24, 10, 20, 4, 1, 13, 9, 5, 11, 15, 3, 7};
+constexpr std::array<S, 24> kSixColourU{5, 22, 15, 20, 9, 23, 3, 19, 13, 24, 7, 18,
+                                        1, 21, 11, 17, 6, 2, 14, 10, 8, 12, 16, 4};
+constexpr std::array<S, 24> kSixColourD{13, 18, 7, 24, 1, 17, 11, 21, 5, 20, 15, 22,
+                                        9, 19, 3, 23, 16, 12, 8, 4, 14, 2, 6, 10};
+
 TurnTable pick(Direction direction, TurnTable l, TurnTable r, TurnTable u, TurnTable d) {
     switch (direction) {
     case Direction::Left: return l;
@@ -37,9 +49,9 @@ TurnTable cubeTurnTable(PieceKind kind, Direction direction) {
     switch (kind) {
     case PieceKind::OppositePairCube: return pick(direction, kOppositeL, {}, kOppositeU, {});
     case PieceKind::MixedPairCube: return pick(direction, kMixedL, kMixedR, kMixedU, kMixedD);
-    case PieceKind::TwoSidedSquare:
     case PieceKind::SixColourCube:
-    case PieceKind::AdjacentPairCube: break;
+    case PieceKind::AdjacentPairCube: return pick(direction, kSixColourL, kSixColourR, kSixColourU, kSixColourD);
+    case PieceKind::TwoSidedSquare: break;
     }
     return {};
 }

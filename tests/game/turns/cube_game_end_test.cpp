@@ -1,5 +1,8 @@
 // Scoring cube moves and winning cube games, on the real screen.
+#include <algorithm>
+
 #include "game/score_rules.h"
+#include "game/turns/game_end.h"
 #include "game/turns/turn_tables.h"
 #include "turn_fixture.h"
 
@@ -109,67 +112,188 @@ INSTANTIATE_TEST_SUITE_P(
         WinCase{6, 6, {{Direction::Left, 1}, {Direction::Up, 1}, {Direction::Left, 4}, {Direction::Up, 3}}},
         WinCase{7, 9, {{Direction::Down, 3}, {Direction::Right, 4}, {Direction::Up, 4}, {Direction::Left, 3}}},
         WinCase{8, 4, {{Direction::Right, 2}, {Direction::Down, 2}, {Direction::Left, 4}, {Direction::Up, 3}}},
-        WinCase{9, 12, {{Direction::Down, 1}, {Direction::Right, 1}, {Direction::Up, 4}, {Direction::Left, 4}}}),
+        WinCase{9, 12, {{Direction::Down, 1}, {Direction::Right, 1}, {Direction::Up, 4}, {Direction::Left, 4}}},
+        WinCase{10, 7, {{Direction::Up, 3}, {Direction::Right, 4}, {Direction::Down, 4}, {Direction::Left, 3}}},
+        WinCase{11, 18, {{Direction::Left, 2}, {Direction::Down, 2}, {Direction::Right, 4}, {Direction::Up, 3}}},
+        WinCase{12, 24, {{Direction::Down, 1}, {Direction::Left, 1}, {Direction::Up, 3}, {Direction::Right, 4}}},
+        WinCase{13, 11, {{Direction::Right, 4}, {Direction::Up, 1}, {Direction::Left, 2}, {Direction::Down, 4}}}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
+// A won game hides the buttons the reveal showed, not always in its order.
+TEST(WonGame, HidesEveryButtonTheLevelShows) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        std::vector<std::string> hidden = turns::wonGameHideOrder(level);
+        std::vector<std::string> shown = levelRow(level).turnbuttons;
+        std::sort(hidden.begin(), hidden.end());
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(hidden, shown) << level;
+    }
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(turns::wonGameHideOrder(10), (Names{"ub44", "ub43", "db44", "db43", "lb4", "lb3", "rb4", "rb3"}));
+    EXPECT_EQ(turns::wonGameHideOrder(11), (Names{"ub44", "ub43", "ub42", "db44", "db43", "db42",
+                                                  "rb4", "rb3", "rb2", "lb4", "lb3", "lb2"}));
+    for (int level : {12, 13})
+        EXPECT_EQ(turns::wonGameHideOrder(level), (Names{"ub44", "ub43", "ub42", "ub41", "db44", "db43", "db42", "db41",
+                                                         "lb4", "lb3", "lb2", "lb1", "rb4", "rb3", "rb2", "rb1"}));
+}
+
 TEST_F(CubeWin, TheDialogOpensOnlyAboveTheScoreToBeat) {
-    // The winning move is the fourth: 1500 moves score, 1000 time score.
-    for (int above : {0, 1}) {
-        dialogs = 0;
-        Thegame& g = oneTurnFromWinning(4, 1, {{Direction::Left, 3}, {Direction::Up, 3}, {Direction::Left, 4},
-                                               {Direction::Up, 4}});
-        program.state.scoretobeat = static_cast<std::int16_t>(2500 - above);
-        winningTurn();
-        SCOPED_TRACE(above);
-        EXPECT_EQ(g.levls->caption(), "2500");
-        EXPECT_EQ(dialogs, above);
-        EXPECT_EQ(g.screen().enabled(), above == 0);
-        EXPECT_TRUE(enabledTimers().empty()) << "the turn ends all the same";
+    // The winning move is the fourth, at the moves maximum, and the clock has
+    // not ticked: the level score is the level's maximum.
+    for (int level : {4, 10, 11, 12, 13}) {
+        for (int above : {0, 1}) {
+            dialogs = 0;
+            Thegame& g = oneTurnFromWinning(level, 1, {{Direction::Left, 3}, {Direction::Up, 3},
+                                                       {Direction::Left, 4}, {Direction::Up, 4}});
+            program.state.scoretobeat = static_cast<std::int16_t>(row().levelmax - above);
+            winningTurn();
+            SCOPED_TRACE(std::to_string(level) + (above ? " one above" : " at the score to beat"));
+            EXPECT_EQ(g.levls->caption(), std::to_string(row().levelmax));
+            EXPECT_EQ(g.shufnot->caption(), "Well done");
+            EXPECT_EQ(dialogs, above);
+            EXPECT_EQ(g.screen().enabled(), above == 0);
+            EXPECT_TRUE(enabledTimers().empty()) << "the turn ends all the same";
+        }
     }
 }
 
 TEST_F(CubeWin, AFailedDialogStillEndsTheTurn) {
-    Thegame& g = oneTurnFromWinning(9, 3, {{Direction::Up, 1}, {Direction::Left, 2}});
     dialogOpens = false;
-    winningTurn();
-    EXPECT_EQ(dialogs, 1);
-    EXPECT_TRUE(g.screen().enabled());
-    EXPECT_EQ(program.game.rollphase, 0);
-    EXPECT_TRUE(enabledTimers().empty());
-    EXPECT_TRUE(g.turnButton("lb1").enabled());
+    for (int level : {9, 13}) {
+        SCOPED_TRACE(level);
+        dialogs = 0;
+        Thegame& g = oneTurnFromWinning(level, 3, {{Direction::Up, 1}, {Direction::Left, 2}});
+        winningTurn();
+        EXPECT_EQ(g.shufnot->caption(), "Well done");
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_TRUE(g.screen().enabled());
+        EXPECT_EQ(program.game.rollphase, 0);
+        EXPECT_TRUE(enabledTimers().empty());
+        EXPECT_TRUE(g.turnButton("lb1").enabled());
+    }
 }
 
 TEST_F(CubeWin, YourScoreCountsTheStoredRecord) {
     struct Case {
-        int timescore;  // the winning second move scores 2100 on level 7
+        int level;
+        bool record;  // 300 on the level, 700 in all
+        int levelScore;
         const char* yours;
     };
-    // record: 300 on the level, 700 in total
-    const Case cases[] = {{-1750, "750"}, {-1900, "700"}};
+    const Case cases[] = {{7, true, 350, "750"},  {7, true, 100, "700"},   {12, true, 350, "750"},
+                          {12, true, 300, "700"}, {12, true, 100, "700"},  {12, false, 350, "350"}};
     for (const Case& c : cases) {
-        Thegame& g = oneTurnFromWinning(7, 2, {{Direction::Up, 3}, {Direction::Right, 4}});
-        program.state.hasrecord = 1;
-        program.state.levelrecord = 300;
+        Thegame& g = oneTurnFromWinning(c.level, 2, {{Direction::Up, 3}, {Direction::Right, 4}});
+        program.state.hasrecord = c.record ? 1 : 0;
+        program.state.levelrecord = c.record ? 300 : 0;
+        program.state.totalrecord = c.record ? 700 : 0;
         program.state.scoretobeat = 300;
-        program.state.totalrecord = 700;
-        program.state.timescore = static_cast<std::int16_t>(c.timescore);
+        // The winning second move scores the moves maximum.
+        program.state.timescore = static_cast<std::int16_t>(c.levelScore - row().moves.max);
         winningTurn();
-        SCOPED_TRACE(c.yours);
-        EXPECT_EQ(g.levls->caption(), std::to_string(c.timescore + 2100));
+        SCOPED_TRACE(std::to_string(c.level) + (c.record ? " with a record, " : " without, ") + c.yours);
+        EXPECT_EQ(g.levls->caption(), std::to_string(c.levelScore));
         EXPECT_EQ(g.yours->caption(), c.yours);
     }
 }
 
 TEST_F(TurnTest, OneCellOffTheTargetAnywhereOnTheBoardIsNoWin) {
-    Thegame& g = play(9, 4);
-    // r4 brings column 4 from 11 to the target; f12 stays off it.
-    setCells({{"f41", 11}, {"f42", 11}, {"f43", 11}, {"f44", 11}, {"f12", 3}});
-    clickTurn("rb4");
-    rt.advance(260);
-    for (int y = 1; y <= 4; ++y) EXPECT_EQ(cell(4, y), 4);
-    EXPECT_FALSE(g.shufnot->visible());
-    EXPECT_TRUE(g.turnButton("rb4").visible());
-    EXPECT_TRUE(g.turnButton("rb4").enabled());
+    struct Case {
+        const char* what;
+        int level;
+        int before;  // column 4, which r4 brings to the target 4
+        int off;     // f12
+    };
+    const Case cases[] = {
+        {"level 9", 9, 11, 3},
+        {"level 12", 12, 16, 3},
+        // Blue fronts all over the board, but f12 lies the other way up.
+        {"level 13, one orientation off", 13, 16, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Thegame& g = play(c.level, 4);
+        g.tcwnter->setEnabled(true);
+        setCells({{"f41", c.before}, {"f42", c.before}, {"f43", c.before}, {"f44", c.before}, {"f12", c.off}});
+        clickTurn("rb4");
+        rt.advance(260);
+        for (int y = 1; y <= 4; ++y) EXPECT_EQ(cell(4, y), 4);
+        if (c.level == 13) {
+            for (int x = 1; x <= 4; ++x)
+                for (int y = 1; y <= 4; ++y) EXPECT_EQ(seenInCell(x, y), &g.f(x, y)[11]) << "blue everywhere";
+        }
+        EXPECT_FALSE(g.shufnot->visible());
+        EXPECT_TRUE(g.tcwnter->enabled());
+        EXPECT_TRUE(g.turnButton("rb4").visible());
+        EXPECT_TRUE(g.turnButton("rb4").enabled());
+    }
+}
+
+TEST_F(TurnTest, TwentyFourStateLevelsScoreMovesAtTheCurvesEdges) {
+    struct Case {
+        int level;
+        int move;
+        const char* movs;
+        Rgb colour;
+    };
+    const Case cases[] = {
+        {10, 12, "3000", kGreen}, {10, 13, "2900", kYellow}, {10, 41, "100", kYellow}, {10, 42, "0", kRed},
+        {11, 30, "3600", kGreen}, {11, 31, "3555", kYellow}, {11, 109, "45", kYellow}, {11, 110, "0", kRed},
+        {12, 60, "3900", kGreen}, {12, 61, "3870", kYellow}, {12, 189, "30", kYellow}, {12, 190, "0", kRed},
+        {13, 60, "4200", kGreen}, {13, 61, "4165", kYellow}, {13, 179, "35", kYellow}, {13, 180, "0", kRed},
+        {11, 9999, "0", kRed},  // the count stops there
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + ": move " + std::to_string(c.move));
+        Thegame& g = play(c.level, 2);
+        setCells({{"f" + std::to_string(row().firstline) + std::to_string(row().firstline), 1}});  // no win
+        program.game.movecount = static_cast<std::int16_t>(std::min(c.move - 1, 9999));
+        clickTurn("ub44");
+        rt.advance(260);
+        EXPECT_EQ(g.mov->caption(), std::to_string(std::min(c.move, 9999)));
+        EXPECT_EQ(g.movs->caption(), c.movs);
+        EXPECT_EQ(g.mov->foreColor(), c.colour);
+        EXPECT_EQ(g.movs->foreColor(), c.colour);
+        // No clock tick yet: the time score is still the level's maximum.
+        EXPECT_EQ(g.levls->caption(), std::to_string(row().time.max + std::stoi(c.movs)));
+    }
+}
+
+// The player panel after a counted turn, for a player with a record: 600 on
+// the level, 4000 in all.
+TEST_F(TurnTest, ThePlayerPanelFollowsEachTurnOnTheTwentyFourStateLevels) {
+    for (int level : {10, 11, 12, 13}) {
+        const LevelRow& r = levelRow(level);
+        struct Case {
+            const char* what;
+            int timescore;
+            const char* yourps;  // none: as the Start left it
+            Rgb colour;
+        };
+        const Case cases[] = {
+            {"at the level's maximum", r.time.max, nullptr, kGreen},
+            {"one above the record", 601 - r.moves.max, "4001", kPaleLavender},
+            {"at the record", 600 - r.moves.max, "4000", kYellow},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(level) + ": " + c.what);
+            Thegame& g = play(level, 2);
+            setCells({{"f" + std::to_string(r.firstline) + std::to_string(r.firstline), 1}});  // no win
+            program.state.hasrecord = 1;
+            program.state.levelrecord = 600;
+            program.state.totalrecord = 4000;
+            program.state.timescore = static_cast<std::int16_t>(c.timescore);
+            g.yours->setCaption("4000");
+            const std::string started = std::to_string(4000 - 600 + r.levelmax);
+            g.yourps->setCaption(started);
+            clickTurn("rb4");
+            rt.advance(260);
+            EXPECT_EQ(g.yourps->caption(), c.yourps ? c.yourps : started);
+            EXPECT_EQ(g.yours->caption(), "4000") << "only a win writes Your Score";
+            EXPECT_EQ(g.yours->foreColor(), c.colour);
+            EXPECT_EQ(g.yourps->foreColor(), c.colour);
+        }
+    }
 }
 
 TEST_F(TurnTest, LevelNineMovesScoreAtTheCurvesEdges) {

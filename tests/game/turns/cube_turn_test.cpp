@@ -42,9 +42,12 @@ TEST_P(EveryCubeTimer, RollsItsLineInTwoTicks) {
     }
     drawBoard();
     std::map<std::string, std::string> stripsBefore;
+    std::map<const platform::Picture*, long long> stacking;
     for (int n = 1; n <= 4; ++n) {
         stripsBefore[g.u(n).name()] = stripShown(g.u(n));
         stripsBefore[g.r(n).name()] = stripShown(g.r(n));
+        for (const platform::PictureArray* strip : {&g.u(n), &g.r(n)})
+            for (const auto& [index, p] : strip->elements()) stacking[p] = p->stackOrder();
     }
     const long long cornerOrder = g.repar()[row().cornerpiece].stackOrder();
     // Buttons the turn does not hand back keep what they had.
@@ -112,11 +115,20 @@ TEST_P(EveryCubeTimer, RollsItsLineInTwoTicks) {
     if (lastStrip) {
         EXPECT_TRUE(g.repar()[row().cornerpiece].inFrontOf(*lastStrip)) << "the corner piece last";
     } else {
-        for (int n = 1; n <= 4; ++n) {
-            EXPECT_EQ(stripShown(g.u(n)), stripsBefore[g.u(n).name()]);
-            EXPECT_EQ(stripShown(g.r(n)), stripsBefore[g.r(n).name()]);
-        }
         EXPECT_EQ(g.repar()[row().cornerpiece].stackOrder(), cornerOrder);
+    }
+    // Every other strip, the other family of an edge line's too, as it was.
+    auto refreshed = [&](const platform::PictureArray& strip) {
+        return std::any_of(r.strips.begin(), r.strips.end(), [&](const turns::EdgeStrip& s) {
+            return &strip == &(s.family == turns::StripFamily::Top ? g.u(s.place) : g.r(s.place));
+        });
+    };
+    for (int n = 1; n <= 4; ++n) {
+        for (const platform::PictureArray* strip : {&g.u(n), &g.r(n)}) {
+            if (refreshed(*strip)) continue;
+            for (const auto& [index, p] : strip->elements())
+                EXPECT_EQ(p->stackOrder(), stacking[p]) << strip->name() << "(" << index << ") not brought up";
+        }
     }
     EXPECT_EQ(program.game.movecount, 1);
     EXPECT_EQ(g.mov->caption(), "1");
@@ -130,7 +142,7 @@ TEST_P(EveryCubeTimer, RollsItsLineInTwoTicks) {
     EXPECT_EQ(enabled, handedBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelsFourToNine, EveryCubeTimer, ::testing::ValuesIn(cubeRows()),
+INSTANTIATE_TEST_SUITE_P(CubeLevels, EveryCubeTimer, ::testing::ValuesIn(cubeRows()),
                          [](const auto& info) { return turnTimerName(info.param->level, info.param->turn); });
 
 TEST_F(TurnTest, AShuffleTurnOfACubeLineOnlyTurnsTheStates) {
@@ -172,12 +184,13 @@ TEST_P(LeftGame, LeavingBetweenTheTicksDropsTheTurnAndTheNextGameTurnsAfresh) {
     const int level = GetParam();
     Thegame& g = play(level, 2);
     clickTurn("lb4");
-    rt.advance(100);
+    rt.advance(10 + 100);  // 100 ms after the first tick
     ASSERT_EQ(program.game.rollphase, 1);
     testkit::click(*g.slctlev);
     rt.advance(1000);
     EXPECT_EQ(program.game.rollphase, 0);
     EXPECT_EQ(program.game.movecount, 0);
+    for (std::int16_t word : program.game.cellstates) EXPECT_EQ(word, 0) << "every cell word cleared";
 
     Thegame& next = play(level, 2);
     clickTurn("lb4");
@@ -188,31 +201,39 @@ TEST_P(LeftGame, LeavingBetweenTheTicksDropsTheTurnAndTheNextGameTurnsAfresh) {
     EXPECT_EQ(program.game.movecount, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(CubeLevels, LeftGame, ::testing::Values(4, 7, 9));
+INSTANTIATE_TEST_SUITE_P(CubeLevels, LeftGame, ::testing::Values(4, 7, 9, 10, 11, 12, 13));
 
 TEST_F(TurnTest, ACubeTurnFindingNoGameEndsWithoutDrawing) {
     struct Case {
         const char* what;
         int target;
-        int state;  // of f44
+        int state;  // of f44; -1: one past the piece's states
+        bool beforeFirstTick;
     };
-    const Case cases[] = {{"target cleared", 0, 2}, {"state cleared", 2, 0}, {"no such state", 2, 13}};
-    for (const Case& c : cases) {
-        Thegame& g = play(9, 2);
-        clickTurn("lb4");
-        rt.advance(10);
-        program.game.targetstate = static_cast<std::int16_t>(c.target);
-        cell(4, 4) = static_cast<std::int16_t>(c.state);
-        const int f41 = cell(4, 1);
-        rt.advance(250);
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(program.game.rollphase, 0);
-        EXPECT_TRUE(enabledTimers().empty());
-        EXPECT_EQ(g.turnTimer(9, {Direction::Left, 4}).interval(), 10);
-        EXPECT_EQ(program.game.movecount, 0);
-        EXPECT_EQ(cell(4, 1), f41);
-        EXPECT_FALSE(g.shufnot->visible());
-        EXPECT_EQ(g.f(4, 1)[10 + faces(f41).front].width(), 350) << "nothing redrawn";
+    const Case cases[] = {{"target cleared", 0, 2, false},
+                          {"state cleared", 2, 0, false},
+                          {"no such state", 2, -1, false},
+                          {"state cleared before the first tick", 2, 0, true}};
+    for (int level : {9, 12, 13}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(level) + ": " + c.what);
+            Thegame& g = play(level, 2);
+            const int bad = c.state < 0 ? row().statecount + 1 : c.state;
+            if (c.beforeFirstTick) cell(4, 4) = static_cast<std::int16_t>(bad);
+            clickTurn("lb4");
+            rt.advance(10);
+            program.game.targetstate = static_cast<std::int16_t>(c.target);
+            cell(4, 4) = static_cast<std::int16_t>(bad);
+            const int f41 = cell(4, 1);
+            rt.advance(250);
+            EXPECT_EQ(program.game.rollphase, 0);
+            EXPECT_TRUE(enabledTimers().empty());
+            EXPECT_EQ(g.turnTimer(level, {Direction::Left, 4}).interval(), 10);
+            EXPECT_EQ(program.game.movecount, 0);
+            EXPECT_EQ(cell(4, 1), f41);
+            EXPECT_FALSE(g.shufnot->visible());
+            EXPECT_EQ(g.f(4, 1)[10 + faces(f41).front].width(), c.beforeFirstTick ? 1050 : 350) << "nothing redrawn";
+        }
     }
 }
 

@@ -17,15 +17,16 @@ int cellTop(int y) { return 1020 + 1035 * (y - 1); }
 
 std::string label(const TurnRow& row) { return turnTimerName(row.level, row.turn); }
 
-TEST(TurnRows, EveryTimerOfLevelsOneToNineHasARow) {
-    std::set<std::string> rows;
+TEST(TurnRows, EveryTimerOfEveryLevelHasOneRow) {
+    std::multiset<std::string> rows;
     for (const TurnRow& row : turnRows()) rows.insert(label(row));
-    std::set<std::string> timers;
-    for (int level = 1; level <= 9; ++level)
+    std::multiset<std::string> timers;
+    for (int level = 1; level <= kLevelCount; ++level)
         for (const Turn& turn : levelRow(level).turnset) timers.insert(turnTimerName(level, turn));
-    // Levels 10 to 13 join once their pieces' turn tables are here.
-    for (const std::string& t : timers) EXPECT_TRUE(rows.contains(t)) << t;
+    EXPECT_EQ(rows, timers);
+    EXPECT_EQ(rows.size(), 124u);
     EXPECT_EQ(turnRow(9, {Direction::Down, 1}).level, 9);
+    EXPECT_EQ(turnRow(13, {Direction::Down, 1}).piece, PieceKind::AdjacentPairCube);
 }
 
 TEST(TurnRows, CellsAreTheLinesBoardCellsInOrderEachWithItsOwnWord) {
@@ -122,7 +123,8 @@ TEST(TurnRows, EachTurnHandsBackItsLevelsButtons) {
     };
     const Expect expects[] = {{1, &twenty, &square},   {2, &twenty, &square},   {3, &twenty, &square},
                               {4, &twenty, &twenty},   {5, &twenty, &twenty},   {6, &twenty, &twenty},
-                              {7, &sixteen, &sixteen}, {8, &sixteen, &sixteen}, {9, &twenty, &sixteen}};
+                              {7, &sixteen, &sixteen}, {8, &sixteen, &sixteen}, {9, &twenty, &sixteen},
+                              {11, &sixteen, &sixteen}, {12, &sixteen, &sixteen}, {13, &sixteen, &sixteen}};
     for (const Expect& e : expects) {
         for (const Turn& turn : levelRow(e.level).turnset) {
             const TurnRow& row = turnRow(e.level, turn);
@@ -136,8 +138,46 @@ TEST(TurnRows, EachTurnHandsBackItsLevelsButtons) {
 }
 
 TEST(TurnRows, TheLevelsOwnCubeButtonsKeepTheCubeOrder) {
-    EXPECT_EQ(handBackList(HandBack::LevelCubeButtons, 10),
-              (std::vector<std::string>{"ub44", "ub43", "db44", "db43", "lb4", "lb3", "rb4", "rb3"}));
+    const std::vector<std::string> listA{"ub44", "ub43", "db44", "db43", "lb4", "lb3", "rb4", "rb3"};
+    EXPECT_EQ(handBackList(HandBack::LevelCubeButtons, 10), listA);
+    for (const Turn& turn : levelRow(10).turnset) EXPECT_EQ(turnRow(10, turn).handBack, listA) << turnName(turn);
+}
+
+// The edge lines of the six-colour and adjacent-pair boards: the strips each
+// brings up to date, with the cell whose face it shows, then the corner.
+TEST(TurnRows, EdgeTurnsOfTheTwentyFourStateBoards) {
+    struct Edge {
+        int level;
+        Turn turn;
+        const char* strips;
+    };
+    const Edge edges[] = {
+        {10, {Direction::Down, 3}, "u31(f33) u41(f43) repar(3)"},
+        {10, {Direction::Right, 4}, "r54(f43) r55(f44) repar(3)"},
+        {10, {Direction::Down, 4}, ""},
+        {10, {Direction::Left, 3}, ""},
+        {11, {Direction::Up, 2}, "u21(f22) u31(f32) u41(f42) repar(2)"},
+        {11, {Direction::Left, 4}, "r53(f42) r54(f43) r55(f44) repar(2)"},
+        {11, {Direction::Up, 3}, ""},
+        {12, {Direction::Up, 1}, "u11(f11) u21(f21) u31(f31) u41(f41) repar(1)"},
+        {12, {Direction::Right, 4}, "r52(f41) r53(f42) r54(f43) r55(f44) repar(1)"},
+        {12, {Direction::Left, 3}, ""},
+        {13, {Direction::Down, 1}, "u11(f11) u21(f21) u31(f31) u41(f41) repar(1)"},
+        {13, {Direction::Left, 4}, "r52(f41) r53(f42) r54(f43) r55(f44) repar(1)"},
+        {13, {Direction::Up, 2}, ""},
+    };
+    for (const Edge& e : edges) {
+        const TurnRow& row = turnRow(e.level, e.turn);
+        std::string strips;
+        for (const EdgeStrip& s : row.strips) {
+            const LineCell& c = row.cells[s.cell];
+            strips += (s.family == StripFamily::Top ? "u" + std::to_string(s.place) + "1"
+                                                    : "r5" + std::to_string(s.place + 1)) +
+                      "(f" + std::to_string(c.x) + std::to_string(c.y) + ") ";
+        }
+        if (!strips.empty()) strips += "repar(" + std::to_string(row.cornerpiece) + ")";
+        EXPECT_EQ(strips, e.strips) << label(row);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -134,8 +135,82 @@ TEST(TurnTables, MixedPairLAndUReachEveryState) {
     EXPECT_EQ(reached.size(), 12u);
 }
 
+// The six-colour and the adjacent-pair cube share one set of tables.
+class TwentyFourStates : public ::testing::TestWithParam<PieceKind> {};
+
+TEST_P(TwentyFourStates, EachTableIsSixCyclesOfFourUndoneByTheOppositeTurn) {
+    const PieceKind kind = GetParam();
+    for (Direction d : {kL, kR, kU, kD}) {
+        ASSERT_EQ(cubeTurnTable(kind, d).size(), 24u) << static_cast<char>(d);
+        EXPECT_EQ(cycleLengths(kind, d), (std::multiset<int>{4, 4, 4, 4, 4, 4})) << static_cast<char>(d);
+    }
+    for (int s = 1; s <= 24; ++s) {
+        EXPECT_EQ(turned(kind, kR, turned(kind, kL, s)), s);
+        EXPECT_EQ(turned(kind, kL, turned(kind, kR, s)), s);
+        EXPECT_EQ(turned(kind, kD, turned(kind, kU, s)), s);
+        EXPECT_EQ(turned(kind, kU, turned(kind, kD, s)), s);
+        for (Direction d : {kL, kR, kU, kD}) expectRotationRule(kind, d, s);
+    }
+    // One worked state each way, and the last state.
+    EXPECT_EQ((std::vector<int>{turned(kind, kL, 1), turned(kind, kR, 1), turned(kind, kU, 1), turned(kind, kD, 1)}),
+              (std::vector<int>{17, 21, 5, 13}));
+    EXPECT_EQ((std::vector<int>{turned(kind, kL, 24), turned(kind, kR, 24), turned(kind, kU, 24), turned(kind, kD, 24)}),
+              (std::vector<int>{13, 7, 4, 10}));
+}
+
+// Why only the board's top row and column 4 refresh strips: a column turn
+// keeps the top face and a row turn the right face.
+TEST_P(TwentyFourStates, ColumnTurnsKeepTheTopAndRowTurnsTheRight) {
+    const PieceKind kind = GetParam();
+    for (int s = 1; s <= 24; ++s) {
+        for (Direction d : {kL, kR}) EXPECT_EQ(facesOf(kind, turned(kind, d, s)).top, facesOf(kind, s).top) << s;
+        for (Direction d : {kU, kD}) EXPECT_EQ(facesOf(kind, turned(kind, d, s)).right, facesOf(kind, s).right) << s;
+    }
+}
+
+TEST_P(TwentyFourStates, LAndUReachEveryState) {
+    const PieceKind kind = GetParam();
+    std::set<int> reached{1};
+    std::vector<int> open{1};
+    while (!open.empty()) {
+        const int s = open.back();
+        open.pop_back();
+        for (Direction d : {kL, kU})
+            if (reached.insert(turned(kind, d, s)).second) open.push_back(turned(kind, d, s));
+    }
+    EXPECT_EQ(reached.size(), 24u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TwentyFourStates,
+                         ::testing::Values(PieceKind::SixColourCube, PieceKind::AdjacentPairCube),
+                         [](const auto& info) {
+                             return info.param == PieceKind::SixColourCube ? "SixColour" : "AdjacentPair";
+                         });
+
+TEST(TurnTables, EverySixColourTurnChangesTheFront) {
+    const PieceKind kind = PieceKind::SixColourCube;
+    for (Direction d : {kL, kR, kU, kD})
+        for (int s = 1; s <= 24; ++s) EXPECT_NE(facesOf(kind, turned(kind, d, s)).front, facesOf(kind, s).front) << s;
+}
+
+// On the adjacent-pair cube the face that rolls in has the front's colour in
+// six cases per direction: the band squeezes the picture that was showing.
+TEST(TurnTables, AdjacentPairTurnsKeepTheFrontColourInSixCasesEachWay) {
+    const PieceKind kind = PieceKind::AdjacentPairCube;
+    std::map<char, std::set<int>> kept;
+    for (Direction d : {kL, kR, kU, kD})
+        for (int s = 1; s <= 24; ++s)
+            if (facesOf(kind, turned(kind, d, s)).front == facesOf(kind, s).front) kept[static_cast<char>(d)].insert(s);
+    const std::map<char, std::set<int>> expected{{'l', {2, 8, 9, 15, 17, 24}},
+                                                 {'r', {4, 6, 11, 13, 19, 22}},
+                                                 {'u', {1, 7, 12, 14, 20, 23}},
+                                                 {'d', {3, 5, 10, 16, 18, 21}}};
+    EXPECT_EQ(kept, expected);
+}
+
 TEST(TurnTables, AStateThePieceDoesNotHaveStays) {
-    for (PieceKind kind : {PieceKind::TwoSidedSquare, PieceKind::OppositePairCube, PieceKind::MixedPairCube}) {
+    for (PieceKind kind : {PieceKind::TwoSidedSquare, PieceKind::OppositePairCube, PieceKind::MixedPairCube,
+                           PieceKind::SixColourCube, PieceKind::AdjacentPairCube}) {
         const int n = start::stateCount(kind);
         for (int s : {0, -1, n + 1, 32767}) EXPECT_EQ(turned(kind, kL, s), s);
     }

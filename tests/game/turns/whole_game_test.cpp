@@ -26,7 +26,8 @@ protected:
     }
 
     static Turn inverse(Turn turn, PieceKind kind) {
-        if (kind != PieceKind::MixedPairCube) return turn;  // squares and opposite-pair cubes undo themselves
+        // Squares and opposite-pair cubes undo themselves.
+        if (kind == PieceKind::TwoSidedSquare || kind == PieceKind::OppositePairCube) return turn;
         switch (turn.direction) {
         case Direction::Left: return {Direction::Right, turn.line};
         case Direction::Right: return {Direction::Left, turn.line};
@@ -43,6 +44,15 @@ protected:
                 return b.name;
         }
         return "";
+    }
+
+    static platform::Button& startButton(Thegame& g, const LevelRow& row) {
+        switch (row.startbutton) {
+        case StartButton::Strt: return *g.strt;
+        case StartButton::Strt1: return *g.strt1;
+        case StartButton::Strt2: break;
+        }
+        return *g.strt2;
     }
 
     // The shortest way back to the target on a 2x2 board, found by search
@@ -105,11 +115,11 @@ TEST_P(WholeGame, FromTheStartToWellDone) {
     const int target = r.statecount / 2 + 1;
     rt.random.draws = {(target - 0.5) / r.statecount};
     unsigned seed = 12345u + static_cast<unsigned>(level);
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         seed = seed * 1103515245u + 12345u;
         rt.random.draws.push_back(static_cast<double>((seed >> 8) % 10000u) / 10000.0);
     }
-    testkit::click(*g.strt);
+    testkit::click(startButton(g, r));
     ASSERT_EQ(program.game.targetstate, target);
     for (int i = 0; i < 3000 && !g.turnButton(r.turnbuttons.front()).visible(); ++i) rt.advance(10);
     ASSERT_TRUE(g.turnButton(r.turnbuttons.front()).visible()) << "the reveal shows the turn buttons";
@@ -117,7 +127,10 @@ TEST_P(WholeGame, FromTheStartToWellDone) {
     ASSERT_GE(shuffled.size(), 2u);
     expectBoardShowsTheStates();
 
-    const std::vector<Turn> way = r.boardsize == 2 ? search(level) : [&] {
+    // A small board of few states is searched; the others go back the way
+    // the shuffle came.
+    const bool searched = r.boardsize == 2 && r.statecount <= 12;
+    const std::vector<Turn> way = searched ? search(level) : [&] {
         std::vector<Turn> back;
         for (auto t = shuffled.rbegin(); t != shuffled.rend(); ++t) back.push_back(inverse(*t, r.piecekind));
         return back;
@@ -137,7 +150,7 @@ TEST_P(WholeGame, FromTheStartToWellDone) {
     EXPECT_TRUE(enabledTimers().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelsOneToNine, WholeGame, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9),
+INSTANTIATE_TEST_SUITE_P(EveryLevel, WholeGame, ::testing::Range(1, kLevelCount + 1),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -109,9 +109,11 @@ TEST_P(SixFaceTable, EveryTurnedRowIsARowOfTheTable) {
 // the old row turned.
 TEST_P(SixFaceTable, EveryTurnTableFollowsTheRotationRule) {
     const KindCase& k = GetParam();
+    int tables = 0;
     for (Direction d : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
         const turns::TurnTable table = turns::cubeTurnTable(k.kind, d);
         if (table.empty()) continue;
+        ++tables;
         ASSERT_EQ(table.size(), static_cast<std::size_t>(k.states));
         for (int s = 1; s <= k.states; ++s) {
             const std::optional<SixFaceRow> after = sixFaceRow(k.kind, table[static_cast<std::size_t>(s - 1)]);
@@ -119,6 +121,8 @@ TEST_P(SixFaceTable, EveryTurnTableFollowsTheRotationRule) {
             EXPECT_EQ(*after, turned(*sixFaceRow(k.kind, s), d)) << static_cast<char>(d) << " from " << s;
         }
     }
+    // The opposite-pair cube turns only l and u; every other cube all four ways.
+    EXPECT_EQ(tables, k.kind == PieceKind::OppositePairCube ? 2 : 4);
 }
 
 TEST_P(SixFaceTable, StatesWithoutARowGiveNone) {
