@@ -20,8 +20,7 @@ ScoreTable::ScoreTable() { reset(); }
 const std::string& ScoreTable::record(int n) const { return records_[slot(n)]; }
 
 bool ScoreTable::setRecord(int n, const std::string& text) {
-    // A free place holds no scores: underscores over scores are damage too.
-    const bool kept = wellFormed(text) && !(isFree(text) && recordTotal(text) > 0);
+    const bool kept = wellFormed(text);
     records_[slot(n)] = kept ? text : emptyRecord();
     return kept;
 }

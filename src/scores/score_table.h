@@ -22,8 +22,7 @@ public:
     // Record n, 1..42.
     const std::string& record(int n) const;
     // Sets record n as read from a file; a text that is not a well-formed
-    // score record, or a free name field over scores, becomes a free
-    // record. Returns whether it was kept.
+    // score record becomes a free record. Returns whether it was kept.
     bool setRecord(int n, const std::string& text);
 
     // Name lookup: the first record whose name field is `padded`.

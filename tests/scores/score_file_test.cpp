@@ -178,14 +178,13 @@ TEST_F(ScoreFileTest, DamagedRecordsReadAsFreeRecordsAndTheRestAsStored) {
     b.replace(157 * 3 + 2 + 30, 5, "12345");                // record 4: above 9999
     b[157 * 4] = '\xff';                                    // record 5: length beyond the record
     b[157 * 4 + 1] = '\xff';
-    b.replace(157 * 5 + 2, 25, std::string(25, '_'));      // record 6: a free place over scores
     b.resize(157 * 41 + 100);                               // record 42 cut short
     writeBytes(b);
     ScoreTable t;
     int damaged = 0;
     ASSERT_TRUE(file.load(t, &damaged)) << file.error();
-    EXPECT_EQ(damaged, 6);
-    for (int n : {2, 3, 4, 5, 6, 42}) EXPECT_EQ(t.record(n), emptyRecord()) << n;
+    EXPECT_EQ(damaged, 5);
+    for (int n : {2, 3, 4, 5, 42}) EXPECT_EQ(t.record(n), emptyRecord()) << n;
     EXPECT_EQ(t.record(1), player("P1", 1, 0, 990));
     EXPECT_EQ(t.record(41), player("P41", 1, 0, 590));
 
