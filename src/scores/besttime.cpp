@@ -225,7 +225,7 @@ void Besttime::slectname_Click() {
     auto& state = screens_.state();
     if (namelist->listIndex() < 0) return;
     if (screens_.soundOn()) clk->play();
-    setWidth(kWideWidth);
+    setWidth(kWidenedWidth);
     state.detailsname = namelist->selectedText();
     ScoreTable table;
     if (!load(table)) return;

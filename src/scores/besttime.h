@@ -36,9 +36,14 @@ public:
     void topThreeOfLevel(int level);
     void topThreeInTotal();
 
-    // Client widths: the left half only, and the whole window.
-    static constexpr platform::Twips kNarrowWidth = 5385;
+    // Client widths. The window's frame takes 3 pixels each side, so the
+    // narrow window is 5475 twips wide outside and shows the left half only.
+    // Built wide, the client area is 9900; "Select Name And Click Here" sets
+    // the outer width to 9900, a little less inside.
+    static constexpr platform::Twips kFrameWidth = 90;
+    static constexpr platform::Twips kNarrowWidth = 5475 - kFrameWidth;
     static constexpr platform::Twips kWideWidth = 9900;
+    static constexpr platform::Twips kWidenedWidth = 9900 - kFrameWidth;
 
     platform::Frame* topframe = nullptr;
     std::array<platform::Picture*, 3> top{};        // top1, toip2, top3

@@ -97,10 +97,12 @@ void Congrat::Form_Load() {
 
     paddedname = paddedName(state.playername);
     if (state.hasrecord == 1) conglb2->setCaption("You have a higher score for this level");
-    storeGame(state.hasrecord == 1, false);
+    // A record the name dialog could not see (the file was unreadable then)
+    // is only replaced by a better score.
+    storeGame(state.hasrecord != 1);
 }
 
-void Congrat::storeGame(bool takeOld, bool onlyIfHigher) {
+void Congrat::storeGame(bool onlyIfHigher) {
     const auto& state = screens_.state();
     const int level = state.currentlevel;
     const int time = state.timescore;
@@ -109,11 +111,12 @@ void Congrat::storeGame(bool takeOld, bool onlyIfHigher) {
     ScoreFile file = screens_.scoreFile();
     ScoreTable table;
     if (!file.load(table)) return showNote(file.error());
+    table.closeGaps();
     if (onlyIfHigher) {
         const std::optional<int> stored = table.find(paddedname);
         if (stored && time + moves <= recordLevelScore(table.record(*stored), level)) return;
     }
-    const std::optional<std::string> old = takeOld ? table.remove(paddedname) : std::nullopt;
+    const std::optional<std::string> old = table.remove(paddedname);
     const std::string record = groupReplacement(old ? *old : newPlayerRecord(paddedname), level, time, moves);
     // A full table whose last total is not beaten takes nothing, and the
     // player's old record then stays as it was.
@@ -136,7 +139,7 @@ void Congrat::okcongrat_Click() {
 
     state.playername = typed;
     paddedname = paddedName(typed);
-    storeGame(true, true);
+    storeGame(true);
     // A file that failed is told in the note; the dialog stays for Close.
     if (mistaknote->visible()) return;
     openScoreWindow();

@@ -44,11 +44,12 @@ public:
 
 private:
     void build();
-    // Stores the won game under `paddedname` in one write of the file. With
-    // `takeOld` the player's stored record is the base; with `onlyIfHigher`
-    // a stored level score at least as high keeps the file as it is.
+    // Stores the won game under `paddedname` in one write of the file. The
+    // player's stored record, when there is one, is the base and goes, so a
+    // name is stored once. With `onlyIfHigher` a stored level score at least
+    // as high keeps the file as it is.
     // A file that cannot be read or written is told in the note.
-    void storeGame(bool takeOld, bool onlyIfHigher);
+    void storeGame(bool onlyIfHigher);
     void showNote(const std::string& text);
     void openScoreWindow();
 

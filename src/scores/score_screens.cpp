@@ -42,7 +42,14 @@ bool ScoreScreens::soundOn() const { return program_.state.soundoff != 1; }
 
 ScoreFile ScoreScreens::scoreFile() const { return ScoreFile(program_.runtime.workDir()); }
 
-Besttime& ScoreScreens::showScoreWindow() { return besttime.show(); }
+Besttime& ScoreScreens::showScoreWindow() {
+    Besttime& window = besttime.get();
+    // A window awaiting its discard may be shown again from the next game
+    // screen, once its first one is gone.
+    window.screen().setOwner(gameScreen());
+    window.screen().show();
+    return window;
+}
 
 Congrat& ScoreScreens::showNewScoreDialog() { return congrat.show(); }
 

@@ -56,6 +56,10 @@ bool ScoreTable::insert(const std::string& newRecord) {
 
 void ScoreTable::reset() { records_.fill(emptyRecord()); }
 
+void ScoreTable::closeGaps() {
+    std::stable_partition(records_.begin(), records_.end(), [](const std::string& r) { return !isFree(r); });
+}
+
 std::vector<std::string> ScoreTable::storedNames() const {
     std::vector<std::string> names;
     for (const std::string& r : records_)

@@ -42,6 +42,11 @@ public:
     // Every record free.
     void reset();
 
+    // Moves free records below the stored players, who keep their order. A
+    // damaged record read as free can leave such a gap, and a game inserted
+    // into it would stand above better totals.
+    void closeGaps();
+
     // The name fields (25 characters, as stored) of the records that are not
     // free, in table order.
     std::vector<std::string> storedNames() const;

@@ -1,4 +1,7 @@
 // The score window, driven through its controls.
+#include <QWindow>
+
+#include "platform/qt/screen_window.h"
 #include "score_screens_fixture.h"
 
 namespace tumbrix::scores {
@@ -60,7 +63,7 @@ TEST_F(ScoreScreensTest, SelectingANameWidensTheWindowAndShowsThePlayersDetails)
     testkit::clickListItem(*w.namelist, 1);
     click(*w.slectname);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"besttime.clk Clk1.wav"});
-    EXPECT_EQ(w.screen().width(), Besttime::kWideWidth);
+    EXPECT_EQ(w.screen().width(), Besttime::kWidenedWidth);
     EXPECT_EQ(w.namelb->caption(), "Ann");
     EXPECT_EQ(program.state.detailsname, "Ann");
     struct Row {
@@ -110,7 +113,7 @@ TEST_F(ScoreScreensTest, TheScoreButtonWithinTheDelayShowsTheWindowAsItWas) {
     EXPECT_EQ(besttime(), w) << "the same window";
     EXPECT_TRUE(w->screen().visible());
     EXPECT_FALSE(gameEnabled());
-    EXPECT_EQ(w->screen().width(), Besttime::kWideWidth);
+    EXPECT_EQ(w->screen().width(), Besttime::kWidenedWidth);
     EXPECT_EQ(w->topframe->caption(), "Highest Scores - Level 7");
     EXPECT_EQ(w->namelb->caption(), "Ann");
     rt.advance(2000);
@@ -120,6 +123,19 @@ TEST_F(ScoreScreensTest, TheScoreButtonWithinTheDelayShowsTheWindowAsItWas) {
     pressScoreButton();
     EXPECT_EQ(besttime()->screen().width(), Besttime::kNarrowWidth) << "built afresh";
     EXPECT_EQ(besttime()->topframe->caption(), "Highest Scores - Total");
+
+    // Closed, the level left and another chosen quickly: the window shown
+    // again stays above the new game screen.
+    w = besttime();
+    click(*w->closebest);
+    open(2);
+    rt.advance(100);
+    pressScoreButton();
+    EXPECT_EQ(besttime(), w);
+    EXPECT_FALSE(gameEnabled());
+    EXPECT_EQ(w->screen().window()->windowHandle()->transientParent(), game().screen().window()->windowHandle());
+    click(*w->closebest);
+    EXPECT_TRUE(gameEnabled());
 }
 
 TEST_F(ScoreScreensTest, TheCloseBoxAndEnterAreTheWindowsClose) {
@@ -202,7 +218,7 @@ TEST_F(ScoreScreensTest, ResetEmptiesTheFileAndTheWindowAndKeepsWhatItShows) {
     EXPECT_EQ(captions(w.topname), (std::vector<std::string>{kFree, kFree, kFree}));
     EXPECT_EQ(captions(w.topscore), (std::vector<std::string>{"0", "0", "0"}));
     EXPECT_EQ(w.topframe->caption(), "Highest Scores - Level 7");
-    EXPECT_EQ(w.screen().width(), Besttime::kWideWidth);
+    EXPECT_EQ(w.screen().width(), Besttime::kWidenedWidth);
     EXPECT_EQ(program.state.detailsname, "P3");
     EXPECT_EQ(program.state.scoretobeat, 1997);
     EXPECT_EQ(program.state.hasrecord, 1);

@@ -37,6 +37,9 @@ TEST_F(ScoreScreensTest, ANamedPlayerIsStoredAtOnceAndSeesTheScoreWindowWide) {
     EXPECT_EQ(w.namelb->caption(), "Ann");
     EXPECT_EQ(w.levelValue[0]->caption(), "1850");
     EXPECT_FALSE(gameEnabled()) << "the score window holds the game screen";
+    testkit::clickListItem(*w.namelist, 0);
+    click(*w.slectname);
+    EXPECT_EQ(w.screen().width(), Besttime::kWidenedWidth) << "an outer width of 9900 from then on";
     click(*w.closebest);
     EXPECT_TRUE(gameEnabled());
 }
@@ -125,7 +128,7 @@ TEST_F(ScoreScreensTest, UnderscoresShortOfTheFreeNameAndBlanksAreNames) {
     }
 }
 
-TEST_F(ScoreScreensTest, OkStoresATypedPlayerOnlyAboveHisStoredLevelScore) {
+TEST_F(ScoreScreensTest, ATypedOrUnseenPlayerIsStoredOnlyAboveHisStoredLevelScore) {
     struct Case {
         const char* what;
         int time, moves;
@@ -133,20 +136,33 @@ TEST_F(ScoreScreensTest, OkStoresATypedPlayerOnlyAboveHisStoredLevelScore) {
     };
     for (const Case& c : {Case{"same", 500, 500, false}, Case{"lower", 400, 500, false},
                           Case{"higher", 500, 501, true}}) {
-        storeTable({player("Zed", 5, 300, 700), player("Ann", 1, 400, 300)});
-        const std::string before = bytes();
-        program.state.nameselected = 0;
-        win(5, c.time, c.moves);
-        testkit::typeText(congrat()->screen(), QStringLiteral("Zed  "));
-        click(*congrat()->okcongrat);
-        if (c.replaced) {
-            EXPECT_EQ(table().record(1), player("Zed", 5, c.time, c.moves)) << c.what;
-        } else {
-            EXPECT_EQ(bytes(), before) << c.what;
+        // Typed, or given in the name dialog while the file could not be read
+        // there, so that the dialog did not find the record.
+        for (const bool given : {false, true}) {
+            storeTable({player("Zed", 5, 300, 700), player("Ann", 1, 400, 300)});
+            const std::string before = bytes();
+            if (given) {
+                choosePlayer("Zed", false);
+            } else {
+                program.state.nameselected = 0;
+            }
+            win(5, c.time, c.moves);
+            if (given) {
+                click(*congrat()->showscore);
+            } else {
+                testkit::typeText(congrat()->screen(), QStringLiteral("Zed  "));
+                click(*congrat()->okcongrat);
+            }
+            if (c.replaced) {
+                EXPECT_EQ(table().record(1), player("Zed", 5, c.time, c.moves)) << c.what;
+                EXPECT_EQ(table().storedNames().size(), 2u) << c.what << ": the name is stored once";
+            } else {
+                EXPECT_EQ(bytes(), before) << c.what;
+            }
+            ASSERT_NE(besttime(), nullptr) << c.what;
+            EXPECT_EQ(besttime()->namelb->caption(), "Zed") << c.what << ": the player's details either way";
+            click(*besttime()->closebest);
         }
-        ASSERT_NE(besttime(), nullptr) << c.what;
-        EXPECT_EQ(besttime()->namelb->caption(), "Zed") << c.what << ": the player's details either way";
-        click(*besttime()->closebest);
     }
 }
 
@@ -244,6 +260,19 @@ TEST_F(ScoreScreensTest, AFileThatCannotBeReadOrWrittenIsToldAndTheGameGoesOn) {
     EXPECT_NE(congrat()->notelb->caption().find("could not be read"), std::string::npos);
     testkit::pressCloseBox(congrat()->screen());
     EXPECT_TRUE(gameEnabled());
+}
+
+TEST_F(ScoreScreensTest, AGameStoredIntoADamagedTableGoesBelowTheBetterTotals) {
+    storeTable({player("Ann", 1, 500, 500), player("Bob", 1, 200, 300), player("Cy", 1, 50, 50)});
+    std::string b = bytes();
+    b.replace(157 + 2 + 25, 5, "xx  1");  // Bob's record can no longer be read
+    {
+        std::ofstream out(file.path(), std::ios::binary | std::ios::trunc);
+        out << b;
+    }
+    choosePlayer("Dee", false);
+    win(2, 10, 20);
+    EXPECT_EQ(names(table()), (std::vector<std::string>{paddedName("Ann"), paddedName("Cy"), paddedName("Dee")}));
 }
 
 TEST_F(ScoreScreensTest, WithTheSoundOffTheDialogIsSilent) {
