@@ -117,6 +117,8 @@ void Entername::okname_Click() {
         mistaknote->setVisible(true);
         cnclname->setEnabled(false);
         okname->setEnabled(false);
+        // While the note shows, Enter answers it.
+        screen_.setDefaultButton(closnote);
         if (layout() == NameLayout::BoxOnly) {
             screen_.setHeight(kBoxOnlyNoteHeight);
             nametext->setVisible(false);
@@ -160,6 +162,7 @@ void Entername::closnote_Click() {
     cnclname->setEnabled(true);
     okname->setEnabled(true);
     mistaknote->setVisible(false);
+    screen_.setDefaultButton(okname);
     if (layout() == NameLayout::BoxOnly) {
         cnclname->setTop(kBoxOnlyButtonTop);
         okname->setTop(kBoxOnlyButtonTop);

@@ -159,7 +159,10 @@ void Besttime::buildFileNote() {
                                    .fore = {128, 0, 0}});
     closfilenote = &filenote->button("closfilenote", {1800, 2100, 1275, 375},
                                      {.caption = "Close", .back = kCyan, .font = kButtonFont});
-    closfilenote->onClick = [this] { filenote->setVisible(false); };
+    closfilenote->onClick = [this] {
+        filenote->setVisible(false);
+        screen_.setDefaultButton(closebest);
+    };
 }
 
 bool Besttime::load(ScoreTable& table) {
@@ -172,6 +175,8 @@ bool Besttime::load(ScoreTable& table) {
 void Besttime::showFileNote(const std::string& text) {
     filenotelb->setCaption(text);
     filenote->setVisible(true);
+    // While the note shows, Enter answers it.
+    screen_.setDefaultButton(closfilenote);
 }
 
 void Besttime::setWidth(platform::Twips width) { screen_.setWidth(width); }

@@ -129,6 +129,8 @@ void Congrat::showNote(const std::string& text) {
     mistaknote->setVisible(true);
     showscore->setEnabled(false);
     okcongrat->setEnabled(false);
+    // While the note shows, Enter answers it.
+    screen_.setDefaultButton(closnote);
 }
 
 void Congrat::okcongrat_Click() {
@@ -164,6 +166,7 @@ void Congrat::closnote_Click() {
     showscore->setEnabled(true);
     okcongrat->setEnabled(true);
     mistaknote->setVisible(false);
+    screen_.setDefaultButton(okcongrat->visible() ? okcongrat : closcongrat);
     nametext->setText("");
 }
 

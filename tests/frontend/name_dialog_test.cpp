@@ -114,10 +114,9 @@ TEST_P(NameDialogRefusal, IsAnsweredInTheNoteUntilCloseClearsThePick) {
     EXPECT_FALSE(d.cnclname->enabled());
     EXPECT_EQ(program.state.nameselected, 0);
     EXPECT_EQ(nameDialog(), &d) << "the dialog stays";
+    // Enter answers the note, as its Close does; the dialog stays.
     testkit::pressKey(d.screen(), Qt::Key_Return);
-    EXPECT_EQ(nameDialog(), &d) << "Enter presses no disabled Ok";
-
-    testkit::click(*d.closnote);
+    EXPECT_EQ(nameDialog(), &d);
     EXPECT_FALSE(d.mistaknote->visible());
     EXPECT_TRUE(d.okname->enabled());
     EXPECT_TRUE(d.cnclname->enabled());

@@ -244,8 +244,9 @@ TEST_F(ScoreScreensTest, AScoreFileThatCannotBeReadIsToldInTheWindow) {
     Besttime& w = *besttime();
     EXPECT_TRUE(w.filenote->showing());
     EXPECT_NE(w.filenotelb->caption().find("could not be read"), std::string::npos);
-    click(*w.closfilenote);
+    testkit::pressKey(w.screen(), Qt::Key_Return);  // Enter answers the note
     EXPECT_FALSE(w.filenote->showing());
+    EXPECT_TRUE(w.screen().visible());
     click(*w.restscore);
     EXPECT_NE(w.filenotelb->caption().find("could not be saved"), std::string::npos);
     click(*w.closebest);

@@ -109,7 +109,12 @@ TEST_F(ScoreScreensTest, OkRefusesAnEmptyNameAndTheUnderscoresWithTheNote) {
         EXPECT_FALSE(d.okcongrat->enabled());
         EXPECT_FALSE(d.showscore->enabled());
         EXPECT_EQ(bytes(), before);
-        click(*d.closnote);
+        // Enter answers the note as its Close does.
+        if (typed.isEmpty()) {
+            testkit::pressKey(d.screen(), Qt::Key_Return);
+        } else {
+            click(*d.closnote);
+        }
         EXPECT_FALSE(d.mistaknote->showing());
         EXPECT_TRUE(d.okcongrat->enabled());
         EXPECT_EQ(d.nametext->text(), "");
