@@ -13,15 +13,6 @@ namespace {
 
 constexpr int kCell = 68;
 
-// Neighbouring cube fronts differ in shade so the cube reads as separate
-// blocks; indexed [row - 1][col - 1].
-constexpr int kCubeGrey[4][4] = {
-    {145, 164, 218, 244},
-    {244, 196, 132, 164},
-    {218, 145, 164, 218},
-    {132, 244, 196, 164},
-};
-
 // Arrow direction printed on each blank square, [row - 1][col - 1].
 constexpr bool kSquarePointsUp[4][4] = {
     {false, true, true, false},
@@ -65,17 +56,6 @@ QImage flatSquare(const QColor& ground, float lift) {
 
 }  // namespace
 
-QImage drawBlankCube(int col, int row) {
-    const QColor base = grey(kCubeGrey[row - 1][col - 1]);
-    QImage img = blankImage(kCell, kCell);
-    img.fill(base);
-    QPainter p(&img);
-    bevel(p, img.rect().adjusted(1, 1, -1, -1), 7, 1.0f);
-    p.setPen(QColor(70, 70, 70));
-    p.drawRect(img.rect().adjusted(0, 0, -1, -1));
-    return img;
-}
-
 QImage drawBlankSquare(int col, int row) {
     const int g = (col + row) % 2 == 0 ? 145 : 132;
     QImage img = flatSquare(grey(g), 0.6f);
@@ -106,36 +86,6 @@ QImage drawColouredSquare(int kind) {
     p.setBrush(ink);
     p.setPen(QPen(ink.darker(150), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawPolygon(arrow);
-    return img;
-}
-
-QImage drawTopStrip() {
-    QImage img = blankImage(107, 38);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPolygonF face{{0, 38}, {69, 38}, {107, 0}, {38, 0}};
-    // The top face catches the light: lighter than the cube front.
-    QLinearGradient shade(0, 38, 0, 0);
-    shade.setColorAt(0, QColor(196, 196, 196));
-    shade.setColorAt(1, QColor(226, 226, 226));
-    p.setBrush(shade);
-    p.setPen(QPen(QColor(80, 80, 80), 1.0));
-    p.drawPolygon(face);
-    return img;
-}
-
-QImage drawRightStrip() {
-    QImage img = blankImage(38, 106);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPolygonF face{{0, 38}, {38, 0}, {38, 68}, {0, 106}};
-    // The side face is turned from the light: darker than the cube front.
-    QLinearGradient shade(0, 0, 38, 0);
-    shade.setColorAt(0, QColor(150, 150, 150));
-    shade.setColorAt(1, QColor(118, 118, 118));
-    p.setBrush(shade);
-    p.setPen(QPen(QColor(70, 70, 70), 1.0));
-    p.drawPolygon(face);
     return img;
 }
 

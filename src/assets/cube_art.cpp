@@ -154,6 +154,12 @@ constexpr std::array<QSize, 6> kBackArrowSize{
 
 QImage drawCubeFront(int code) { return squareFace(68, 12.0f, faceColour(code)); }
 
+QImage drawBlankCube(int grey) { return squareFace(68, 12.0f, qRgb(grey, grey, grey)); }
+
+QImage drawBlankTopStrip(int grey) { return topFace(107, 38, 37, 68, 6.0f, qRgb(grey, grey, grey), false, false); }
+
+QImage drawBlankRightStrip(int grey) { return rightFace(38, 106, 37, 68, 6.0f, qRgb(grey, grey, grey), false); }
+
 QImage drawTopStripFace(int code) {
     const QRgb main = code == kCream ? kStripCream : faceColour(code);
     return topFace(107, 38, 37, 70, 6.0f, main, true, true);
@@ -195,6 +201,28 @@ const PictureShelf kCubePictures([](PictureBook& book) {
             book.add("face/" + std::to_string(s) + "/" + code, [s, c] { return drawFaceSlot(s, c); });
     }
     for (int s = 1; s <= 4; ++s) book.add("target/square/" + std::to_string(s), [s] { return drawTargetSquare(s); });
+
+    // The blank board is an uneven grey mosaic: each place has its own grey.
+    constexpr int kCubeGrey[4][4] = {
+        {145, 164, 218, 244},  // row 1, columns 1 to 4
+        {244, 196, 132, 164},
+        {218, 145, 164, 218},
+        {132, 244, 196, 164},
+    };
+    constexpr int kTopStripGrey[4] = {243, 132, 243, 164};    // u11 .. u41
+    constexpr int kRightStripGrey[4] = {132, 196, 243, 196};  // r52 .. r55
+    for (int col = 1; col <= 4; ++col) {
+        for (int row = 1; row <= 4; ++row) {
+            const int g = kCubeGrey[row - 1][col - 1];
+            book.add("cell/blankcube/" + std::to_string(col) + std::to_string(row), [g] { return drawBlankCube(g); });
+        }
+    }
+    for (int n = 1; n <= 4; ++n) {
+        const int top = kTopStripGrey[n - 1];
+        const int right = kRightStripGrey[n - 1];
+        book.add("strip/top/blank/" + std::to_string(n), [top] { return drawBlankTopStrip(top); });
+        book.add("strip/right/blank/" + std::to_string(n), [right] { return drawBlankRightStrip(right); });
+    }
 });
 
 }  // namespace

@@ -6,6 +6,8 @@
 //
 // Keys (c = colour code 1..6, s = face slot 1..6):
 //   cell/front/c, strip/top/c, strip/right/c, face/s/c, target/square/1..4
+//   cell/blankcube/XY (X = column, Y = row), strip/top/blank/X,
+//   strip/right/blank/Y
 
 #include <QImage>
 
@@ -28,6 +30,13 @@ QImage drawRightStripFace(int code);
 // the display's dark brown ground pointing at it from the left (33 x 25),
 // from behind (33 or 34 px a side) and from below (25 x 33).
 QImage drawFaceSlot(int slot, int code);
+
+// The placeholders of the blank board, in a grey of their own per place:
+// the cube front's shaded square (68 x 68, opaque), and the strips' shapes a
+// little smaller (rows or columns 68 px), shaded, with no black line.
+QImage drawBlankCube(int grey);
+QImage drawBlankTopStrip(int grey);
+QImage drawBlankRightStrip(int grey);
 
 // The board's square of state 1..4 at half its size, 34 x 34.
 QImage drawTargetSquare(int state);

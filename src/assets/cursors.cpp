@@ -41,19 +41,26 @@ QImage drawHand() {
     return img;
 }
 
-// A blue arrow pointing right, used over the board; the tip (30, 16) is the
-// hot spot.
+// The pointer over the cubes: an arrow pointing right, chequered in purple
+// and navy, with a rim of blue and light grey; the tip (30, 16) is the hot
+// spot.
 QImage drawCube() {
     QImage img = detail::blankImage(32, 32);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const QPolygonF arrow{{2.5, 12.5}, {17.5, 12.5}, {17.5, 5.5}, {30.0, 16.0},
                           {17.5, 26.5}, {17.5, 19.5}, {2.5, 19.5}};
-    // A white halo keeps it visible on the blue squares.
-    p.setPen(QPen(QColor(255, 255, 255, 200), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Sixteen colours, no antialiasing: the rim is an outer light grey line
+    // and an inner blue one, the inside a two-pixel chequer.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QImage chequer(4, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            chequer.setPixel(x, y, ((x / 2 + y / 2) % 2 == 0) ? qRgb(128, 0, 128) : qRgb(0, 0, 128));
+    p.setPen(QPen(QColor(192, 192, 192), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
     p.drawPolygon(arrow);
-    p.setBrush(QColor(40, 80, 200));
-    p.setPen(QPen(QColor(10, 20, 70), 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(QPen(QColor(0, 0, 255), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(QBrush(chequer));
     p.drawPolygon(arrow);
     return img;
 }

@@ -1,8 +1,8 @@
 // The game screen's pictures. Keys:
 //   thegame/background
-//   cell/blankcube/XY, cell/blanksquare/XY   (X = column, Y = row, 1..4)
+//   cell/blanksquare/XY   (X = column, Y = row, 1..4)
 //   cell/square/1..4
-//   strip/top/0, strip/right/0, corner
+//   corner
 //   shadow/big, shadow/medium, shadow/small
 //   button/start, button/start-disabled, button/quit, button/selectlevel,
 //   button/instructions, button/highscores, button/mute, button/sound
@@ -30,15 +30,12 @@ void addGamePictures(PictureBook& book) {
     for (int col = 1; col <= 4; ++col) {
         for (int row = 1; row <= 4; ++row) {
             const std::string cell = std::to_string(col) + std::to_string(row);
-            book.add("cell/blankcube/" + cell, [col, row] { return drawBlankCube(col, row); });
             book.add("cell/blanksquare/" + cell, [col, row] { return drawBlankSquare(col, row); });
         }
     }
     for (int kind = 1; kind <= 4; ++kind) {
         book.add("cell/square/" + std::to_string(kind), [kind] { return drawColouredSquare(kind); });
     }
-    book.add("strip/top/0", drawTopStrip);
-    book.add("strip/right/0", drawRightStrip);
     book.add("corner", drawCorner);
 
     // Each shadow is its board pushed down and left, by about a tenth of

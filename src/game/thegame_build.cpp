@@ -91,12 +91,14 @@ void Thegame::buildBoard() {
     for (int x = 1; x <= 4; ++x) {
         for (int c = 0; c <= 6; ++c)
             screen_.picture("u" + digit(x) + "1", c, {825 + 1035 * (x - 1), 450, 1605, 570},
-                            {.picture = "strip/top/" + digit(c), .visible = false});
+                            {.picture = c == 0 ? "strip/top/blank/" + digit(x) : "strip/top/" + digit(c),
+                             .visible = false});
     }
     for (int y = 1; y <= 4; ++y) {
         for (int c = 0; c <= 6; ++c)
             screen_.picture("r5" + digit(y + 1), c, {4950, 480 + 1035 * (y - 1), 570, 1590},
-                            {.picture = "strip/right/" + digit(c), .visible = false});
+                            {.picture = c == 0 ? "strip/right/blank/" + digit(y) : "strip/right/" + digit(c),
+                             .visible = false});
     }
     const Place corners[8] = {{},
                               {4950, 465, 570, 570},  {4950, 1500, 570, 570}, {4950, 2535, 570, 570},

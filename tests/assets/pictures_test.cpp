@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,6 @@ std::vector<Size> allSizes() {
         {"cell/square/2", 68, 68},
         {"cell/square/3", 68, 68},
         {"cell/square/4", 68, 68},
-        {"strip/top/0", 107, 38},
-        {"strip/right/0", 38, 106},
         {"corner", 38, 38},
         {"shadow/big", 300, 300},
         {"shadow/medium", 225, 225},
@@ -59,6 +58,10 @@ std::vector<Size> allSizes() {
         {"besttime/grid/rowhead", 68, 25},
         {"besttime/grid/value", 65, 25},
     };
+    for (int n = 1; n <= 4; ++n) {
+        sizes.push_back({"strip/top/blank/" + std::to_string(n), 107, 38});
+        sizes.push_back({"strip/right/blank/" + std::to_string(n), 38, 106});
+    }
     for (int col = 1; col <= 4; ++col) {
         for (int row = 1; row <= 4; ++row) {
             sizes.push_back({cellKey("blankcube", col, row), 68, 68});
@@ -94,8 +97,12 @@ TEST(Pictures, BlankCubeCentreIsTheCellsGrey) {
     for (int row = 1; row <= 4; ++row) {
         for (int col = 1; col <= 4; ++col) {
             const int g = grey[row - 1][col - 1];
-            EXPECT_EQ(image(cellKey("blankcube", col, row)).pixelColor(34, 34), QColor(g, g, g))
-                << cellKey("blankcube", col, row);
+            const QImage blank = image(cellKey("blankcube", col, row));
+            EXPECT_EQ(blank.pixelColor(34, 34), QColor(g, g, g)) << cellKey("blankcube", col, row);
+            // Shaded like a cube front, with no outline of its own: the
+            // cell's border is the only line round it.
+            EXPECT_NE(blank.pixelColor(34, 0), QColor(70, 70, 70)) << cellKey("blankcube", col, row);
+            EXPECT_GT(blank.pixelColor(34, 0).lightness(), blank.pixelColor(34, 67).lightness());
         }
     }
 }
@@ -186,15 +193,47 @@ TEST(Pictures, BackgroundRegions) {
     EXPECT_LT(well.lightness(), 70);
 }
 
-TEST(Pictures, StripsAreClearOutsideTheirFaces) {
-    const QImage top = image("strip/top/0");
-    EXPECT_EQ(top.pixelColor(0, 0).alpha(), 0);
-    EXPECT_EQ(top.pixelColor(106, 37).alpha(), 0);
-    EXPECT_EQ(top.pixelColor(53, 19).alpha(), 255);
-    const QImage right = image("strip/right/0");
-    EXPECT_EQ(right.pixelColor(0, 0).alpha(), 0);
-    EXPECT_EQ(right.pixelColor(37, 105).alpha(), 0);
-    EXPECT_EQ(right.pixelColor(19, 53).alpha(), 255);
+TEST(Pictures, BlankStripsAreGreyShapesWithoutAnEdgeLine) {
+    // Each strip has its own grey; a blank strip is its coloured strip's
+    // shape two pixels shorter, shaded, with no black line.
+    const int topGrey[4] = {243, 132, 243, 164};
+    const int rightGrey[4] = {132, 196, 243, 196};
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE("strip " + std::to_string(n));
+        const QImage top = image("strip/top/blank/" + std::to_string(n));
+        EXPECT_EQ(top.pixelColor(0, 0).alpha(), 0);
+        EXPECT_EQ(top.pixelColor(106, 37).alpha(), 0);
+        EXPECT_EQ(top.pixelColor(53, 19), QColor(topGrey[n - 1], topGrey[n - 1], topGrey[n - 1]));
+        // The bottom row runs from the left edge, 68 pixels wide.
+        EXPECT_EQ(top.pixelColor(67, 37).alpha(), 255);
+        EXPECT_EQ(top.pixelColor(68, 37).alpha(), 0);
+        const QImage right = image("strip/right/blank/" + std::to_string(n));
+        EXPECT_EQ(right.pixelColor(0, 0).alpha(), 0);
+        EXPECT_EQ(right.pixelColor(37, 105).alpha(), 0);
+        EXPECT_EQ(right.pixelColor(19, 53), QColor(rightGrey[n - 1], rightGrey[n - 1], rightGrey[n - 1]));
+        EXPECT_EQ(right.pixelColor(37, 67).alpha(), 255);
+        EXPECT_EQ(right.pixelColor(37, 68).alpha(), 0);
+        for (const QImage* strip : {&top, &right}) {
+            for (int y = 0; y < strip->height(); ++y) {
+                for (int x = 0; x < strip->width(); ++x) {
+                    if (strip->pixelColor(x, y).alpha() == 255) {
+                        ASSERT_GT(strip->pixelColor(x, y).lightness(), 40);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(Pictures, TheCubePointerIsAChequeredArrowWithARim) {
+    const QImage cube = findCursor("cube")->pixmap.toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < cube.height(); ++y)
+        for (int x = 0; x < cube.width(); ++x)
+            if (qAlpha(cube.pixel(x, y)) == 255) colours.insert(cube.pixel(x, y) & 0xffffffu);
+    for (QRgb wanted : {qRgb(128, 0, 128), qRgb(0, 0, 128), qRgb(0, 0, 255), qRgb(192, 192, 192)})
+        EXPECT_TRUE(colours.count(wanted & 0xffffffu)) << std::hex << wanted;
+    EXPECT_LE(colours.size(), 16u);
 }
 
 TEST(Pictures, CornerIsOneDarkDiagonal) {
