@@ -140,7 +140,7 @@ TEST(WonGame, HidesEveryButtonTheLevelShows) {
 TEST_F(CubeWin, TheDialogOpensOnlyAboveTheScoreToBeat) {
     // The winning move is the fourth, at the moves maximum, and the clock has
     // not ticked: the level score is the level's maximum.
-    for (int level : {4, 10, 11, 12, 13}) {
+    for (int level = 4; level <= kLevelCount; ++level) {
         for (int above : {0, 1}) {
             dialogs = 0;
             Thegame& g = oneTurnFromWinning(level, 1, {{Direction::Left, 3}, {Direction::Up, 3},
