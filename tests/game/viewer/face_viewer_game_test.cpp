@@ -128,5 +128,15 @@ TEST_F(FaceViewerGame, FollowsThePointerFromTheRevealToTheWin) {
     EXPECT_EQ(hoverSounds(), sounds);
 }
 
+TEST_F(FaceViewerGame, TheOpenTourCoversTheCubes) {
+    Thegame& g = revealedGame();
+    testkit::click(*g.instrctbton);
+    pointAt(3, 3);
+    pointAt(4, 4);
+    EXPECT_TRUE(shownFaces().empty());
+    EXPECT_TRUE(flagsSet().empty());
+    EXPECT_EQ(hoverSounds(), 0u);
+}
+
 }  // namespace
 }  // namespace tumbrix::game::viewer
