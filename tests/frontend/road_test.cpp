@@ -5,7 +5,7 @@
 #include <map>
 
 #include "front_end_fixture.h"
-#include "game/start/square_piece.h"
+#include "game/start/two_sided_square.h"
 #include "scores/besttime.h"
 #include "scores/congrat.h"
 #include "scores/score_screens.h"

@@ -1,5 +1,5 @@
 // A whole game of level 1, from Start to the record in the score file.
-#include "game/start/square_piece.h"
+#include "game/start/two_sided_square.h"
 #include "game/turn_button_table.h"
 #include "score_screens_fixture.h"
 

@@ -2,7 +2,7 @@
 // What each cube state shows on the three faces the board draws: the front
 // (every cell), the top (the top strips, for the board's top row) and the
 // right (the right strips, for column 4). Constant data, one table per cube
-// kind; the two-sided square has no colour codes (square_piece.h).
+// kind; the two-sided square has no colour codes (two_sided_square.h).
 
 #include <optional>
 #include <span>

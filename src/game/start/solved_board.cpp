@@ -9,7 +9,7 @@
 #include "game/start/board_layout.h"
 #include "game/start/colour_codes.h"
 #include "game/start/face_tables.h"
-#include "game/start/square_piece.h"
+#include "game/start/two_sided_square.h"
 #include "game/thegame.h"
 
 namespace tumbrix::game::start {

@@ -2,7 +2,7 @@
 // squeezed flat about its centre line and hidden, turned, and the square
 // of its new state widens from narrow to full size.
 #include "game/game_state.h"
-#include "game/start/square_piece.h"
+#include "game/start/two_sided_square.h"
 #include "game/turns/game_end.h"
 #include "game/turns/turn_steps.h"
 

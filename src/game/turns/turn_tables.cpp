@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/start/square_piece.h"
+#include "game/start/two_sided_square.h"
 
 namespace tumbrix::game::turns {
 

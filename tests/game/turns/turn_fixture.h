@@ -7,7 +7,7 @@
 
 #include "game/start/colour_codes.h"
 #include "game/start/face_tables.h"
-#include "game/start/square_piece.h"
+#include "game/start/two_sided_square.h"
 #include "game/turn_button_table.h"
 #include "game/game_fixture.h"
 

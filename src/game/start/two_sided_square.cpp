@@ -1,4 +1,4 @@
-#include "game/start/square_piece.h"
+#include "game/start/two_sided_square.h"
 
 namespace tumbrix::game::start {
 
