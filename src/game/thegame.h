@@ -68,6 +68,7 @@ public:
     // All 124 turn timers.
     std::vector<platform::Timer*> turnTimers() const;
     platform::Picture& shadow(Shadow which) const;
+    platform::Button& startButton(StartButton which) const;
 
     platform::Picture* shadsml = nullptr;
     platform::Picture* shadmed = nullptr;

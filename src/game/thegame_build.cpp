@@ -321,6 +321,15 @@ std::vector<platform::Timer*> Thegame::turnTimers() const {
     return all;
 }
 
+platform::Button& Thegame::startButton(StartButton which) const {
+    switch (which) {
+    case StartButton::Strt: return *strt;
+    case StartButton::Strt1: return *strt1;
+    case StartButton::Strt2: break;
+    }
+    return *strt2;
+}
+
 platform::Picture& Thegame::shadow(Shadow which) const {
     switch (which) {
     case Shadow::Small: return *shadsml;

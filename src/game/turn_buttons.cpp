@@ -1,5 +1,6 @@
 // The twenty turn buttons: a click starts the turn timer of its line on the
 // current level and locks every turn button until that turn has finished.
+#include "game/face_display.h"
 #include "game/program.h"
 #include "game/thegame.h"
 #include "game/turn_button_table.h"
@@ -15,8 +16,7 @@ void Thegame::turnButton_Click(const std::string& name) {
     // any cube counts as entering it.
     if (button.family != ButtonFamily::SquareU) {
         game_.overflags.fill(0);
-        for (int s = 1; s <= 6; ++s)
-            for (int c = 1; c <= 6; ++c) illus()[100 + 10 * s + c].setVisible(false);
+        clearFaceDisplay(illus());
     }
     if (soundOn()) seetch->play();
     // Only a level that shows this button has its turn.

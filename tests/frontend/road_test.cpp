@@ -9,6 +9,7 @@
 #include "scores/besttime.h"
 #include "scores/congrat.h"
 #include "scores/score_screens.h"
+#include "support/play.h"
 
 namespace tumbrix::frontend {
 namespace {
@@ -19,11 +20,7 @@ protected:
 
     // Repeatable, well spread draws for the target and the shuffle.
     void scriptDraws(int count) {
-        unsigned seed = 12345u;
-        for (int i = 0; i < count; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            rt.random.draws.push_back(static_cast<double>((seed >> 8) % 1000u) / 1000.0);
-        }
+        testkit::addSpreadDraws(rt.random, count, 12345u);
     }
 
     // The shortest run of turn buttons of level 1 that brings every square

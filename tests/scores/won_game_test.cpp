@@ -2,6 +2,7 @@
 #include "game/start/two_sided_square.h"
 #include "game/turn_button_table.h"
 #include "score_screens_fixture.h"
+#include "support/play.h"
 
 namespace tumbrix::scores {
 namespace {
@@ -12,11 +13,7 @@ TEST_F(ScoreScreensTest, AWonLevelOneGameIsStoredInTheScoreFile) {
     choosePlayer("Ann", false, 0);
     game::Thegame& g = open(1);
     // Well spread draws for the target and the shuffle's turns.
-    unsigned seed = 7;
-    for (int i = 0; i < 200; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        rt.random.draws.push_back(static_cast<double>((seed >> 8) % 1000u) / 1000.0);
-    }
+    testkit::addSpreadDraws(rt.random, 200, 7u);
     testkit::click(*g.strt);
     for (int waited = 0; waited < 60000 && !g.turnButton("lb3").visible(); waited += 10) rt.advance(10);
     ASSERT_TRUE(g.turnButton("lb3").visible()) << "the shuffle ends with the turn buttons shown";

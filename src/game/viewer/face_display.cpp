@@ -5,13 +5,7 @@
 namespace tumbrix::game::viewer {
 
 using start::faceSlotElement;
-using start::kColourCount;
 using start::kFaceSlotCount;
-
-void clearFaceDisplay(const platform::PictureArray& illus) {
-    for (int slot = 1; slot <= kFaceSlotCount; ++slot)
-        for (int code = 1; code <= kColourCount; ++code) illus[faceSlotElement(slot, code)].setVisible(false);
-}
 
 void showFaceRow(const platform::PictureArray& illus, const SixFaceRow& row) {
     // Every picture is looked up before any is shown.

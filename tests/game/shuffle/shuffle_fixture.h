@@ -26,22 +26,13 @@ protected:
         Thegame& g = open(level);
         const LevelRow& row = levelRow(level);
         rt.random.draws = {(target - 0.5) / row.statecount};
-        testkit::click(startButton(g, row));
+        testkit::click(g.startButton(row.startbutton));
         EXPECT_EQ(program.game.targetstate, target);
         EXPECT_TRUE(g.shf->enabled());
         rt.random.drawn = 0;
         rt.random.seeds = 0;
         rt.sound.played.clear();
         return g;
-    }
-
-    static platform::Button& startButton(Thegame& g, const LevelRow& row) {
-        switch (row.startbutton) {
-        case StartButton::Strt: return *g.strt;
-        case StartButton::Strt1: return *g.strt1;
-        case StartButton::Strt2: break;
-        }
-        return *g.strt2;
     }
 
     // Each turn timer of the level records its one tick and switches itself

@@ -106,7 +106,7 @@ TEST_P(PlayerPanel, ShowsTheNameAndTheBestReachableTotal) {
         program.state.levelrecord = static_cast<std::int16_t>(c.stored);
     }
     rt.random.draws = {0.3};
-    testkit::click(startButton(g, c.level));
+    testkit::click(g.startButton(levelRow(c.level).startbutton));
 
     EXPECT_EQ(g.yourpsl->visible(), c.maxScoreShown);
     EXPECT_EQ(g.yours->caption(), c.yours);

@@ -12,23 +12,13 @@ namespace tumbrix::game::start {
 
 class StartTest : public GameScreenTest {
 protected:
-    // The level's own Start button: the one in front at the Start place.
-    platform::Button& startButton(Thegame& g, int level) {
-        switch (levelRow(level).startbutton) {
-        case StartButton::Strt: return *g.strt;
-        case StartButton::Strt1: return *g.strt1;
-        case StartButton::Strt2: break;
-        }
-        return *g.strt2;
-    }
-
     // Opens `level` (forgetting the sound of the opening), scripts the target
     // draw and clicks Start as a player does.
     Thegame& startLevel(int level, double r) {
         Thegame& g = open(level);
         rt.sound.played.clear();
         rt.random.draws = {r};
-        testkit::click(startButton(g, level));
+        testkit::click(g.startButton(levelRow(level).startbutton));
         return g;
     }
 

@@ -5,6 +5,7 @@
 #include "game/turns/game_end.h"
 #include "game/turns/turn_tables.h"
 #include "turn_fixture.h"
+#include "support/play.h"
 
 namespace tumbrix::game {
 namespace {
@@ -15,23 +16,6 @@ using platform::Rgb;
 // turns in reverse order.
 class CubeWin : public TurnTest {
 protected:
-    // The turn that undoes `turn`.
-    static Turn inverse(Turn turn, PieceKind kind) {
-        if (kind == PieceKind::OppositePairCube) return turn;  // each table undoes itself
-        switch (turn.direction) {
-        case Direction::Left: return {Direction::Right, turn.line};
-        case Direction::Right: return {Direction::Left, turn.line};
-        case Direction::Up: return {Direction::Down, turn.line};
-        case Direction::Down: break;
-        }
-        return {Direction::Up, turn.line};
-    }
-
-    static std::string buttonOf(Turn turn) {
-        for (const TurnButtonInfo& b : turnButtonTable())
-            if (b.turn == turn && b.family != ButtonFamily::SquareU) return b.name;
-        return "";
-    }
 
     // Plays every turn of `scramble` in the shuffle, then undoes them all by
     // clicking, one turn short of the end.
@@ -45,11 +29,11 @@ protected:
         program.game.shuffleflag = 0;
         drawBoard();
         for (std::size_t i = scramble.size(); i-- > 1;) {
-            clickTurn(buttonOf(inverse(scramble[i], row().piecekind)));
+            clickTurn(testkit::turnButtonFor(testkit::undoingTurn(scramble[i], row().piecekind), row().piecekind));
             rt.advance(260);
         }
         EXPECT_FALSE(g.shufnot->visible());
-        lastTurn = buttonOf(inverse(scramble[0], row().piecekind));
+        lastTurn = testkit::turnButtonFor(testkit::undoingTurn(scramble[0], row().piecekind), row().piecekind);
         return g;
     }
 

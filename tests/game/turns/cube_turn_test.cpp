@@ -7,18 +7,13 @@
 #include "game/turns/turn_rows.h"
 #include "game/turns/turn_tables.h"
 #include "turn_fixture.h"
+#include "support/play.h"
 
 namespace tumbrix::game {
 namespace {
 
 using platform::Place;
 using turns::TurnRow;
-
-std::string buttonOf(Turn turn) {
-    for (const TurnButtonInfo& b : turnButtonTable())
-        if (b.turn == turn && b.family != ButtonFamily::SquareU) return b.name;
-    return "";
-}
 
 std::vector<const TurnRow*> cubeRows() {
     std::vector<const TurnRow*> rows;
@@ -56,7 +51,7 @@ TEST_P(EveryCubeTimer, RollsItsLineInTwoTicks) {
             g.turnButton(b.name).setEnabled(false);
     platform::Timer& timer = g.turnTimer(r.level, r.turn);
 
-    clickTurn(buttonOf(r.turn));
+    clickTurn(testkit::turnButtonFor(r.turn, r.piece));
     rt.advance(9);
     EXPECT_EQ(cell(r.cells[0].x, r.cells[0].y), 1) << "the first tick comes 10 ms after the click";
     rt.advance(1);

@@ -6,6 +6,7 @@
 #include "game/turns/turn_rows.h"
 #include "game/turns/turn_tables.h"
 #include "turn_fixture.h"
+#include "support/play.h"
 
 namespace tumbrix::game {
 namespace {
@@ -23,36 +24,6 @@ protected:
                 tick();
             };
         }
-    }
-
-    static Turn inverse(Turn turn, PieceKind kind) {
-        // Squares and opposite-pair cubes undo themselves.
-        if (kind == PieceKind::TwoSidedSquare || kind == PieceKind::OppositePairCube) return turn;
-        switch (turn.direction) {
-        case Direction::Left: return {Direction::Right, turn.line};
-        case Direction::Right: return {Direction::Left, turn.line};
-        case Direction::Up: return {Direction::Down, turn.line};
-        case Direction::Down: break;
-        }
-        return {Direction::Up, turn.line};
-    }
-
-    static std::string buttonOf(Turn turn, PieceKind kind) {
-        for (const TurnButtonInfo& b : turnButtonTable()) {
-            const bool squareButton = b.family == ButtonFamily::SquareU;
-            if (b.turn == turn && squareButton == (kind == PieceKind::TwoSidedSquare && turn.direction == Direction::Up))
-                return b.name;
-        }
-        return "";
-    }
-
-    static platform::Button& startButton(Thegame& g, const LevelRow& row) {
-        switch (row.startbutton) {
-        case StartButton::Strt: return *g.strt;
-        case StartButton::Strt1: return *g.strt1;
-        case StartButton::Strt2: break;
-        }
-        return *g.strt2;
     }
 
     // The shortest way back to the target on a 2x2 board, found by search
@@ -114,12 +85,8 @@ TEST_P(WholeGame, FromTheStartToWellDone) {
     // The target, then draws that spread the shuffle over the whole pool.
     const int target = r.statecount / 2 + 1;
     rt.random.draws = {(target - 0.5) / r.statecount};
-    unsigned seed = 12345u + static_cast<unsigned>(level);
-    for (int i = 0; i < 1000; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        rt.random.draws.push_back(static_cast<double>((seed >> 8) % 10000u) / 10000.0);
-    }
-    testkit::click(startButton(g, r));
+    testkit::addSpreadDraws(rt.random, 1000, 12345u + static_cast<unsigned>(level), 10000);
+    testkit::click(g.startButton(r.startbutton));
     ASSERT_EQ(program.game.targetstate, target);
     for (int i = 0; i < 3000 && !g.turnButton(r.turnbuttons.front()).visible(); ++i) rt.advance(10);
     ASSERT_TRUE(g.turnButton(r.turnbuttons.front()).visible()) << "the reveal shows the turn buttons";
@@ -132,13 +99,13 @@ TEST_P(WholeGame, FromTheStartToWellDone) {
     const bool searched = r.boardsize == 2 && r.statecount <= 12;
     const std::vector<Turn> way = searched ? search(level) : [&] {
         std::vector<Turn> back;
-        for (auto t = shuffled.rbegin(); t != shuffled.rend(); ++t) back.push_back(inverse(*t, r.piecekind));
+        for (auto t = shuffled.rbegin(); t != shuffled.rend(); ++t) back.push_back(testkit::undoingTurn(*t, r.piecekind));
         return back;
     }();
     const int tick = r.isCube() ? 260 : 10;
     for (const Turn& t : way) {
         if (g.shufnot->visible()) break;  // solved on the way back
-        clickTurn(buttonOf(t, r.piecekind));
+        clickTurn(testkit::turnButtonFor(t, r.piecekind));
         rt.advance(tick);
         expectBoardShowsTheStates();
     }

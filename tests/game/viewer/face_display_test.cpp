@@ -1,3 +1,4 @@
+#include "game/face_display.h"
 #include "game/viewer/face_display.h"
 
 #include "viewer_fixture.h"

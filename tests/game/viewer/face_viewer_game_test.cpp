@@ -7,6 +7,7 @@
 #include "game/turn_button_table.h"
 #include "game/turns/turn_tables.h"
 #include "viewer_fixture.h"
+#include "support/play.h"
 
 namespace tumbrix::game::viewer {
 namespace {
@@ -21,11 +22,7 @@ protected:
     Thegame& revealedGame() {
         Thegame& g = open(4);
         rt.random.draws = {0.05};  // target state 1
-        std::uint32_t seed = 12345;
-        for (int i = 0; i < 400; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            rt.random.draws.push_back(static_cast<double>((seed >> 8) % 1000) / 1000.0);
-        }
+        testkit::addSpreadDraws(rt.random, 400, 12345u);
         testkit::click(*g.strt);
         EXPECT_EQ(program.game.targetstate, 1);
         for (int ms = 0; ms < 120000 && !g.turnButton("lb3").visible(); ms += 10) {
