@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/quit_box.h"
 #include "platform/controls.h"
 #include "platform/screen.h"
 
@@ -17,7 +18,7 @@ namespace tumbrix::frontend {
 
 class FrontEnd;
 
-class Welcm {
+class Welcm : public game::QuitBox {
 public:
     explicit Welcm(FrontEnd& frontEnd);
     Welcm(const Welcm&) = delete;
@@ -38,11 +39,8 @@ public:
     void aboute_Click();
     void instructo_Click();
 
-    // The quit box.
+    // Quit asks with the quit box.
     void quit_Click();
-    void noquit_Click();
-    void yesquit_Click();
-    void deq_Timer();
 
     // The letters of the title word, 1..7.
     platform::Label& titleletter(int n) const;
@@ -62,11 +60,6 @@ public:
     platform::Button* spacer3 = nullptr;
     platform::Button* play = nullptr;
 
-    platform::Frame* quitframe = nullptr;
-    platform::Picture* quitimage = nullptr;
-    platform::Label* quitlabel = nullptr;
-    platform::Button* yesquit = nullptr;
-    platform::Button* noquit = nullptr;
     platform::Timer* deq = nullptr;
 
     platform::Timer* show1 = nullptr;
@@ -81,7 +74,6 @@ private:
     void buildTitle();
     void buildMainButtons();
     void buildLevelButtons();
-    void buildQuitBox();
     void buildSoundsAndTimers();
     bool soundOn() const;
     // The first-run test of the score file, and the note when it cannot be used.

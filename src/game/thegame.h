@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/level_table.h"
+#include "game/quit_box.h"
 #include "platform/controls.h"
 #include "platform/screen.h"
 
@@ -17,7 +18,7 @@ class Program;
 struct ProgramState;
 struct GameScreenState;
 
-class Thegame {
+class Thegame : public QuitBox {
 public:
     explicit Thegame(Program& program);
     Thegame(const Thegame&) = delete;
@@ -47,9 +48,6 @@ public:
     void mutoo_Click();
     void swnd_Click();
     void qutt_Click();
-    void noquit_Click();
-    void yesquit_Click();
-    void deqq_Timer();
     void scoro_Click();
     void namlb_Click();
     void slctlev_Click();
@@ -106,12 +104,6 @@ public:
     platform::Button* mutoo = nullptr;
     platform::Button* swnd = nullptr;
 
-    platform::Frame* quitframe = nullptr;
-    platform::Picture* quitimage = nullptr;
-    platform::Label* quitlabel = nullptr;
-    platform::Button* yesquit = nullptr;
-    platform::Button* noquit = nullptr;
-
     platform::Sound* clk = nullptr;
     platform::Sound* bigdkhool = nullptr;
     platform::Sound* bigkhroog = nullptr;
@@ -132,7 +124,6 @@ private:
     void buildScorePanel();
     void buildTargetPicture();
     void buildButtons();
-    void buildQuitBox();
     void buildFaceDisplay();
     void buildSoundsAndTimers();
 
