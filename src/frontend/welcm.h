@@ -47,25 +47,25 @@ public:
     // Level button 1..13.
     platform::Button& imgl(int level) const;
 
-    platform::Label* ii = nullptr;
-    platform::Label* intro = nullptr;
+    platform::Label* ii = nullptr;     // "II" after the title word
+    platform::Label* intro = nullptr;  // the few lines that tell what the game is
     // Says, when the score file cannot be used, that scores will not be kept.
     platform::Label* scorenote = nullptr;
 
-    platform::Button* quit = nullptr;
-    platform::Button* spacer1 = nullptr;
-    platform::Button* aboute = nullptr;
-    platform::Button* spacer2 = nullptr;
-    platform::Button* instructo = nullptr;
-    platform::Button* spacer3 = nullptr;
-    platform::Button* play = nullptr;
+    platform::Button* quit = nullptr;       // Quit: asks with the quit box
+    platform::Button* spacer1 = nullptr;    // a wooden spacer between the buttons; takes no clicks
+    platform::Button* aboute = nullptr;     // "About The Game": opens the about box
+    platform::Button* spacer2 = nullptr;    // a wooden spacer between the buttons; takes no clicks
+    platform::Button* instructo = nullptr;  // Instructions: opens the tour on a game screen
+    platform::Button* spacer3 = nullptr;    // a wooden spacer between the buttons; takes no clicks
+    platform::Button* play = nullptr;       // "Click To Play": turns the title into the level chooser
 
-    platform::Timer* deq = nullptr;
+    platform::Timer* deq = nullptr;  // the short delay before the program ends after Yes
 
-    platform::Timer* show1 = nullptr;
-    platform::Sound* typ = nullptr;
-    platform::Sound* bigdkhool = nullptr;
-    platform::Sound* clk = nullptr;
+    platform::Timer* show1 = nullptr;      // the title animation: a letter, the "II", the text or the buttons a tick
+    platform::Sound* typ = nullptr;        // the typing sound of the title
+    platform::Sound* bigdkhool = nullptr;  // the short entrance sound: the buttons appearing, Play, About
+    platform::Sound* clk = nullptr;        // the click of the quit box, the level buttons and Instructions
 
     // Ticks of the title animation so far.
     std::int16_t titleticks = 0;
