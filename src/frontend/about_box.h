@@ -20,11 +20,11 @@ public:
     void Form_Load();
     void closeabout_Click();
 
-    platform::Picture* Image1 = nullptr;
-    platform::Label* iclb = nullptr;
-    platform::Label* verlb = nullptr;
-    platform::Button* closeabout = nullptr;
-    platform::Sound* bigdkhool = nullptr;
+    platform::Picture* Image1 = nullptr;     // a many-coloured cube in the top left corner
+    platform::Label* iclb = nullptr;         // the game's name, "Tumbrix II"
+    platform::Label* verlb = nullptr;        // "Version 2.1"
+    platform::Button* closeabout = nullptr;  // Close: back to the title screen
+    platform::Sound* bigdkhool = nullptr;    // the long entrance sound of Close
 
 private:
     FrontEnd& frontEnd_;

@@ -2,6 +2,7 @@
 
 #include "frontend/about_box.h"
 #include "frontend/name_dialog.h"
+#include "frontend/tour.h"
 #include "frontend/welcm.h"
 
 namespace tumbrix::frontend {
@@ -33,11 +34,13 @@ FrontEnd::FrontEnd(game::Program& p)
         entername.show();
         return true;
     };
+    program.attachFrontEnd = attach;
 }
 
 FrontEnd::~FrontEnd() {
     program.showTitleScreen = nullptr;
     program.showNameDialog = nullptr;
+    program.attachFrontEnd = nullptr;
 }
 
 void FrontEnd::start() { welcm.show(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The screens around a game: the title screen with its level chooser, the
-// about box and the name dialog. The program starts here; the game screen
-// reaches these screens through the program's hooks.
+// about box and the name dialog, and the instructions tour it puts on every
+// game screen. The program starts here; the game screen reaches these
+// screens through the program's hooks.
 
 #include "game/program.h"
 #include "platform/screen_slot.h"

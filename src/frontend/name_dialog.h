@@ -30,16 +30,16 @@ public:
     void cnclname_Click();
     void closnote_Click();
 
-    platform::Label* namelistlb = nullptr;
-    platform::ListBox* namelist = nullptr;
-    platform::Label* nametextlb = nullptr;
-    platform::TextBox* nametext = nullptr;
-    platform::Button* okname = nullptr;
-    platform::Button* cnclname = nullptr;
-    platform::Frame* mistaknote = nullptr;
-    platform::Label* notelb = nullptr;
-    platform::Button* closnote = nullptr;
-    platform::Sound* clk = nullptr;
+    platform::Label* namelistlb = nullptr;  // "Select your name from the list :"
+    platform::ListBox* namelist = nullptr;  // the names stored in the score file
+    platform::Label* nametextlb = nullptr;  // "Or, Type new name :", or "Type your name:" without the list
+    platform::TextBox* nametext = nullptr;  // a new name, 25 characters at most
+    platform::Button* okname = nullptr;     // Ok: takes the name picked or typed
+    platform::Button* cnclname = nullptr;   // Cancel: closes, the game still without a name
+    platform::Frame* mistaknote = nullptr;  // the note over the dialog when a name cannot be taken
+    platform::Label* notelb = nullptr;      // what is wrong with the name
+    platform::Button* closnote = nullptr;   // Close of the note: back to the name
+    platform::Sound* clk = nullptr;         // the click of every button
 
 private:
     bool soundOn() const;

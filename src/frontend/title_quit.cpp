@@ -1,25 +1,8 @@
-// The title screen's quit box: "Are You Sure ?"; Yes ends the program
-// 150 ms later.
+// The title screen's Quit: it asks with the quit box the game screen shares.
 #include "frontend/welcm.h"
-#include "platform/runtime.h"
 
 namespace tumbrix::frontend {
 
-void Welcm::quit_Click() {
-    if (soundOn()) clk->play();
-    quitframe->setVisible(true);
-}
-
-void Welcm::noquit_Click() {
-    if (soundOn()) clk->play();
-    quitframe->setVisible(false);
-}
-
-void Welcm::yesquit_Click() {
-    if (soundOn()) clk->play();
-    deq->setEnabled(true);
-}
-
-void Welcm::deq_Timer() { screen_.runtime().endProgram(); }
+void Welcm::quit_Click() { askToQuit(); }
 
 }  // namespace tumbrix::frontend

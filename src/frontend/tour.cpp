@@ -18,12 +18,12 @@ using platform::Align;
 // The tour's controls on one game screen.
 struct Tour {
     game::Thegame& game;
-    platform::Frame* instrctframe = nullptr;
-    platform::Picture* gamedemo = nullptr;
-    platform::Label* mark0lb = nullptr;
-    platform::Button* instnext = nullptr;
-    platform::Button* instclose = nullptr;
-    platform::Picture* marki[kTourMarkers] = {};
+    platform::Frame* instrctframe = nullptr;      // the tour, over the whole game screen
+    platform::Picture* gamedemo = nullptr;        // a still of the game screen behind the page
+    platform::Label* mark0lb = nullptr;           // the page's text
+    platform::Button* instnext = nullptr;         // Next: the next page, after the last the first
+    platform::Button* instclose = nullptr;        // Close: back to the game, or to the title it came from
+    platform::Picture* marki[kTourMarkers] = {};  // the red frames around what the page tells of
 
     game::ProgramState& state() const { return game.programState(); }
 

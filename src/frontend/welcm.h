@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/quit_box.h"
 #include "platform/controls.h"
 #include "platform/screen.h"
 
@@ -17,7 +18,7 @@ namespace tumbrix::frontend {
 
 class FrontEnd;
 
-class Welcm {
+class Welcm : public game::QuitBox {
 public:
     explicit Welcm(FrontEnd& frontEnd);
     Welcm(const Welcm&) = delete;
@@ -38,41 +39,33 @@ public:
     void aboute_Click();
     void instructo_Click();
 
-    // The quit box.
+    // Quit asks with the quit box.
     void quit_Click();
-    void noquit_Click();
-    void yesquit_Click();
-    void deq_Timer();
 
     // The letters of the title word, 1..7.
     platform::Label& titleletter(int n) const;
     // Level button 1..13.
     platform::Button& imgl(int level) const;
 
-    platform::Label* ii = nullptr;
-    platform::Label* intro = nullptr;
+    platform::Label* ii = nullptr;     // "II" after the title word
+    platform::Label* intro = nullptr;  // the few lines that tell what the game is
     // Says, when the score file cannot be used, that scores will not be kept.
     platform::Label* scorenote = nullptr;
 
-    platform::Button* quit = nullptr;
-    platform::Button* spacer1 = nullptr;
-    platform::Button* aboute = nullptr;
-    platform::Button* spacer2 = nullptr;
-    platform::Button* instructo = nullptr;
-    platform::Button* spacer3 = nullptr;
-    platform::Button* play = nullptr;
+    platform::Button* quit = nullptr;       // Quit: asks with the quit box
+    platform::Button* spacer1 = nullptr;    // a wooden spacer between the buttons; takes no clicks
+    platform::Button* aboute = nullptr;     // "About The Game": opens the about box
+    platform::Button* spacer2 = nullptr;    // a wooden spacer between the buttons; takes no clicks
+    platform::Button* instructo = nullptr;  // Instructions: opens the tour on a game screen
+    platform::Button* spacer3 = nullptr;    // a wooden spacer between the buttons; takes no clicks
+    platform::Button* play = nullptr;       // "Click To Play": turns the title into the level chooser
 
-    platform::Frame* quitframe = nullptr;
-    platform::Picture* quitimage = nullptr;
-    platform::Label* quitlabel = nullptr;
-    platform::Button* yesquit = nullptr;
-    platform::Button* noquit = nullptr;
-    platform::Timer* deq = nullptr;
+    platform::Timer* deq = nullptr;  // the short delay before the program ends after Yes
 
-    platform::Timer* show1 = nullptr;
-    platform::Sound* typ = nullptr;
-    platform::Sound* bigdkhool = nullptr;
-    platform::Sound* clk = nullptr;
+    platform::Timer* show1 = nullptr;      // the title animation: a letter, the "II", the text or the buttons a tick
+    platform::Sound* typ = nullptr;        // the typing sound of the title
+    platform::Sound* bigdkhool = nullptr;  // the short entrance sound: the buttons appearing, Play, About
+    platform::Sound* clk = nullptr;        // the click of the quit box, the level buttons and Instructions
 
     // Ticks of the title animation so far.
     std::int16_t titleticks = 0;
@@ -81,7 +74,6 @@ private:
     void buildTitle();
     void buildMainButtons();
     void buildLevelButtons();
-    void buildQuitBox();
     void buildSoundsAndTimers();
     bool soundOn() const;
     // The first-run test of the score file, and the note when it cannot be used.

@@ -50,7 +50,7 @@ Welcm::Welcm(FrontEnd& frontEnd)
     buildTitle();
     buildMainButtons();
     buildLevelButtons();
-    buildQuitBox();
+    buildQuitBox(screen_);
     buildSoundsAndTimers();
     // The close box asks before ending, as Quit does.
     screen_.onCloseBox = [this] { quit_Click(); };
@@ -118,18 +118,6 @@ void Welcm::buildLevelButtons() {
     }
 }
 
-void Welcm::buildQuitBox() {
-    quitframe = &screen_.frame("quitframe", {4200, 5100, 3600, 2175}, {.border = false, .visible = false});
-    quitimage = &quitframe->picture("quitimage", {0, 0, 3600, 2175}, {.picture = "quitbox/back"});
-    quitlabel = &quitframe->label("quitlabel", {450, 540, 2700, 600},
-                                  {.caption = "Are You Sure ?", .font = {"Arial Black", 12, true},
-                                   .align = Align::Centre, .fore = kDarkGreen});
-    yesquit = &quitframe->button("yesquit", {600, 1450, 720, 420}, {.picture = "quitbox/yes"});
-    noquit = &quitframe->button("noquit", {2280, 1450, 720, 420}, {.picture = "quitbox/no"});
-    yesquit->onClick = [this] { yesquit_Click(); };
-    noquit->onClick = [this] { noquit_Click(); };
-}
-
 void Welcm::buildSoundsAndTimers() {
     typ = &screen_.sound("typ", "TYPEshort2.wav");
     bigdkhool = &screen_.sound("bigdkhool", "Dhkool2.wav");
@@ -141,7 +129,7 @@ void Welcm::buildSoundsAndTimers() {
     show1->onTick = [this] { show1_Timer(); };
     show1->setEnabled(true);
     deq = &screen_.timer("deq", 150);
-    deq->onTick = [this] { deq_Timer(); };
+    armQuitBox(state_, *clk, *deq);
 }
 
 platform::Label& Welcm::titleletter(int n) const { return screen_.labels("titleletter")[n]; }

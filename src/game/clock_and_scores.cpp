@@ -59,10 +59,10 @@ void Thegame::playerPanelUpdate(int levelScore) {
     double total;
     if (levelScore == levelmax) {
         colour = kGreen;
-        total = state_.totalrecord - state_.levelrecord + levelScore;
+        total = totalWithLevelScore(state_, levelScore);
     } else if (levelScore > state_.levelrecord) {
         colour = kPaleLavender;
-        total = state_.totalrecord - state_.levelrecord + levelScore;
+        total = totalWithLevelScore(state_, levelScore);
     } else {
         colour = kYellow;
         total = state_.totalrecord;

@@ -36,6 +36,9 @@ public:
     // The new-score dialog a won game opens when its level score beats
     // `scoretobeat`.
     std::function<bool()> showNewScoreDialog;
+    // What the front end puts on every game screen as it is built, after the
+    // game's own parts: the instructions tour behind `instrctbton`.
+    std::function<void(Thegame&)> attachFrontEnd;
 };
 
 }  // namespace tumbrix::game

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "game/program_state.h"
+
 namespace tumbrix::game {
 
 CurveScore scoreAt(const ScoreCurve& curve, int count) {
@@ -14,6 +16,10 @@ platform::Rgb levelScoreColour(int levelScore, int levelmax) {
     if (levelScore == levelmax) return kGreen;
     if (levelScore > 0 && levelScore < levelmax) return kYellow;
     return kRed;
+}
+
+double totalWithLevelScore(const ProgramState& state, int levelScore) {
+    return state.totalrecord - state.levelrecord + levelScore;
 }
 
 std::string wholeNumberText(double value) {

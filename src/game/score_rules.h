@@ -8,6 +8,8 @@
 
 namespace tumbrix::game {
 
+struct ProgramState;
+
 inline constexpr platform::Rgb kGreen{0, 255, 0};
 inline constexpr platform::Rgb kYellow{255, 235, 0};
 inline constexpr platform::Rgb kRed{255, 30, 0};
@@ -23,6 +25,9 @@ CurveScore scoreAt(const ScoreCurve& curve, int count);
 
 // Colour of a level score: green at levelmax, yellow between, red otherwise.
 platform::Rgb levelScoreColour(int levelScore, int levelmax);
+
+// The player's total with this level's stored score replaced by `levelScore`.
+double totalWithLevelScore(const ProgramState& state, int levelScore);
 
 // A whole number held in double precision as plain decimal text: 4350,
 // never "4350.0".

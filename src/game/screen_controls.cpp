@@ -17,23 +17,7 @@ void Thegame::swnd_Click() {
     mutoo->bringToFront();
 }
 
-void Thegame::qutt_Click() {
-    if (soundOn()) clk->play();
-    quitframe->setVisible(true);
-    quitframe->bringToFront();
-}
-
-void Thegame::noquit_Click() {
-    if (soundOn()) clk->play();
-    quitframe->setVisible(false);
-}
-
-void Thegame::yesquit_Click() {
-    if (soundOn()) clk->play();
-    deqq->setEnabled(true);
-}
-
-void Thegame::deqq_Timer() { program_.runtime.endProgram(); }
+void Thegame::qutt_Click() { askToQuit(); }
 
 void Thegame::scoro_Click() {
     const bool opened = program_.showScoreWindow && program_.showScoreWindow();

@@ -1,12 +1,14 @@
-// The one list of subsystems that attach to the game screen. A new
-// subsystem adds its attach step here and nowhere else.
+// The one list of the game's subsystems that attach to the game screen. A new
+// subsystem adds its attach step here and nowhere else; the front end's own
+// come last, through the program.
 #include "game/subsystems.h"
 
 #include <initializer_list>
 
-#include "frontend/tour.h"
+#include "game/program.h"
 #include "game/shuffle/shuffle.h"
 #include "game/start/start_button.h"
+#include "game/thegame.h"
 #include "game/turns/turns.h"
 #include "game/viewer/face_viewer.h"
 
@@ -18,9 +20,9 @@ void attachSubsystems(Thegame& screen) {
         shuffle::attach,
         turns::attach,
         viewer::attach,
-        frontend::attach,
     };
     for (AttachStep attach : steps) attach(screen);
+    if (screen.program().attachFrontEnd) screen.program().attachFrontEnd(screen);
 }
 
 }  // namespace tumbrix::game

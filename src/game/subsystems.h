@@ -1,8 +1,9 @@
 #pragma once
 // The parts of the game that put their own handlers on the game screen: the
-// Start buttons, the shuffle and reveal, the turn timers, the face viewer and
-// the instructions tour. Each attaches itself to the screen as built, before
-// the load step runs; the screen core knows none of their handlers.
+// Start buttons, the shuffle and reveal, the turn timers and the face viewer,
+// then whatever the front end attaches (the instructions tour). Each attaches
+// itself to the screen as built, before the load step runs; the screen core
+// knows none of their handlers.
 
 namespace tumbrix::game {
 

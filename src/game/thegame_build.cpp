@@ -1,6 +1,7 @@
 // The game screen as built: every control at its place with its pictures,
 // captions, colours, visibility and front-to-back order, before the load
 // step lays out a level. Controls made later lie in front of earlier ones.
+#include "game/cell_places.h"
 #include "game/program.h"
 #include "game/subsystems.h"
 #include "game/thegame.h"
@@ -10,7 +11,6 @@ namespace tumbrix::game {
 
 using platform::Align;
 using platform::ButtonStyle;
-using platform::FrameStyle;
 using platform::LabelStyle;
 using platform::PictureStyle;
 using platform::Place;
@@ -27,9 +27,6 @@ const platform::Font kCaptionFont{"Times New Roman", 9.75, true};
 const platform::Font kValueFont{"Times New Roman", 11.25, true};
 
 std::string digit(int n) { return std::to_string(n); }
-
-int cellLeft(int x) { return 795 + 1035 * (x - 1); }
-int cellTop(int y) { return 1020 + 1035 * (y - 1); }
 
 }  // namespace
 
@@ -48,7 +45,7 @@ void Thegame::build() {
     buildFaceDisplay();
     buildTargetPicture();
     buildButtons();
-    buildQuitBox();
+    buildQuitBox(screen_);
     buildSoundsAndTimers();
     // The close box asks before ending, as Quit does.
     screen_.onCloseBox = [this] { qutt_Click(); };
@@ -242,18 +239,6 @@ void Thegame::buildButtons() {
     namlb->onClick = [this] { namlb_Click(); };
 }
 
-void Thegame::buildQuitBox() {
-    quitframe = &screen_.frame("quitframe", {4200, 5100, 3600, 2175}, {.border = false, .visible = false});
-    quitimage = &quitframe->picture("quitimage", {0, 0, 3600, 2175}, {.picture = "quitbox/back"});
-    quitlabel = &quitframe->label("quitlabel", {450, 540, 2700, 600},
-                                  {.caption = "Are You Sure ?", .font = {"Arial Black", 12, true},
-                                   .align = Align::Centre, .fore = {0, 64, 0}});
-    yesquit = &quitframe->button("yesquit", {600, 1450, 720, 420}, {.picture = "quitbox/yes"});
-    noquit = &quitframe->button("noquit", {2280, 1450, 720, 420}, {.picture = "quitbox/no"});
-    yesquit->onClick = [this] { yesquit_Click(); };
-    noquit->onClick = [this] { noquit_Click(); };
-}
-
 void Thegame::buildSoundsAndTimers() {
     clk = &screen_.sound("clk", "Clk1.wav");
     bigdkhool = &screen_.sound("bigdkhool", "Dhkool2.wav");
@@ -270,7 +255,7 @@ void Thegame::buildSoundsAndTimers() {
     showbuttons = &screen_.timer("showbuttons", 600);
     tcwnter->onTick = [this] { tcwnter_Timer(); };
     ideunload->onTick = [this] { ideunload_Timer(); };
-    deqq->onTick = [this] { deqq_Timer(); };
+    armQuitBox(state_, *clk, *deqq);
 
     // One turn timer for every turn of every level: 124 in all.
     for (int level = 1; level <= kLevelCount; ++level) {

@@ -1,5 +1,6 @@
 // The load step: turns the screen as built into the blank board of the
 // level being played; and the delayed discard after leaving a game.
+#include "game/cell_places.h"
 #include "game/program.h"
 #include "game/thegame.h"
 
@@ -18,15 +19,13 @@ void Thegame::Form_Load() {
         state_.movesscore = static_cast<std::int16_t>(row.moves.max);
         state_.timescore = static_cast<std::int16_t>(row.time.max);
         layOutBoard(row);
+        // strt lies in front as built; another level's own Start takes its place.
+        if (row.startbutton != StartButton::Strt) {
+            strt->setVisible(false);
+            startButton(row.startbutton).bringToFront();
+        }
     }
 
-    if (level == 10 || level == 11) {
-        strt->setVisible(false);
-        strt1->bringToFront();
-    } else if (level == 12 || level == 13) {
-        strt->setVisible(false);
-        strt2->bringToFront();
-    }
     // The sound button shows the true state of the sound.
     if (state_.soundoff == 1) swnd->bringToFront();
 }
@@ -49,9 +48,9 @@ void Thegame::layOutBoard(const LevelRow& row) {
     for (int m = 5; m <= 4 + (4 - first); ++m) repar()[m].setVisible(true);
 
     // On a smaller board the top strips and the top edge's corner pieces
-    // stand on the board's top row.
+    // stand on the board's top row, a strip's height above its cells.
     if (first == 1) return;
-    const int stripTop = 1020 + 1035 * (first - 1) - 570;
+    const int stripTop = cellTop(first) - 570;
     for (int x = first; x <= 4; ++x)
         for (const auto& [element, picture] : u(x).elements()) picture->setTop(stripTop);
     for (int m = 5; m <= 4 + (4 - first); ++m) repar()[m].setTop(stripTop + 15);

@@ -45,29 +45,29 @@ public:
     static constexpr platform::Twips kWideWidth = 9900;
     static constexpr platform::Twips kWidenedWidth = 9900 - kFrameWidth;
 
-    platform::Frame* topframe = nullptr;
-    std::array<platform::Picture*, 3> top{};        // top1, toip2, top3
-    std::array<platform::Label*, 3> topname{};
-    std::array<platform::Label*, 3> topscore{};
-    std::array<platform::Button*, 13> lv{};          // lv1 .. lv13
-    platform::Button* lvtotal = nullptr;
-    platform::ListBox* namelist = nullptr;
-    platform::Button* slectname = nullptr;
-    platform::Button* closebest = nullptr;
-    platform::Button* restscore = nullptr;
-    platform::Label* sclb = nullptr;
-    platform::Label* namelb = nullptr;
+    platform::Frame* topframe = nullptr;         // the top three, "Highest Scores - Total" or "- Level N"
+    std::array<platform::Picture*, 3> top{};     // the bars behind the three places: top1, toip2, top3
+    std::array<platform::Label*, 3> topname{};   // the names of the top three
+    std::array<platform::Label*, 3> topscore{};  // their level scores or totals
+    std::array<platform::Button*, 13> lv{};      // lv1 .. lv13: the top three of that level
+    platform::Button* lvtotal = nullptr;         // Total: the top three in total
+    platform::ListBox* namelist = nullptr;       // the names stored in the score file
+    platform::Button* slectname = nullptr;       // "Select Name And Click Here": the details of the name picked
+    platform::Button* closebest = nullptr;       // Close: gives the game screen back
+    platform::Button* restscore = nullptr;       // Reset Scores: empties the score file
+    platform::Label* sclb = nullptr;             // "Score details"
+    platform::Label* namelb = nullptr;           // the name whose details the grid shows
     // Details grid, rows 0..12 the levels and 13 the totals.
-    std::array<platform::Label*, 14> timeValue{};    // lb22 .. lb215
-    std::array<platform::Label*, 14> movesValue{};   // lb32 .. lb315
-    std::array<platform::Label*, 14> levelValue{};   // lb42 .. lb415
+    std::array<platform::Label*, 14> timeValue{};   // time scores: lb22 .. lb215
+    std::array<platform::Label*, 14> movesValue{};  // moves scores: lb32 .. lb315
+    std::array<platform::Label*, 14> levelValue{};  // level scores: lb42 .. lb415
     // A score file that cannot be read or written is told here.
     platform::Frame* filenote = nullptr;
-    platform::Label* filenotelb = nullptr;
-    platform::Button* closfilenote = nullptr;
-    platform::Sound* clk = nullptr;
-    platform::Sound* bigdkhool = nullptr;
-    platform::Timer* deunload = nullptr;
+    platform::Label* filenotelb = nullptr;     // what went wrong with the file
+    platform::Button* closfilenote = nullptr;  // Close of the note
+    platform::Sound* clk = nullptr;            // the click of the level buttons, Total, Select and Reset Scores
+    platform::Sound* bigdkhool = nullptr;      // the long entrance sound of Close
+    platform::Timer* deunload = nullptr;       // discards the window a moment after Close hid it
 
 private:
     void build();

@@ -26,18 +26,18 @@ public:
     void closcongrat_Click();
     void closnote_Click();
 
-    platform::Label* conglb1 = nullptr;
-    platform::Label* conglb2 = nullptr;
-    platform::Label* conglb3 = nullptr;
-    platform::TextBox* nametext = nullptr;
-    platform::Button* okcongrat = nullptr;
-    platform::Button* closcongrat = nullptr;
-    platform::Button* showscore = nullptr;
-    platform::Frame* mistaknote = nullptr;
-    platform::Label* notelb = nullptr;
-    platform::Button* closnote = nullptr;
-    platform::Sound* clk = nullptr;
-    platform::Sound* bigdkhool = nullptr;
+    platform::Label* conglb1 = nullptr;       // "Congratulations"
+    platform::Label* conglb2 = nullptr;       // the news: among the highest scores of the level, or above one's own
+    platform::Label* conglb3 = nullptr;       // "Please type your name:", while the game has no name
+    platform::TextBox* nametext = nullptr;    // the name to store the game under, while it has none
+    platform::Button* okcongrat = nullptr;    // OK: stores the game under the typed name
+    platform::Button* closcongrat = nullptr;  // Close: gives the game screen back
+    platform::Button* showscore = nullptr;    // "Show me my score": the score window on the player
+    platform::Frame* mistaknote = nullptr;    // the note over the dialog: no name typed, or a score file that failed
+    platform::Label* notelb = nullptr;        // what the note tells
+    platform::Button* closnote = nullptr;     // Close of the note
+    platform::Sound* clk = nullptr;           // the click of OK and of the note's Close
+    platform::Sound* bigdkhool = nullptr;     // the long entrance sound as the dialog opens
 
     // The player's padded name: the one the dialog stores and hands on.
     std::string paddedname;

@@ -46,7 +46,7 @@ std::string newPlayerRecord(const std::string& padded);
 // digits, each at most 9999. Anything else reads as a free record.
 bool wellFormed(std::string_view text);
 
-// Parts of a well-formed record (levels 1..13).
+// The fields of a well-formed record, read one by one (levels 1..13).
 std::string nameField(const std::string& record);
 bool isFree(const std::string& record);  // its name field is the underscores
 int timeScore(const std::string& record, int level);

@@ -45,7 +45,7 @@ QByteArray encoded(const QImage& image, int hotX = 0, int hotY = 0) {
     return image.isNull() ? QByteArray() : encodePicture(image, hotX, hotY);
 }
 
-// Every piece is drawn on its own, so they are shared out among threads.
+// Each picture or clip is made on its own, so the jobs are shared out among threads.
 void runAll(std::vector<Job>& jobs) {
     std::atomic<std::size_t> next{0};
     auto work = [&] {

@@ -1,10 +1,10 @@
 // The shuffle tick: one random turn of the level per tick until the board is
 // mixed, then one quiet tick, then the end step that hands over to the reveal.
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "game/program.h"
+#include "game/random_draw.h"
 #include "game/shuffle/mix_criterion.h"
 #include "game/shuffle/shuffle.h"
 #include "game/thegame.h"
@@ -12,14 +12,6 @@
 namespace tumbrix::game::shuffle {
 
 namespace {
-
-// A whole number 1..n, each equally likely.
-int drawOneOf(platform::RandomSource& random, int n) {
-    random.seed();
-    const int r = static_cast<int>(std::floor(random.next() * n)) + 1;
-    // A source that ever returned 1.0 would name a value past the end.
-    return r > n ? n : (r < 1 ? 1 : r);
-}
 
 void endStep(Thegame& g) {
     GameScreenState& game = g.gameState();

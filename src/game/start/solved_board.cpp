@@ -1,11 +1,11 @@
 #include "game/start/solved_board.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "game/game_state.h"
 #include "game/program.h"
+#include "game/random_draw.h"
 #include "game/start/board_layout.h"
 #include "game/start/colour_codes.h"
 #include "game/start/face_tables.h"
@@ -61,13 +61,7 @@ void layOutCubes(Thegame& screen, const LevelRow& row) {
 
 }  // namespace
 
-int drawTargetState(platform::RandomSource& random, int statecount) {
-    random.seed();
-    const double r = random.next();
-    // r lies in [0, 1); the clamp keeps a rounding at the very top in range.
-    const int state = static_cast<int>(std::floor(statecount * r)) + 1;
-    return std::clamp(state, 1, statecount);
-}
+int drawTargetState(platform::RandomSource& random, int statecount) { return drawOneOf(random, statecount); }
 
 void layOutSolvedBoard(Thegame& screen, const LevelRow& row) {
     if (row.isCube()) layOutCubes(screen, row);

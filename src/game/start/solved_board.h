@@ -11,8 +11,8 @@ class Thegame;
 
 namespace tumbrix::game::start {
 
-// A state 1..statecount, each equally likely: floor(statecount x r) + 1 for
-// the source's next r in [0, 1), after seeding it afresh.
+// The target state: one of the level's states 1..statecount, each equally
+// likely (drawOneOf).
 int drawTargetState(platform::RandomSource& random, int statecount);
 
 // Squares: the target square in every cell, the target square picture.

@@ -37,14 +37,14 @@ void fillPlayerPanel(Thegame& screen, const StartRule& rule, int levelmax) {
     screen.yours->setForeColor(kGreen);
     screen.yourps->setForeColor(kGreen);
     screen.yours->setCaption(wholeNumberText(state.totalrecord));
-    screen.yourps->setCaption(wholeNumberText(state.totalrecord - state.levelrecord + levelmax));
+    screen.yourps->setCaption(wholeNumberText(totalWithLevelScore(state, levelmax)));
 }
 
 }  // namespace
 
 void startClick(Thegame& screen, const StartRule& rule) {
     const int level = screen.programState().currentlevel;
-    if (level < rule.firstLevel || level > rule.lastLevel) return;
+    if (level < 1 || level > kLevelCount || levelRow(level).startbutton != rule.button) return;
     const LevelRow& row = levelRow(level);
 
     if (screen.soundOn()) {

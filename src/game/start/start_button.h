@@ -1,8 +1,10 @@
 #pragma once
-// The three Start buttons: strt (levels 1 to 9), strt1 (10 and 11) and strt2
-// (12 and 13). One frame serves all three: sound, "Target", locks, blanks
-// hidden, player panel, the solved board of the level, and the hand-over to
-// the shuffle.
+// The three Start buttons: strt, strt1 and strt2, each beginning the levels
+// whose row in the level table names it. One frame serves all three: sound,
+// "Target", locks, blanks hidden, player panel, the solved board of the
+// level, and the hand-over to the shuffle.
+
+#include "game/level_table.h"
 
 namespace tumbrix::game {
 class Thegame;
@@ -12,18 +14,17 @@ namespace tumbrix::game::start {
 
 // What sets one Start apart from the others.
 struct StartRule {
-    // The levels this Start begins. The three buttons share one place, and
-    // the ones behind can still be reached (keyboard focus), so a click on
-    // any other level changes nothing.
-    int firstLevel;
-    int lastLevel;
+    // The button, which begins only the levels whose row names it. The three
+    // buttons share one place, and the ones behind can still be reached
+    // (keyboard focus), so a click on any other level changes nothing.
+    StartButton button;
     // "Max. Score" for every named player, not only one with a stored record.
     bool maxScoreForEveryName;
 };
 
-inline constexpr StartRule kStrtRule{1, 9, false};
-inline constexpr StartRule kStrt1Rule{10, 11, true};
-inline constexpr StartRule kStrt2Rule{12, 13, true};
+inline constexpr StartRule kStrtRule{StartButton::Strt, false};
+inline constexpr StartRule kStrt1Rule{StartButton::Strt1, true};
+inline constexpr StartRule kStrt2Rule{StartButton::Strt2, true};
 
 // The click on a Start button.
 void startClick(Thegame& screen, const StartRule& rule);

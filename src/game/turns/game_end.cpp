@@ -64,8 +64,7 @@ void endWonGame(Thegame& screen, int level, int levelScore) {
 
     for (const std::string& name : wonGameHideOrder(level)) screen.turnButton(name).setVisible(false);
 
-    const double total = levelScore >= state.levelrecord ? state.totalrecord - state.levelrecord + levelScore
-                                                         : state.totalrecord;
+    const double total = levelScore >= state.levelrecord ? totalWithLevelScore(state, levelScore) : state.totalrecord;
     screen.yours->setCaption(wholeNumberText(total));
 
     screen.tcwnter->setEnabled(false);

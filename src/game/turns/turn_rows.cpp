@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/cell_places.h"
 #include "game/turn_button_table.h"
 #include "game/turns/turn_tables.h"
 #include "platform/program_error.h"
@@ -33,9 +34,6 @@ constexpr std::array<LevelHandBack, kLevelCount> kLevelHandBacks{{
     {HandBack::CubeButtons, HandBack::CubeButtons},           // 12
     {HandBack::CubeButtons, HandBack::CubeButtons},           // 13
 }};
-
-platform::Twips cellLeft(int x) { return 795 + 1035 * (x - 1); }
-platform::Twips cellTop(int y) { return 1020 + 1035 * (y - 1); }
 
 TurnRow buildRow(const LevelRow& level, Turn turn) {
     const LevelHandBack& handBack = kLevelHandBacks[static_cast<std::size_t>(level.level - 1)];

@@ -4,6 +4,7 @@
 #include <map>
 #include <queue>
 
+#include "frontend/tour.h"
 #include "game/turn_button_table.h"
 #include "game/turns/turn_tables.h"
 #include "viewer_fixture.h"
@@ -126,6 +127,7 @@ TEST_F(FaceViewerGame, FollowsThePointerFromTheRevealToTheWin) {
 }
 
 TEST_F(FaceViewerGame, TheOpenTourCoversTheCubes) {
+    program.attachFrontEnd = frontend::attach;  // the tour, as the front end puts it on
     Thegame& g = revealedGame();
     testkit::click(*g.instrctbton);
     pointAt(3, 3);
