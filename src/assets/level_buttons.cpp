@@ -6,6 +6,7 @@
 #include <array>
 
 #include "assets/bevels.h"
+#include "assets/face_colours.h"
 #include "assets/picture_book.h"
 #include "assets/sketch.h"
 #include "assets/textures.h"

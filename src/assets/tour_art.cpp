@@ -9,6 +9,7 @@
 
 #include "assets/background.h"
 #include "assets/bevels.h"
+#include "assets/face_colours.h"
 #include "assets/buttons.h"
 #include "assets/picture_book.h"
 #include "assets/noise.h"
