@@ -181,6 +181,18 @@ QImage drawTargetSquare(int state) {
     return drawColouredSquare(state).scaled(34, 34, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+void paintSmallCube(QPainter& p, QPoint at, int front, int top, int right) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawImage(at, drawFaceSlot(2, top));
+    p.drawImage(at + QPoint(36, 0), drawFaceSlot(3, right));
+    p.setPen(QPen(QColor::fromRgb(kEdge), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(at + QPoint(0, 19), QSize(35, 35)));
+    p.drawImage(at + QPoint(1, 20), drawFaceSlot(1, front));
+    p.restore();
+}
+
 namespace {
 
 // Registers every key of cube_art.h.
