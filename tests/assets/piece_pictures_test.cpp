@@ -1,5 +1,6 @@
 // The pictures that show a piece away from the board, read pixel by pixel
-// and checked against the piece tables: each level button's piece.
+// and checked against the piece tables: each level button's piece, and the
+// board, face display and target of the tour's still of a level-5 game.
 // Colours are told apart by the board's own pictures of each colour.
 #include <QColor>
 #include <QImage>
@@ -147,6 +148,46 @@ TEST(PiecePictures, EverySquareLevelShowsBothSidesOfOneSquare) {
                            squareFace(game::start::squareTurn(game::Direction::Left, s)) == right;
         EXPECT_TRUE(flippedOver) << "the right square is the left one turned over";
     }
+}
+
+// The tour's still: the game screen at three quarters of its size. The
+// places below are the middles of pictures on the game screen, in pixels.
+constexpr double kStillScale = 0.75;
+
+TEST(PiecePictures, TheTourStillShowsALevelFiveGameInTheBoardsOwnPictures) {
+    const QImage still = image("tour/gamedemo");
+    const PieceKind kind = game::levelRow(5).piecekind;
+
+    // The 3 x 3 board: each cell's front, with the top face above the first
+    // row and the right face beside the last column, is a real state.
+    const Reference topColour = pictureColour("strip/top/", {52, 19});
+    const Reference rightColour = pictureColour("strip/right/", {19, 52});
+    auto seen = [&](QPointF at, const Reference& reference) { return codeAt(still, at * kStillScale, reference); };
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const int front = seen(QPointF(53 + 69 * (col + 1) + 35, 68 + 69 * (row + 1) + 35), boardColour);
+            const int top = row == 0 ? seen(QPointF(55 + 69 * (col + 1) + 52, 118), topColour) : kHidden;
+            const int right = col == 2 ? seen(QPointF(349, 32 + 69 * (row + 1) + 52), rightColour) : kHidden;
+            EXPECT_TRUE(someStateShows(kind, {front, top, right}))
+                << "cell at row " << row << ", column " << col << " shows " << listed({front, top, right});
+        }
+    }
+
+    // The face display: the six faces of one state.
+    const std::vector<int> shown = codesAt(still,
+                                           {{{660, 234}, slotColour(1)},
+                                            {{669, 206}, slotColour(2)},
+                                            {{687, 224}, slotColour(3)},
+                                            {{616, 234}, slotColour(4)},
+                                            {{711, 184}, slotColour(5)},
+                                            {{658, 270}, slotColour(6)}},
+                                           kStillScale);
+    EXPECT_TRUE(someStateShows(kind, shown)) << "the face display shows " << listed(shown);
+
+    // The target: the front, top and right of one state.
+    const std::vector<int> target = codesAt(
+        still, {{{465, 468}, slotColour(1)}, {{474, 440}, slotColour(2)}, {{492, 457}, slotColour(3)}}, kStillScale);
+    EXPECT_TRUE(someStateShows(kind, target)) << "the target shows " << listed(target);
 }
 
 }  // namespace
