@@ -41,7 +41,8 @@ QImage drawAboutBackground() {
 QImage drawAboutCube() {
     QImage img = blankImage(32, 32);
     QPainter p(&img);
-    paintCube(p, QRectF(2.5, 9.5, 20, 20), 8, faceColour(1), faceColour(5), faceColour(4));
+    // The emblem's own deep colours stand out on the cyan ground.
+    paintCube(p, QRectF(2.5, 9.5, 20, 20), 8, QColor(40, 80, 200), QColor(60, 176, 80), QColor(255, 150, 190));
     return img;
 }
 

@@ -5,7 +5,9 @@
 #include <QPolygonF>
 
 #include "assets/bevels.h"
+#include "assets/face_colours.h"
 #include "assets/textures.h"
+#include "game/start/colour_codes.h"
 
 namespace tumbrix::assets::detail {
 
@@ -20,9 +22,6 @@ constexpr bool kSquarePointsUp[4][4] = {
     {true, false, false, true},
     {true, false, false, false},
 };
-
-const QColor kBlue(63, 167, 255);
-const QColor kPink(255, 63, 167);
 
 QColor grey(int g) { return QColor(g, g, g); }
 
@@ -74,8 +73,11 @@ QImage drawBlankSquare(int col, int row) {
 QImage drawColouredSquare(int kind) {
     const bool blueGround = kind <= 2;
     const bool up = kind % 2 == 1;
-    const QColor ground = blueGround ? kBlue : kPink;
-    const QColor ink = blueGround ? kPink : kBlue;
+    // The square's sides are the cube's blue and pink.
+    const QColor blue = faceColour(game::start::colour::Blue);
+    const QColor pink = faceColour(game::start::colour::Pink);
+    const QColor ground = blueGround ? blue : pink;
+    const QColor ink = blueGround ? pink : blue;
     QImage img = flatSquare(ground, 1.0f);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "assets/board_art.h"
+#include "assets/face_colours.h"
 #include "assets/picture_book.h"
 #include "assets/textures.h"
 
@@ -15,15 +16,6 @@ namespace tumbrix::assets::detail {
 
 namespace {
 
-// The flat colour of each code inside the shaded rim, [code - 1].
-constexpr std::array<QRgb, 6> kFaceColour{
-    0xff3fa7ff,  // blue
-    0xfffff6d1,  // cream
-    0xff90faff,  // light cyan
-    0xffff3fa7,  // pink
-    0xff44d990,  // green
-    0xffd9b0ff,  // lavender
-};
 // Cream is a shade warmer on the strips, and again on the small right face.
 constexpr QRgb kStripCream = 0xfffff4d2;
 constexpr QRgb kSmallRightCream = 0xfffff4d5;
@@ -37,7 +29,8 @@ constexpr std::array<QRgb, 6> kArrowColour{
 constexpr QRgb kDisplayGround = 0xff643200;  // the face display's dark brown
 constexpr QRgb kEdge = 0xff000000;
 
-QRgb faceColour(int code) { return kFaceColour[static_cast<std::size_t>(code - 1)]; }
+// The flat colour of each code inside the shaded rim.
+QRgb mainColour(int code) { return faceColour(code).rgb(); }
 
 // `c` lightened towards white (k > 0) or darkened towards black (k < 0).
 QRgb tone(QRgb c, float k) {
@@ -152,7 +145,7 @@ constexpr std::array<QSize, 6> kBackArrowSize{
 
 }  // namespace
 
-QImage drawCubeFront(int code) { return squareFace(68, 12.0f, faceColour(code)); }
+QImage drawCubeFront(int code) { return squareFace(68, 12.0f, mainColour(code)); }
 
 QImage drawBlankCube(int grey) { return squareFace(68, 12.0f, qRgb(grey, grey, grey)); }
 
@@ -161,20 +154,20 @@ QImage drawBlankTopStrip(int grey) { return topFace(107, 38, 37, 68, 6.0f, qRgb(
 QImage drawBlankRightStrip(int grey) { return rightFace(38, 106, 37, 68, 6.0f, qRgb(grey, grey, grey), false); }
 
 QImage drawTopStripFace(int code) {
-    const QRgb main = code == kCream ? kStripCream : faceColour(code);
+    const QRgb main = code == kCream ? kStripCream : mainColour(code);
     return topFace(107, 38, 37, 70, 6.0f, main, true, true);
 }
 
 QImage drawRightStripFace(int code) {
-    const QRgb main = code == kCream ? kStripCream : faceColour(code);
+    const QRgb main = code == kCream ? kStripCream : mainColour(code);
     return rightFace(38, 106, 37, 69, 6.0f, main, true);
 }
 
 QImage drawFaceSlot(int slot, int code) {
     switch (slot) {
-    case 1: return squareFace(34, 6.0f, faceColour(code));
-    case 2: return topFace(54, 19, 19, 35, 3.0f, faceColour(code), true, false);
-    case 3: return rightFace(19, 53, 19, 34, 3.0f, code == kCream ? kSmallRightCream : faceColour(code), false);
+    case 1: return squareFace(34, 6.0f, mainColour(code));
+    case 2: return topFace(54, 19, 19, 35, 3.0f, mainColour(code), true, false);
+    case 3: return rightFace(19, 53, 19, 34, 3.0f, code == kCream ? kSmallRightCream : mainColour(code), false);
     case 4: return arrow(33, 25, 0.0f, 1.0f, code);
     case 5: {
         const QSize size = kBackArrowSize[static_cast<std::size_t>(code - 1)];
@@ -186,6 +179,18 @@ QImage drawFaceSlot(int slot, int code) {
 
 QImage drawTargetSquare(int state) {
     return drawColouredSquare(state).scaled(34, 34, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void paintSmallCube(QPainter& p, QPoint at, int front, int top, int right) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawImage(at, drawFaceSlot(2, top));
+    p.drawImage(at + QPoint(36, 0), drawFaceSlot(3, right));
+    p.setPen(QPen(QColor::fromRgb(kEdge), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(at + QPoint(0, 19), QSize(35, 35)));
+    p.drawImage(at + QPoint(1, 20), drawFaceSlot(1, front));
+    p.restore();
 }
 
 namespace {

@@ -10,6 +10,8 @@
 //   strip/right/blank/Y
 
 #include <QImage>
+#include <QPainter>
+#include <QPoint>
 
 namespace tumbrix::assets::detail {
 
@@ -40,5 +42,11 @@ QImage drawBlankRightStrip(int grey);
 
 // The board's square of state 1..4 at half its size, 34 x 34.
 QImage drawTargetSquare(int state);
+
+// The small cube of the target picture, 55 x 55 from `at`, in the colours
+// `front`, `top` and `right`: the top face (slot 2) at `at`, the front
+// (slot 1) in a black frame below it and the right face (slot 3) beside it,
+// as the game screen places them.
+void paintSmallCube(QPainter& p, QPoint at, int front, int top, int right);
 
 }  // namespace tumbrix::assets::detail

@@ -6,18 +6,6 @@
 
 namespace tumbrix::assets::detail {
 
-QColor faceColour(int code) {
-    switch (code) {
-    case 1: return QColor(40, 80, 200);
-    case 2: return QColor(255, 236, 180);
-    case 3: return QColor(150, 232, 244);
-    case 4: return QColor(255, 150, 190);
-    case 5: return QColor(60, 176, 80);
-    case 6: return QColor(196, 168, 240);
-    default: return QColor(160, 160, 160);
-    }
-}
-
 void paintCube(QPainter& p, const QRectF& front, qreal depth, const QColor& frontColour, const QColor& topColour,
                const QColor& rightColour) {
     p.save();

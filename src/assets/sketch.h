@@ -1,7 +1,6 @@
 #pragma once
-// Small drawings the front-end pictures share: the six face colours, a cube
-// seen from the front and a little from above and the right, fat arrows and
-// tinted weaves.
+// Small drawings the front-end pictures share: a cube seen from the front
+// and a little from above and the right, fat arrows and tinted weaves.
 
 #include <QColor>
 #include <QImage>
@@ -9,10 +8,6 @@
 #include <QRectF>
 
 namespace tumbrix::assets::detail {
-
-// The colour of face colour code 1..6: blue, cream, light cyan, pink,
-// green, lavender.
-QColor faceColour(int code);
 
 // A cube whose front face fills `front`; the top and right faces recede by
 // `depth` px up and to the right.

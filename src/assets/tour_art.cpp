@@ -1,7 +1,8 @@
 // The instructions tour's pictures: a still of the game screen during a
-// level-5 game, reduced onto a brown woven ground (tour/gamedemo); the red
-// hand-drawn marker frames laid over it (tour/marker/0 .. 5); and the tour's
-// Next and Close plates (tour/next, tour/close).
+// level-5 game, drawn from the game screen's own pictures and reduced onto a
+// brown woven ground (tour/gamedemo); the red hand-drawn marker frames laid
+// over it (tour/marker/0 .. 5); and the tour's Next and Close plates
+// (tour/next, tour/close).
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
@@ -10,10 +11,14 @@
 #include "assets/background.h"
 #include "assets/bevels.h"
 #include "assets/buttons.h"
+#include "assets/cube_art.h"
 #include "assets/picture_book.h"
 #include "assets/noise.h"
 #include "assets/sketch.h"
 #include "assets/textures.h"
+#include "game/start/face_tables.h"
+#include "game/viewer/six_face_tables.h"
+#include "platform/program_error.h"
 
 namespace tumbrix::assets::detail {
 
@@ -28,47 +33,44 @@ const QColor kPanelBrown(100, 50, 0);
 const QColor kScoreGreen(0, 255, 0);
 const QColor kLavender(227, 227, 255);
 
-// A 3 x 3 board of three-colour cubes part way through a game: front faces
-// by row and column of the board, the top faces of its first row and the
-// right faces of its last column.
-constexpr int kFronts[3][3] = {{1, 4, 2}, {2, 1, 1}, {4, 2, 1}};
-constexpr int kTops[3] = {2, 1, 4};
-constexpr int kRights[3] = {1, 4, 2};
+// The still is a level-5 game part way through: a 3 x 3 board of
+// opposite-pair cubes, each in a state of its own, by row and column.
+constexpr game::PieceKind kPiece = game::PieceKind::OppositePairCube;
+constexpr int kStates[3][3] = {{2, 3, 6}, {5, 1, 2}, {4, 6, 1}};
+constexpr int kTargetState = 2;
+// The cube the tour points at: the first of the board's middle row.
+constexpr int kPointedState = kStates[1][0];
 
 // A picture of the game screen, drawn by its own recipe.
 void drawPicture(QPainter& p, int left, int top, const std::string& key) {
     p.drawImage(left, top, pictureBook().pictures().at(key)());
 }
 
-void drawCell(QPainter& p, const QRect& r, int code) {
-    p.fillRect(r, faceColour(code));
-    bevel(p, r.adjusted(1, 1, -1, -1), 5, 0.9f);
-    p.setPen(QColor(40, 40, 40));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-}
+std::string colourKey(const std::string& family, int code) { return family + std::to_string(code); }
 
+game::start::FaceRow shownFaces(int state) { return game::start::requireFaceRow(kPiece, state); }
+
+// The board as the game screen lays out a 3 x 3 board of cubes: the cells'
+// fronts in their frames, the top faces of the first row above it, the
+// right faces of the last column beside it, and the corner pieces.
 void drawBoard(QPainter& p) {
     drawPicture(p, px(1650), px(1995), "shadow/medium");
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            drawCell(p, QRect(px(795 + 1035 * (col + 1)), px(1020 + 1035 * (row + 1)), 70, 70), kFronts[row][col]);
-
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 60), 1.0));
-    // Top faces above the first row, right faces beside the last column.
-    for (int col = 0; col < 3; ++col) {
-        const QPointF at(px(825 + 1035 * (col + 1)), px(1020 + 1035 - 570));
-        p.setBrush(faceColour(kTops[col]).lighter(112));
-        p.drawPolygon(QPolygonF{{0, 38}, {69, 38}, {107, 0}, {38, 0}}.translated(at));
-    }
     for (int row = 0; row < 3; ++row) {
-        const QPointF at(px(4950), px(480 + 1035 * (row + 1)));
-        p.setBrush(faceColour(kRights[row]).darker(125));
-        p.drawPolygon(QPolygonF{{0, 38}, {38, 0}, {38, 68}, {0, 106}}.translated(at));
+        for (int col = 0; col < 3; ++col) {
+            const QRect cell(px(795 + 1035 * (col + 1)), px(1020 + 1035 * (row + 1)), 70, 70);
+            p.setPen(Qt::black);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(cell.adjusted(0, 0, -1, -1));
+            const int front = shownFaces(kStates[row][col]).front;
+            drawPicture(p, cell.left() + 1, cell.top() + 1, colourKey("cell/front/", front));
+        }
     }
-    p.restore();
+    for (int col = 0; col < 3; ++col)
+        drawPicture(p, px(825 + 1035 * (col + 1)), px(1020 + 1035 - 570),
+                    colourKey("strip/top/", shownFaces(kStates[0][col]).top));
+    for (int row = 0; row < 3; ++row)
+        drawPicture(p, px(4950), px(480 + 1035 * (row + 1)),
+                    colourKey("strip/right/", shownFaces(kStates[row][2]).right));
     for (int m = 2; m <= 4; ++m) drawPicture(p, px(4950), px(465 + 1035 * (m - 1)), "corner");
     for (int left : {3915, 2880}) drawPicture(p, px(left), px(1500), "corner");
 
@@ -154,16 +156,29 @@ void drawScorePanel(QPainter& p) {
     p.drawText(QRect(596, 155, 129, 16), Qt::AlignCenter, QStringLiteral("Shuffling..."));
 }
 
+// The face display showing all six faces of the cube the tour points at,
+// each slot's picture at its place on the game screen, and the target cube.
 void drawFaceDisplayAndTarget(QPainter& p) {
-    // The six faces of the first cube of the board's middle row, the one the
-    // tour points at: cream front and back, blue top and bottom, pink sides.
-    paintArrow(p, QPointF(610, 240), QPointF(632, 240), 8, faceColour(4));
-    paintArrow(p, QPointF(655, 288), QPointF(655, 266), 8, faceColour(1));
-    paintArrow(p, QPointF(720, 200), QPointF(702, 217), 8, faceColour(2));
-    paintCube(p, QRectF(638, 224, 36, 36), 14, faceColour(2), faceColour(1), faceColour(4));
+    const auto faces = game::viewer::sixFaceRow(kPiece, kPointedState);
+    if (!faces) platform::programError("no six faces for state " + std::to_string(kPointedState));
+    struct Slot {
+        int slot;
+        int left, top;  // twips
+    };
+    // The front's frame lies one pixel round its picture.
+    constexpr Slot kSlots[] = {{4, 9000, 3330}, {5, 10410, 2505}, {6, 9690, 3810},
+                               {1, 9645, 3255}, {2, 9630, 2955},  {3, 10170, 2970}};
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(px(9630), px(3240), 35, 35);
+    for (const Slot& s : kSlots) {
+        const int code = (*faces)[static_cast<std::size_t>(s.slot - 1)];
+        drawPicture(p, px(s.left), px(s.top), "face/" + std::to_string(s.slot) + "/" + std::to_string(code));
+    }
 
     text(p, QRect(440, 405, 73, 20), QStringLiteral("Target"), kCream, 16, Qt::AlignHCenter);
-    paintCube(p, QRectF(448, 440, 40, 40), 14, faceColour(1), faceColour(2), faceColour(4));
+    const game::start::FaceRow target = shownFaces(kTargetState);
+    paintSmallCube(p, QPoint(px(6705), px(6465)), target.front, target.top, target.right);
 }
 
 void drawButtonBar(QPainter& p) {
