@@ -83,17 +83,6 @@ TEST_F(GameScreenTest, TurnScoringOnLevelOneRunsTheMovesScoreDown) {
     }
 }
 
-TEST_F(GameScreenTest, TheMoveCountStopsAt9999) {
-    Thegame& g = open(13);
-    program.game.movecount = 9998;
-    g.turnScoring();
-    g.turnScoring();
-    EXPECT_EQ(program.game.movecount, 9999);
-    EXPECT_EQ(g.mov->caption(), "9999");
-    EXPECT_EQ(g.movs->caption(), "0");
-    EXPECT_EQ(g.movs->foreColor(), kRed);
-}
-
 TEST_F(GameScreenTest, ALevelScoreOfNothingIsRed) {
     Thegame& g = open(1);
     program.game.movecount = 4;

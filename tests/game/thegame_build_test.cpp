@@ -18,47 +18,90 @@ TEST_F(GameScreenTest, IsAnEightHundredBySixHundredWindowCaptionedTumbrixII) {
     EXPECT_EQ(testkit::grab(g.screen()).size(), QSize(800, 600));
 }
 
+// The board's columns and rows, left to right and top to bottom.
+constexpr int kColumnLeft[] = {795, 1830, 2865, 3900};
+constexpr int kRowTop[] = {1020, 2055, 3090, 4125};
+
 TEST_F(GameScreenTest, EveryBoardPictureIsBuiltHiddenAndDisabledAtItsCell) {
     Thegame& g = open(0);
+    std::vector<std::string> ownSize;
     for (int x = 1; x <= 4; ++x) {
         for (int y = 1; y <= 4; ++y) {
             const auto& elements = g.f(x, y).elements();
             std::vector<int> numbers;
             for (const auto& [n, p] : elements) {
+                SCOPED_TRACE(g.f(x, y).name() + "(" + std::to_string(n) + ")");
                 numbers.push_back(n);
                 EXPECT_FALSE(p->visible());
                 EXPECT_FALSE(p->enabled());
                 EXPECT_TRUE(p->border());
-                EXPECT_EQ(p->place(), (Place{795 + 1035 * (x - 1), 1020 + 1035 * (y - 1), 1050, 1050}));
-                // Only two pictures of f13 are drawn at their own size.
-                EXPECT_EQ(p->stretch(), !(x == 1 && y == 3 && (n == 14 || n == 15))) << x << y << " " << n;
-                EXPECT_EQ(p->cursor(), n >= 11 && n <= 16 ? "cube" : "");
+                EXPECT_EQ(p->place(), (Place{kColumnLeft[x - 1], kRowTop[y - 1], 1050, 1050}));
+                if (!p->stretch()) ownSize.push_back(g.f(x, y).name() + "(" + std::to_string(n) + ")");
             }
             EXPECT_EQ(numbers, (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24}));
+            // The pointer of a cube front; the blank cube and the squares keep the arrow.
+            for (int n : {11, 12, 13, 14, 15, 16}) EXPECT_EQ(g.f(x, y)[n].cursor(), "cube");
+            for (int n : {10, 20, 21, 22, 23, 24}) EXPECT_EQ(g.f(x, y)[n].cursor(), "");
         }
     }
+    // Every picture is stretched to its cell but two, drawn at their own size.
+    EXPECT_EQ(ownSize, (std::vector<std::string>{"f13(14)", "f13(15)"}));
 }
 
 TEST_F(GameScreenTest, StripsAndCornerPiecesAreBuiltHiddenAtTheirFourByFourPlaces) {
     Thegame& g = open(0);
+    const int topStripLeft[] = {825, 1860, 2895, 3930};
+    const int rightStripTop[] = {480, 1515, 2550, 3585};
     for (int n = 1; n <= 4; ++n) {
         for (int c = 0; c <= 6; ++c) {
-            EXPECT_EQ(g.u(n)[c].place(), (Place{825 + 1035 * (n - 1), 450, 1605, 570}));
-            EXPECT_EQ(g.r(n)[c].place(), (Place{4950, 480 + 1035 * (n - 1), 570, 1590}));
+            EXPECT_EQ(g.u(n)[c].place(), (Place{topStripLeft[n - 1], 450, 1605, 570}));
+            EXPECT_EQ(g.r(n)[c].place(), (Place{4950, rightStripTop[n - 1], 570, 1590}));
             EXPECT_FALSE(g.u(n)[c].visible());
             EXPECT_FALSE(g.r(n)[c].visible());
         }
     }
-    const Place corners[] = {{4950, 465, 570, 570},  {4950, 1500, 570, 570}, {4950, 2535, 570, 570},
-                             {4950, 3570, 570, 570}, {3915, 465, 570, 570},  {2880, 465, 570, 570},
-                             {1845, 465, 570, 570}};
+    // The top strips stand directly above row 1, the right strips beside column 4.
+    EXPECT_EQ(g.u(1)[0].top() + g.u(1)[0].height(), g.f(1, 1)[10].top());
+    EXPECT_EQ(g.r(1)[0].left(), g.f(4, 1)[10].left() + g.f(4, 1)[10].width());
+
+    // Each corner piece closes the seam of the two strips it overlaps, and no other.
+    const char* seams[] = {"u41 r52", "r52 r53", "r53 r54", "r54 r55", "u31 u41", "u21 u31", "u11 u21"};
+    auto overlap = [](const platform::Control& a, const platform::Control& b) {
+        return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() &&
+               a.top() < b.top() + b.height() && b.top() < a.top() + a.height();
+    };
     for (int m = 1; m <= 7; ++m) {
-        EXPECT_EQ(g.repar()[m].place(), corners[m - 1]);
+        SCOPED_TRACE("repar(" + std::to_string(m) + ")");
+        std::string overlapped;
+        for (int n = 1; n <= 4; ++n)
+            if (overlap(g.repar()[m], g.u(n)[0])) overlapped += (overlapped.empty() ? "" : " ") + g.u(n).name();
+        for (int n = 1; n <= 4; ++n)
+            if (overlap(g.repar()[m], g.r(n)[0])) overlapped += (overlapped.empty() ? "" : " ") + g.r(n).name();
+        EXPECT_EQ(overlapped, seams[m - 1]);
+        EXPECT_EQ(g.repar()[m].width(), 570);
+        EXPECT_EQ(g.repar()[m].height(), 570);
         EXPECT_FALSE(g.repar()[m].visible());
         // Corner pieces lie in front of the strips they close.
         EXPECT_TRUE(g.repar()[m].inFrontOf(g.u(4)[6]));
         EXPECT_TRUE(g.repar()[m].inFrontOf(g.r(4)[6]));
     }
+    // Along each edge the pieces stand one cell apart: 1 to 4 down the right
+    // edge, 1 and 5 to 7 leftwards along the top.
+    const int columnStep = g.f(2, 1)[10].left() - g.f(1, 1)[10].left();
+    const int rowStep = g.f(1, 2)[10].top() - g.f(1, 1)[10].top();
+    for (int m : {2, 3, 4}) {
+        EXPECT_EQ(g.repar()[m].left(), g.repar()[1].left()) << m;
+        EXPECT_EQ(g.repar()[m].top(), g.repar()[m - 1].top() + rowStep) << m;
+    }
+    for (int m : {5, 6, 7}) {
+        EXPECT_EQ(g.repar()[m].top(), g.repar()[1].top()) << m;
+        EXPECT_EQ(g.repar()[m].left(), g.repar()[m == 5 ? 1 : m - 1].left() - columnStep) << m;
+    }
+    // A few by place: the top-right corner of the 4x4 board, and the pieces
+    // of the right and top edges that close a 2x2 board.
+    EXPECT_EQ(g.repar()[1].place(), (Place{4950, 465, 570, 570}));
+    EXPECT_EQ(g.repar()[3].place(), (Place{4950, 2535, 570, 570}));
+    EXPECT_EQ(g.repar()[5].place(), (Place{3915, 465, 570, 570}));
 }
 
 TEST_F(GameScreenTest, TheThreeStartButtonsShareOnePlaceWithStrtInFront) {

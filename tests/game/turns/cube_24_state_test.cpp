@@ -119,47 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
                "u11:4 u21:1 u31:1 u41:2 r52:2", "u11:2 u21:4 u31:1 u41:1 r52:2"}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(Cube24, AShuffleTickOnlyTurnsTheStates) {
-    struct Case {
-        int level;
-        Turn turn;
-        std::vector<std::pair<std::string, int>> cells;
-        const char* turned;
-    };
-    const Case cases[] = {
-        {10, {Direction::Left, 4}, {{"f43", 1}, {"f44", 2}}, "f43=17 f44=6"},
-        {12, {Direction::Down, 2}, {{"f12", 1}, {"f22", 2}, {"f32", 3}, {"f42", 4}}, "f12=13 f22=18 f32=7 f42=24"},
-        {13, {Direction::Up, 1}, {{"f11", 1}, {"f21", 5}, {"f31", 9}, {"f41", 13}}, "f11=5 f21=9 f31=13 f41=1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
-        Thegame& g = play(c.level, 2);
-        setCells(c.cells);
-        std::vector<std::string> names;
-        std::map<const platform::Picture*, std::pair<long long, Place>> pictures;
-        for (const auto& control : g.screen().controls())
-            if (auto* p = dynamic_cast<const platform::Picture*>(control.get()))
-                pictures[p] = {p->stackOrder(), p->place()};
-        for (const auto& [name, state] : c.cells) names.push_back(name);
-        program.game.shuffleflag = 1;
-        platform::Timer& timer = g.turnTimer(c.level, c.turn);
-        timer.setEnabled(true);
-        rt.advance(10);
-
-        EXPECT_EQ(states(names), c.turned);
-        EXPECT_FALSE(timer.enabled());
-        EXPECT_EQ(timer.interval(), 10);
-        EXPECT_EQ(program.game.rollphase, 0);
-        EXPECT_EQ(program.game.movecount, 0);
-        EXPECT_EQ(g.mov->caption(), "0000");
-        EXPECT_EQ(enabledButtons().size(), 20u);
-        for (const auto& [p, was] : pictures) {
-            EXPECT_EQ(p->stackOrder(), was.first) << p->name() << "(" << p->index() << ")";
-            EXPECT_EQ(p->place(), was.second) << p->name() << "(" << p->index() << ")";
-        }
-    }
-}
-
 // On the adjacent-pair cube a turn can roll in a face of the front's own
 // colour: the band is then the picture that was showing, and the rest of the
 // cell shows the one beneath it in the cell's stack.

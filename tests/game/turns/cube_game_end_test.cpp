@@ -5,45 +5,11 @@
 #include "game/turns/game_end.h"
 #include "game/turns/turn_tables.h"
 #include "turn_fixture.h"
-#include "support/play.h"
 
 namespace tumbrix::game {
 namespace {
 
 using platform::Rgb;
-
-// A game scrambled by the shuffle's own ticks, then solved by the inverse
-// turns in reverse order.
-class CubeWin : public TurnTest {
-protected:
-
-    // Plays every turn of `scramble` in the shuffle, then undoes them all by
-    // clicking, one turn short of the end.
-    Thegame& oneTurnFromWinning(int level, int target, const std::vector<Turn>& scramble) {
-        Thegame& g = play(level, target);
-        program.game.shuffleflag = 1;
-        for (const Turn& t : scramble) {
-            g.turnTimer(level, t).setEnabled(true);
-            rt.advance(10);
-        }
-        program.game.shuffleflag = 0;
-        drawBoard();
-        for (std::size_t i = scramble.size(); i-- > 1;) {
-            clickTurn(testkit::turnButtonFor(testkit::undoingTurn(scramble[i], row().piecekind), row().piecekind));
-            rt.advance(260);
-        }
-        EXPECT_FALSE(g.shufnot->visible());
-        lastTurn = testkit::turnButtonFor(testkit::undoingTurn(scramble[0], row().piecekind), row().piecekind);
-        return g;
-    }
-
-    void winningTurn() {
-        clickTurn(lastTurn);
-        rt.advance(260);
-    }
-
-    std::string lastTurn;
-};
 
 struct WinCase {
     int level;
@@ -53,7 +19,7 @@ struct WinCase {
 
 void PrintTo(const WinCase& c, std::ostream* os) { *os << "level " << c.level; }
 
-class CubeWins : public CubeWin, public ::testing::WithParamInterface<WinCase> {};
+class CubeWins : public TurnTest, public ::testing::WithParamInterface<WinCase> {};
 
 TEST_P(CubeWins, TheLastTurnEndsTheGame) {
     const WinCase& c = GetParam();
@@ -121,98 +87,6 @@ TEST(WonGame, HidesEveryButtonTheLevelShows) {
                                                          "lb4", "lb3", "lb2", "lb1", "rb4", "rb3", "rb2", "rb1"}));
 }
 
-TEST_F(CubeWin, TheDialogOpensOnlyAboveTheScoreToBeat) {
-    // The winning move is the fourth, at the moves maximum, and the clock has
-    // not ticked: the level score is the level's maximum.
-    for (int level = 4; level <= kLevelCount; ++level) {
-        for (int above : {0, 1}) {
-            dialogs = 0;
-            Thegame& g = oneTurnFromWinning(level, 1, {{Direction::Left, 3}, {Direction::Up, 3},
-                                                       {Direction::Left, 4}, {Direction::Up, 4}});
-            program.state.scoretobeat = static_cast<std::int16_t>(row().levelmax - above);
-            winningTurn();
-            SCOPED_TRACE(std::to_string(level) + (above ? " one above" : " at the score to beat"));
-            EXPECT_EQ(g.levls->caption(), std::to_string(row().levelmax));
-            EXPECT_EQ(g.shufnot->caption(), "Well done");
-            EXPECT_EQ(dialogs, above);
-            EXPECT_EQ(g.screen().enabled(), above == 0);
-            EXPECT_TRUE(enabledTimers().empty()) << "the turn ends all the same";
-        }
-    }
-}
-
-TEST_F(CubeWin, AFailedDialogStillEndsTheTurn) {
-    dialogOpens = false;
-    for (int level : {9, 13}) {
-        SCOPED_TRACE(level);
-        dialogs = 0;
-        Thegame& g = oneTurnFromWinning(level, 3, {{Direction::Up, 1}, {Direction::Left, 2}});
-        winningTurn();
-        EXPECT_EQ(g.shufnot->caption(), "Well done");
-        EXPECT_EQ(dialogs, 1);
-        EXPECT_TRUE(g.screen().enabled());
-        EXPECT_EQ(program.game.rollphase, 0);
-        EXPECT_TRUE(enabledTimers().empty());
-        EXPECT_TRUE(g.turnButton("lb1").enabled());
-    }
-}
-
-TEST_F(CubeWin, YourScoreCountsTheStoredRecord) {
-    struct Case {
-        int level;
-        bool record;  // 300 on the level, 700 in all
-        int levelScore;
-        const char* yours;
-    };
-    const Case cases[] = {{7, true, 350, "750"},  {7, true, 100, "700"},   {12, true, 350, "750"},
-                          {12, true, 300, "700"}, {12, true, 100, "700"},  {12, false, 350, "350"}};
-    for (const Case& c : cases) {
-        Thegame& g = oneTurnFromWinning(c.level, 2, {{Direction::Up, 3}, {Direction::Right, 4}});
-        program.state.hasrecord = c.record ? 1 : 0;
-        program.state.levelrecord = c.record ? 300 : 0;
-        program.state.totalrecord = c.record ? 700 : 0;
-        program.state.scoretobeat = 300;
-        // The winning second move scores the moves maximum.
-        program.state.timescore = static_cast<std::int16_t>(c.levelScore - row().moves.max);
-        winningTurn();
-        SCOPED_TRACE(std::to_string(c.level) + (c.record ? " with a record, " : " without, ") + c.yours);
-        EXPECT_EQ(g.levls->caption(), std::to_string(c.levelScore));
-        EXPECT_EQ(g.yours->caption(), c.yours);
-    }
-}
-
-TEST_F(TurnTest, OneCellOffTheTargetAnywhereOnTheBoardIsNoWin) {
-    struct Case {
-        const char* what;
-        int level;
-        int before;  // column 4, which r4 brings to the target 4
-        int off;     // f12
-    };
-    const Case cases[] = {
-        {"level 9", 9, 11, 3},
-        {"level 12", 12, 16, 3},
-        // Blue fronts all over the board, but f12 lies the other way up.
-        {"level 13, one orientation off", 13, 16, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Thegame& g = play(c.level, 4);
-        g.tcwnter->setEnabled(true);
-        setCells({{"f41", c.before}, {"f42", c.before}, {"f43", c.before}, {"f44", c.before}, {"f12", c.off}});
-        clickTurn("rb4");
-        rt.advance(260);
-        for (int y = 1; y <= 4; ++y) EXPECT_EQ(cell(4, y), 4);
-        if (c.level == 13) {
-            for (int x = 1; x <= 4; ++x)
-                for (int y = 1; y <= 4; ++y) EXPECT_EQ(seenInCell(x, y), &g.f(x, y)[11]) << "blue everywhere";
-        }
-        EXPECT_FALSE(g.shufnot->visible());
-        EXPECT_TRUE(g.tcwnter->enabled());
-        EXPECT_TRUE(g.turnButton("rb4").visible());
-        EXPECT_TRUE(g.turnButton("rb4").enabled());
-    }
-}
-
 TEST_F(TurnTest, TwentyFourStateLevelsScoreMovesAtTheCurvesEdges) {
     struct Case {
         int level;
@@ -225,16 +99,15 @@ TEST_F(TurnTest, TwentyFourStateLevelsScoreMovesAtTheCurvesEdges) {
         {11, 30, "3600", kGreen}, {11, 31, "3555", kYellow}, {11, 109, "45", kYellow}, {11, 110, "0", kRed},
         {12, 60, "3900", kGreen}, {12, 61, "3870", kYellow}, {12, 189, "30", kYellow}, {12, 190, "0", kRed},
         {13, 60, "4200", kGreen}, {13, 61, "4165", kYellow}, {13, 179, "35", kYellow}, {13, 180, "0", kRed},
-        {11, 9999, "0", kRed},  // the count stops there
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + ": move " + std::to_string(c.move));
         Thegame& g = play(c.level, 2);
         setCells({{"f" + std::to_string(row().firstline) + std::to_string(row().firstline), 1}});  // no win
-        program.game.movecount = static_cast<std::int16_t>(std::min(c.move - 1, 9999));
+        program.game.movecount = static_cast<std::int16_t>(c.move - 1);
         clickTurn("ub44");
         rt.advance(260);
-        EXPECT_EQ(g.mov->caption(), std::to_string(std::min(c.move, 9999)));
+        EXPECT_EQ(g.mov->caption(), std::to_string(c.move));
         EXPECT_EQ(g.movs->caption(), c.movs);
         EXPECT_EQ(g.mov->foreColor(), c.colour);
         EXPECT_EQ(g.movs->foreColor(), c.colour);

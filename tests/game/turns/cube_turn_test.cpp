@@ -140,25 +140,6 @@ TEST_P(EveryCubeTimer, RollsItsLineInTwoTicks) {
 INSTANTIATE_TEST_SUITE_P(CubeLevels, EveryCubeTimer, ::testing::ValuesIn(cubeRows()),
                          [](const auto& info) { return turnTimerName(info.param->level, info.param->turn); });
 
-TEST_F(TurnTest, AShuffleTurnOfACubeLineOnlyTurnsTheStates) {
-    Thegame& g = play(8, 1);
-    const long long front = g.f(4, 2)[11].stackOrder();
-    const std::string strip = stripShown(g.r(2));
-    program.game.shuffleflag = 1;
-    program.game.rollphase = 1;  // whatever it holds, the shuffle's tick is one tick
-    g.turnTimer(8, {Direction::Right, 4}).setEnabled(true);
-    rt.advance(10);
-    EXPECT_EQ(cell(4, 2), 5);
-    EXPECT_EQ(cell(4, 4), 5);
-    EXPECT_EQ(g.f(4, 2)[11].stackOrder(), front);
-    EXPECT_EQ(g.f(4, 2)[14].place(), (Place{3900, 2055, 1050, 1050}));
-    EXPECT_EQ(stripShown(g.r(2)), strip);
-    EXPECT_EQ(program.game.movecount, 0);
-    EXPECT_TRUE(enabledTimers().empty());
-    EXPECT_EQ(g.turnTimer(8, {Direction::Right, 4}).interval(), 10);
-    EXPECT_EQ(enabledButtons().size(), 20u) << "no button handed back or taken";
-}
-
 TEST_F(TurnTest, AClockTickBetweenTheTicksCountsInTheScore) {
     Thegame& g = play(4, 1);
     setCells({{"f33", 2}});

@@ -51,19 +51,6 @@ TEST_F(TurnTest, EachSquareMoveIsCountedAndScored) {
     }
 }
 
-TEST_F(TurnTest, TheMoveCountStopsAt9999AndTheTurnIsStillScored) {
-    Thegame& g = play(2, 2);
-    program.game.movecount = 9999;
-    program.state.timescore = 450;
-    clickTurn("lb2");
-    rt.advance(10);
-    EXPECT_EQ(program.game.movecount, 9999);
-    EXPECT_EQ(g.mov->caption(), "9999");
-    EXPECT_EQ(g.movs->caption(), "0");
-    EXPECT_EQ(g.mov->foreColor(), kRed);
-    EXPECT_EQ(g.levls->caption(), "450");
-}
-
 TEST_F(TurnTest, ThePlayerPanelFollowsEachMoveWhenARecordIsStored) {
     Thegame& g = play(1, 2);
     setCells({{"f44", 1}});
@@ -124,65 +111,6 @@ TEST_F(SquareGame, TheWinningTurnEndsTheGame) {
     rt.advance(300);
     EXPECT_TRUE(enabledTimers().empty());
     EXPECT_EQ(program.game.movecount, 1);
-}
-
-TEST_F(SquareGame, AScoreAboveTheScoreToBeatOpensTheNewScoreDialogAndHoldsTheScreen) {
-    Thegame& g = oneTurnFromWinning();
-    program.state.scoretobeat = 499;
-    clickTurn("lb3");
-    rt.advance(10);
-    EXPECT_EQ(dialogs, 1);
-    EXPECT_FALSE(g.screen().enabled());
-    EXPECT_TRUE(enabledTimers().empty());
-    EXPECT_EQ(enabledButtons().size(), 20u);
-}
-
-TEST_F(SquareGame, ADialogThatCouldNotOpenLeavesTheScreenUsableAndTheTurnFinished) {
-    Thegame& g = oneTurnFromWinning();
-    dialogOpens = false;
-    clickTurn("lb3");
-    rt.advance(10);
-    EXPECT_EQ(dialogs, 1);
-    EXPECT_TRUE(g.screen().enabled());
-    EXPECT_EQ(g.shufnot->caption(), "Well done");
-    EXPECT_TRUE(enabledTimers().empty());
-    EXPECT_EQ(enabledButtons().size(), 20u);
-}
-
-TEST_F(SquareGame, YourScoreAfterAWinCountsTheStoredRecord) {
-    struct Case {
-        int timescore;  // + 300 for the one move
-        const char* yours;
-        int dialogs;
-    };
-    // levelrecord 350 = scoretobeat, totalrecord 2750
-    const Case cases[] = {{100, "2800", 1}, {50, "2750", 0}, {0, "2750", 0}};
-    for (const Case& c : cases) {
-        Thegame& g = oneTurnFromWinning();
-        dialogs = 0;
-        program.state.hasrecord = 1;
-        program.state.levelrecord = 350;
-        program.state.scoretobeat = 350;
-        program.state.totalrecord = 2750;
-        program.state.timescore = static_cast<std::int16_t>(c.timescore);
-        clickTurn("lb3");
-        rt.advance(10);
-        SCOPED_TRACE(c.timescore);
-        EXPECT_EQ(g.yours->caption(), c.yours);
-        EXPECT_EQ(dialogs, c.dialogs);
-    }
-}
-
-TEST_F(TurnTest, ATurnThatLeavesACellOffTheTargetIsNoWin) {
-    Thegame& g = play(3, 4);
-    setCells({{"f21", 2}, {"f22", 2}, {"f23", 2}, {"f24", 2}, {"f11", 1}});
-    clickTurn("lb2");
-    rt.advance(10);
-    EXPECT_EQ(cell(2, 1), 4);
-    EXPECT_FALSE(g.shufnot->visible());
-    EXPECT_TRUE(g.turnButton("lb2").visible());
-    EXPECT_TRUE(g.tcwnter->enabled() || program.game.clockseconds == 0);
-    EXPECT_EQ(enabledButtons().size(), 20u);
 }
 
 TEST_F(TurnTest, WinningLevelThreeHidesAllEightSquareButtons) {

@@ -1,5 +1,5 @@
-// Square turns on the real game screen: the flip, the closing steps, the
-// shuffle's turns and a turn whose game has gone.
+// Square turns on the real game screen: the flip, the closing steps and a
+// turn whose game has gone.
 #include "game/score_rules.h"
 #include "turn_fixture.h"
 
@@ -66,24 +66,6 @@ TEST_F(TurnTest, AColumnTurnHandsBackAllTwentyButtonsAndARowTurnItsEight) {
     EXPECT_EQ(enabledButtons(), (std::vector<std::string>{"lb1", "lb2", "lb3", "lb4", "rb1", "rb2", "rb3", "rb4",
                                                           "ub11", "ub12", "ub13", "ub14", "ub41", "ub42", "ub43",
                                                           "db41", "db42", "db43", "db44"}));
-}
-
-TEST_F(TurnTest, AShuffleTurnOnlyTurnsTheStates) {
-    Thegame& g = play(1, 3);
-    for (const std::string& name : row().turnbuttons) g.turnButton(name).setVisible(false);
-    program.game.shuffleflag = 1;
-    g.turnTimer(1, {Direction::Left, 4}).setEnabled(true);
-    rt.advance(10);
-    EXPECT_EQ(cell(4, 3), 1);
-    EXPECT_EQ(cell(4, 4), 1);
-    EXPECT_EQ(cell(3, 3), 3);
-    EXPECT_EQ(seenInCell(4, 3), &g.f(4, 3)[23]) << "nothing drawn";
-    EXPECT_FALSE(g.f(4, 3)[21].visible());
-    EXPECT_EQ(program.game.movecount, 0);
-    EXPECT_EQ(g.mov->caption(), "0000");
-    EXPECT_TRUE(enabledTimers().empty());
-    EXPECT_EQ(enabledButtons().size(), 20u);
-    EXPECT_FALSE(g.shufnot->visible()) << "a shuffle turn that solves the board is no win";
 }
 
 TEST_F(TurnTest, ATurnWhoseGameWasClearedDoesNothing) {

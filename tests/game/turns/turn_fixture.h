@@ -10,6 +10,7 @@
 #include "game/start/two_sided_square.h"
 #include "game/turn_button_table.h"
 #include "game/game_fixture.h"
+#include "support/play.h"
 
 namespace tumbrix::game {
 
@@ -104,6 +105,35 @@ protected:
             if (p->visible() && (!front || p->inFrontOf(*front))) front = p;
         return front ? strip.name() + ":" + std::to_string(front->index()) : strip.name() + ":none";
     }
+
+    // Opens `level` with every cell in `target`, lets the shuffle's own ticks
+    // make every turn of `scramble`, then undoes them all by clicking, one
+    // turn short of the end; winningTurn() makes that last turn.
+    Thegame& oneTurnFromWinning(int level, int target, const std::vector<Turn>& scramble) {
+        Thegame& g = play(level, target);
+        program.game.shuffleflag = 1;
+        for (const Turn& t : scramble) {
+            g.turnTimer(level, t).setEnabled(true);
+            rt.advance(10);
+        }
+        program.game.shuffleflag = 0;
+        drawBoard();
+        const PieceKind kind = row().piecekind;
+        for (std::size_t i = scramble.size(); i-- > 1;) {
+            clickTurn(testkit::turnButtonFor(testkit::undoingTurn(scramble[i], kind), kind));
+            rt.advance(260);
+        }
+        EXPECT_FALSE(g.shufnot->visible());
+        lastTurn = testkit::turnButtonFor(testkit::undoingTurn(scramble[0], kind), kind);
+        return g;
+    }
+
+    void winningTurn() {
+        clickTurn(lastTurn);
+        rt.advance(260);
+    }
+
+    std::string lastTurn;
 
     std::vector<std::string> enabledButtons() {
         std::vector<std::string> out;

@@ -12,9 +12,6 @@
 namespace tumbrix::game::turns {
 namespace {
 
-int cellLeft(int x) { return 795 + 1035 * (x - 1); }
-int cellTop(int y) { return 1020 + 1035 * (y - 1); }
-
 std::string label(const TurnRow& row) { return turnTimerName(row.level, row.turn); }
 
 TEST(TurnRows, EveryTimerOfEveryLevelHasOneRow) {
@@ -46,43 +43,58 @@ TEST(TurnRows, CellsAreTheLinesBoardCellsInOrderEachWithItsOwnWord) {
     }
 }
 
-TEST(TurnRows, BandsLieInsideTheCellAtTheEdgeTheFacesComeFrom) {
+// Where each line lies and where a new face rolls in: at the far edge of
+// the cell for l and u, at the line's own edge for r and d.
+TEST(TurnRows, BandsLieAtTheEdgeTheFacesComeFrom) {
+    struct Lines {
+        Direction direction;
+        int full[4];  // Left of columns 1..4, Top of rows 1..4
+        int band[4];
+    };
+    const Lines lines[] = {
+        {Direction::Left, {795, 1830, 2865, 3900}, {1495, 2530, 3565, 4600}},
+        {Direction::Right, {795, 1830, 2865, 3900}, {795, 1830, 2865, 3900}},
+        {Direction::Up, {1020, 2055, 3090, 4125}, {1720, 2755, 3790, 4825}},
+        {Direction::Down, {1020, 2055, 3090, 4125}, {1020, 2055, 3090, 4125}},
+    };
     for (const TurnRow& row : turnRows()) {
         SCOPED_TRACE(label(row));
-        const int full = row.column() ? cellLeft(row.turn.line) : cellTop(row.turn.line);
-        EXPECT_EQ(row.full, full);
-        const bool farEdge = row.turn.direction == Direction::Left || row.turn.direction == Direction::Up;
-        EXPECT_EQ(row.band, farEdge ? full + 700 : full);
-        EXPECT_GE(row.band, full);
-        EXPECT_LE(row.band + kBandSize, full + kCellSize);
+        for (const Lines& l : lines) {
+            if (l.direction != row.turn.direction) continue;
+            EXPECT_EQ(row.full, l.full[row.turn.line - 1]);
+            EXPECT_EQ(row.band, l.band[row.turn.line - 1]);
+        }
     }
-    const int lBands[] = {1495, 2530, 3565, 4600};
-    const int uBands[] = {1720, 2755, 3790, 4825};
-    for (int n = 1; n <= 4; ++n) {
-        EXPECT_EQ(turnRow(9, {Direction::Left, n}).band, lBands[n - 1]);
-        EXPECT_EQ(turnRow(9, {Direction::Up, n}).band, uBands[n - 1]);
-        EXPECT_EQ(turnRow(9, {Direction::Right, n}).band + kBandSize, lBands[n - 1] - 350);
-    }
+    EXPECT_EQ(kBandSize, 350);
+    EXPECT_EQ(kCellSize, 1050);
 }
 
-TEST(TurnRows, OnlyEdgeTurnsOfCubesBringStripsUpToDate) {
-    for (const TurnRow& row : turnRows()) {
-        SCOPED_TRACE(label(row));
-        const LevelRow& level = levelRow(row.level);
-        const bool topRow = !row.column() && row.turn.line == level.firstline;
-        const bool lastColumn = row.column() && row.turn.line == 4;
-        EXPECT_EQ(row.cornerpiece, level.cornerpiece);
-        if (!level.isCube() || !(topRow || lastColumn)) {
-            EXPECT_TRUE(row.strips.empty());
-            continue;
+// A column turn keeps every top face and a row turn every right face, so
+// only the top row and column 4 of a cube board bring strips up to date.
+TEST(TurnRows, OnlyTheTopRowAndColumnFourOfACubeBoardBringStripsUpToDate) {
+    struct Level {
+        int level;
+        const char* edgeTurns;  // in the level's turn order
+        int cornerpiece;
+    };
+    const Level levels[] = {
+        {1, "", 0},            {2, "", 0},            {3, "", 0},            {4, "l4 u3", 3},
+        {5, "l4 u2", 2},       {6, "l4 u1", 1},       {7, "l4 r4 u3 d3", 3}, {8, "l4 r4 u2 d2", 2},
+        {9, "l4 r4 u1 d1", 1}, {10, "l4 r4 u3 d3", 3}, {11, "l4 r4 u2 d2", 2}, {12, "l4 r4 u1 d1", 1},
+        {13, "l4 r4 u1 d1", 1},
+    };
+    for (const Level& l : levels) {
+        SCOPED_TRACE("level " + std::to_string(l.level));
+        std::string edgeTurns;
+        for (const Turn& turn : levelRow(l.level).turnset) {
+            const TurnRow& row = turnRow(l.level, turn);
+            EXPECT_EQ(row.cornerpiece, l.cornerpiece) << label(row);
+            if (row.strips.empty()) continue;
+            edgeTurns += (edgeTurns.empty() ? "" : " ") + turnName(turn);
+            // One strip for each cell of the line.
+            EXPECT_EQ(row.strips.size(), row.cells.size()) << label(row);
         }
-        ASSERT_EQ(row.strips.size(), row.cells.size());
-        for (std::size_t i = 0; i < row.strips.size(); ++i) {
-            const EdgeStrip& s = row.strips[i];
-            EXPECT_EQ(s.cell, i);
-            EXPECT_EQ(s.family, topRow ? StripFamily::Top : StripFamily::Right);
-            EXPECT_EQ(s.place, topRow ? row.cells[i].x : row.cells[i].y);
-        }
+        EXPECT_EQ(edgeTurns, l.edgeTurns);
     }
 }
 
@@ -143,15 +155,25 @@ TEST(TurnRows, TheLevelsOwnCubeButtonsKeepTheCubeOrder) {
     for (const Turn& turn : levelRow(10).turnset) EXPECT_EQ(turnRow(10, turn).handBack, listA) << turnName(turn);
 }
 
-// The edge lines of the six-colour and adjacent-pair boards: the strips each
-// brings up to date, with the cell whose face it shows, then the corner.
-TEST(TurnRows, EdgeTurnsOfTheTwentyFourStateBoards) {
+// Edge lines of every kind of cube board: the strips each brings up to
+// date, with the cell whose face it shows, then the corner.
+TEST(TurnRows, EdgeTurnsOfEveryCubeBoard) {
     struct Edge {
         int level;
         Turn turn;
         const char* strips;
     };
     const Edge edges[] = {
+        {4, {Direction::Up, 3}, "u31(f33) u41(f43) repar(3)"},
+        {4, {Direction::Left, 4}, "r54(f43) r55(f44) repar(3)"},
+        {4, {Direction::Up, 4}, ""},
+        {4, {Direction::Left, 3}, ""},
+        {5, {Direction::Up, 2}, "u21(f22) u31(f32) u41(f42) repar(2)"},
+        {6, {Direction::Left, 4}, "r52(f41) r53(f42) r54(f43) r55(f44) repar(1)"},
+        {7, {Direction::Down, 3}, "u31(f33) u41(f43) repar(3)"},
+        {8, {Direction::Right, 4}, "r53(f42) r54(f43) r55(f44) repar(2)"},
+        {8, {Direction::Right, 3}, ""},
+        {9, {Direction::Up, 1}, "u11(f11) u21(f21) u31(f31) u41(f41) repar(1)"},
         {10, {Direction::Down, 3}, "u31(f33) u41(f43) repar(3)"},
         {10, {Direction::Right, 4}, "r54(f43) r55(f44) repar(3)"},
         {10, {Direction::Down, 4}, ""},

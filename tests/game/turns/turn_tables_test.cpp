@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "game/start/face_tables.h"
@@ -49,52 +52,63 @@ TEST(TurnTables, TheSquareFlipsByItsTwoTables) {
     }
 }
 
-// Rotation rule on all six faces: a turn carries four faces one place
-// round the axis of its line and keeps the two on the axis.
-void expectRotationRule(PieceKind kind, Direction d, int s) {
-    enum { Front, Top, Right, Left, Back, Bottom };
-    const viewer::SixFaceRow before = *viewer::sixFaceRow(kind, s);
-    const viewer::SixFaceRow after = *viewer::sixFaceRow(kind, turned(kind, d, s));
-    viewer::SixFaceRow expected = before;
-    switch (d) {
-    case Direction::Left:  // the right face comes to the front
-        expected[Front] = before[Right];
-        expected[Left] = before[Front];
-        expected[Back] = before[Left];
-        expected[Right] = before[Back];
-        break;
-    case Direction::Right:
-        expected[Front] = before[Left];
-        expected[Right] = before[Front];
-        expected[Back] = before[Right];
-        expected[Left] = before[Back];
-        break;
-    case Direction::Up:  // the bottom face comes to the front
-        expected[Front] = before[Bottom];
-        expected[Top] = before[Front];
-        expected[Back] = before[Top];
-        expected[Bottom] = before[Back];
-        break;
-    case Direction::Down:
-        expected[Front] = before[Top];
-        expected[Bottom] = before[Front];
-        expected[Back] = before[Bottom];
-        expected[Top] = before[Back];
-        break;
+// Every cube turn gives another orientation of the same cube: four faces
+// move one place round the axis of the line and the two on the axis stay.
+TEST(TurnTables, EveryCubeTurnFollowsTheRotationRule) {
+    using viewer::SixFaceRow;
+    enum Slot { Front, Top, Right, Left, Back, Bottom };
+    struct Rotation {
+        Direction direction;
+        std::array<Slot, 6> from;  // the slot whose face each slot shows after the turn
+    };
+    const Rotation rotations[] = {
+        {kL, {Right, Top, Back, Front, Left, Bottom}},  // the right face comes to the front
+        {kR, {Left, Top, Front, Back, Right, Bottom}},  // the left face comes to the front
+        {kU, {Bottom, Front, Right, Left, Top, Back}},  // the bottom face comes to the front
+        {kD, {Top, Back, Right, Left, Bottom, Front}},  // the top face comes to the front
+    };
+    struct Cube {
+        const char* name;
+        PieceKind kind;
+        int states;
+        std::string directions;  // the ways it turns
+    };
+    const Cube cubes[] = {
+        {"opposite-pair", PieceKind::OppositePairCube, 6, "lu"},
+        {"mixed-pair", PieceKind::MixedPairCube, 12, "lrud"},
+        {"six-colour", PieceKind::SixColourCube, 24, "lrud"},
+        {"adjacent-pair", PieceKind::AdjacentPairCube, 24, "lrud"},
+    };
+    for (const Cube& cube : cubes) {
+        for (const Rotation& rotation : rotations) {
+            const char d = static_cast<char>(rotation.direction);
+            SCOPED_TRACE(std::string(cube.name) + " " + d);
+            const TurnTable table = cubeTurnTable(cube.kind, rotation.direction);
+            if (cube.directions.find(d) == std::string::npos) {
+                EXPECT_TRUE(table.empty());
+                continue;
+            }
+            ASSERT_EQ(table.size(), static_cast<std::size_t>(cube.states));
+            for (int s = 1; s <= cube.states; ++s) {
+                const SixFaceRow before = *viewer::sixFaceRow(cube.kind, s);
+                const int now = turned(cube.kind, rotation.direction, s);
+                const std::optional<SixFaceRow> after = viewer::sixFaceRow(cube.kind, now);
+                ASSERT_TRUE(after.has_value()) << "from " << s;
+                SixFaceRow expected;
+                for (std::size_t slot = 0; slot < expected.size(); ++slot) expected[slot] = before[rotation.from[slot]];
+                EXPECT_EQ(*after, expected) << "from " << s;
+            }
+        }
     }
-    EXPECT_EQ(after, expected) << static_cast<char>(d) << " on " << s;
 }
 
 TEST(TurnTables, OppositePairTurnsSwapThreePairsAndAlwaysChangeTheFront) {
     const PieceKind kind = PieceKind::OppositePairCube;
-    EXPECT_TRUE(cubeTurnTable(kind, kR).empty());
-    EXPECT_TRUE(cubeTurnTable(kind, kD).empty());
     for (Direction d : {kL, kU}) {
         EXPECT_EQ(cycleLengths(kind, d), (std::multiset<int>{2, 2, 2}));
         for (int s = 1; s <= 6; ++s) {
             EXPECT_EQ(turned(kind, d, turned(kind, d, s)), s);
             EXPECT_NE(facesOf(kind, turned(kind, d, s)).front, facesOf(kind, s).front) << s;
-            expectRotationRule(kind, d, s);
         }
     }
 }
@@ -107,7 +121,6 @@ TEST(TurnTables, MixedPairTurnsAreThreeFourCyclesUndoneByTheOppositeTurn) {
         EXPECT_EQ(turned(kind, kL, turned(kind, kR, s)), s);
         EXPECT_EQ(turned(kind, kD, turned(kind, kU, s)), s);
         EXPECT_EQ(turned(kind, kU, turned(kind, kD, s)), s);
-        for (Direction d : {kL, kR, kU, kD}) expectRotationRule(kind, d, s);
     }
 }
 
@@ -149,7 +162,6 @@ TEST_P(TwentyFourStates, EachTableIsSixCyclesOfFourUndoneByTheOppositeTurn) {
         EXPECT_EQ(turned(kind, kL, turned(kind, kR, s)), s);
         EXPECT_EQ(turned(kind, kD, turned(kind, kU, s)), s);
         EXPECT_EQ(turned(kind, kU, turned(kind, kD, s)), s);
-        for (Direction d : {kL, kR, kU, kD}) expectRotationRule(kind, d, s);
     }
     // One worked state each way, and the last state.
     EXPECT_EQ((std::vector<int>{turned(kind, kL, 1), turned(kind, kR, 1), turned(kind, kU, 1), turned(kind, kD, 1)}),

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "game/start/face_tables.h"
-#include "game/turns/turn_tables.h"
 
 namespace tumbrix::game::viewer {
 namespace {
@@ -45,24 +44,6 @@ std::vector<SixFaceRow> rowsOf(PieceKind kind, int states) {
     return rows;
 }
 
-// The faces after a turn of the row's line: u carries bottom to front, front
-// to top, top to back and back to bottom; l carries right to front, front to
-// left, left to back and back to right. d and r undo them.
-SixFaceRow turnedUp(const SixFaceRow& r) {
-    return {r[Bottom], r[Front], r[Right], r[Left], r[Top], r[Back]};
-}
-SixFaceRow turnedLeft(const SixFaceRow& r) {
-    return {r[Right], r[Top], r[Back], r[Front], r[Left], r[Bottom]};
-}
-
-// d undoes u, and r undoes l: three turns the other way.
-SixFaceRow turned(SixFaceRow row, Direction direction) {
-    const bool up = direction == Direction::Up || direction == Direction::Down;
-    const int times = direction == Direction::Up || direction == Direction::Left ? 1 : 3;
-    for (int i = 0; i < times; ++i) row = up ? turnedUp(row) : turnedLeft(row);
-    return row;
-}
-
 class SixFaceTable : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(SixFaceTable, ExtendsTheStartsTableRowByRowWithNoTwoStatesAlike) {
@@ -91,38 +72,6 @@ TEST_P(SixFaceTable, OppositeSlotsHoldPartners) {
             }
         }
     }
-}
-
-// Turning a cube gives another orientation of the same cube: every row,
-// turned up or left, is a row of its table.
-TEST_P(SixFaceTable, EveryTurnedRowIsARowOfTheTable) {
-    const KindCase& k = GetParam();
-    const std::vector<SixFaceRow> rows = rowsOf(k.kind, k.states);
-    const std::set<SixFaceRow> all(rows.begin(), rows.end());
-    for (const SixFaceRow& row : rows) {
-        EXPECT_TRUE(all.contains(turnedUp(row)));
-        EXPECT_TRUE(all.contains(turnedLeft(row)));
-    }
-}
-
-// Each turn table of the kind carries every state to the one whose row is
-// the old row turned.
-TEST_P(SixFaceTable, EveryTurnTableFollowsTheRotationRule) {
-    const KindCase& k = GetParam();
-    int tables = 0;
-    for (Direction d : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
-        const turns::TurnTable table = turns::cubeTurnTable(k.kind, d);
-        if (table.empty()) continue;
-        ++tables;
-        ASSERT_EQ(table.size(), static_cast<std::size_t>(k.states));
-        for (int s = 1; s <= k.states; ++s) {
-            const std::optional<SixFaceRow> after = sixFaceRow(k.kind, table[static_cast<std::size_t>(s - 1)]);
-            ASSERT_TRUE(after.has_value()) << static_cast<char>(d) << " from " << s;
-            EXPECT_EQ(*after, turned(*sixFaceRow(k.kind, s), d)) << static_cast<char>(d) << " from " << s;
-        }
-    }
-    // The opposite-pair cube turns only l and u; every other cube all four ways.
-    EXPECT_EQ(tables, k.kind == PieceKind::OppositePairCube ? 2 : 4);
 }
 
 TEST_P(SixFaceTable, StatesWithoutARowGiveNone) {
