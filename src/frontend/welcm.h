@@ -51,7 +51,8 @@ public:
 
     platform::Label* ii = nullptr;
     platform::Label* intro = nullptr;
-    // Says, when the score file cannot be used, that scores will not be kept.
+    // Says, when the score file cannot be used, that scores will not be kept,
+    // and where a damaged score file was kept.
     platform::Label* scorenote = nullptr;
 
     platform::Button* quit = nullptr;
@@ -84,7 +85,7 @@ private:
     void buildQuitBox();
     void buildSoundsAndTimers();
     bool soundOn() const;
-    // The first-run test of the score file, and the note when it cannot be used.
+    // The first-run test of the score file, and its note.
     void prepareScoreFile();
     // Reads what a level button needs of the score file.
     void scanScores(int level);
