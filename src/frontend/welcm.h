@@ -49,7 +49,8 @@ public:
 
     platform::Label* ii = nullptr;     // "II" after the title word
     platform::Label* intro = nullptr;  // the few lines that tell what the game is
-    // Says, when the score file cannot be used, that scores will not be kept.
+    // Says, when the score file cannot be used, that scores will not be kept,
+    // and where a damaged score file was kept.
     platform::Label* scorenote = nullptr;
 
     platform::Button* quit = nullptr;       // Quit: asks with the quit box
@@ -76,7 +77,7 @@ private:
     void buildLevelButtons();
     void buildSoundsAndTimers();
     bool soundOn() const;
-    // The first-run test of the score file, and the note when it cannot be used.
+    // The first-run test of the score file, and its note.
     void prepareScoreFile();
     // Reads what a level button needs of the score file.
     void scanScores(int level);

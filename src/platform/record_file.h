@@ -16,8 +16,10 @@ public:
 
     explicit RecordFile(std::filesystem::path path, int recordLength = kDefaultRecordLength);
 
-    // Opens the file for reading and writing, creating it when missing.
-    [[nodiscard]] bool open();
+    // Reading needs only read access: a read-only file, or one in a
+    // read-only folder, reads. Writing creates the file when missing.
+    enum class Access { Read, ReadWrite };
+    [[nodiscard]] bool open(Access access);
 
     // Record numbers count from 1. A record that starts at or beyond the end
     // of the file reads as the empty text. A record whose length or text is cut
@@ -25,6 +27,8 @@ public:
     // damaged() tells it apart from a file that cannot be read.
     [[nodiscard]] bool read(int record, std::string& text);
     bool damaged() const { return damaged_; }
+    // The size of the open file in bytes, or -1 when it cannot be told.
+    std::streamoff size();
 
     // Writes the whole record: length, text, and zero bytes to its end.
     // A text too long for the record is an error and writes nothing.
@@ -32,11 +36,10 @@ public:
 
     void close();
 
-    // Replaces the whole file by `records` (record 1 first) in one step: they
-    // go to a new file beside it, which is flushed to the disk and renamed
-    // over the old one, so a failure at any point leaves the old file as it
-    // was. Closes the file first when it is open. Writes nothing when a text
-    // is too long for a record.
+    // Replaces the whole file by `records` (record 1 first) in one step, as
+    // replaceFile does (file_replace.h): a failure at any point leaves the
+    // old file as it was. Closes the file first when it is open. Writes
+    // nothing when a text is too long for a record.
     [[nodiscard]] bool replaceAll(const std::vector<std::string>& records);
 
     // What went wrong, for the last call that returned false.

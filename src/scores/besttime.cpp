@@ -192,8 +192,8 @@ void Besttime::Form_Load() {
         return;
     }
     if (damaged > 0)
-        showFileNote("Some records of the score file were damaged. They are shown as free places and will be "
-                     "written over.");
+        showFileNote("Some records of the score file are damaged. They are shown as free places, and the file is "
+                     "kept aside before they are written over.");
 
     for (const std::string& name : table.storedNames()) namelist->addItem(name);
 

@@ -36,6 +36,9 @@ public:
     void topThreeOfLevel(int level);
     void topThreeInTotal();
 
+    // Tells the player something about the score file in the window's note.
+    void showFileNote(const std::string& text);
+
     // Client widths. The window's frame takes 3 pixels each side, so the
     // narrow window is 5475 twips wide outside and shows the left half only.
     // Built wide, the client area is 9900; "Select Name And Click Here" sets
@@ -61,7 +64,8 @@ public:
     std::array<platform::Label*, 14> timeValue{};   // time scores: lb22 .. lb215
     std::array<platform::Label*, 14> movesValue{};  // moves scores: lb32 .. lb315
     std::array<platform::Label*, 14> levelValue{};  // level scores: lb42 .. lb415
-    // A score file that cannot be read or written is told here.
+    // A score file that cannot be read or written, or was kept aside, is
+    // told here.
     platform::Frame* filenote = nullptr;
     platform::Label* filenotelb = nullptr;     // what went wrong with the file
     platform::Button* closfilenote = nullptr;  // Close of the note
@@ -80,7 +84,6 @@ private:
     // Shows `record` in the details grid under `name`.
     void showDetails(const std::string& name, const std::string& record);
     void fillTopThreeInTotal(const ScoreTable& table);
-    void showFileNote(const std::string& text);
     void setWidth(platform::Twips width);
 
     ScoreScreens& screens_;

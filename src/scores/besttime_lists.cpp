@@ -55,6 +55,8 @@ void Besttime::restscore_Click() {
     if (!load(table)) return;
     showDetails("", table.record(1));
     fillTopThreeInTotal(table);
+    // What the reset wrote over was kept aside first: say where.
+    if (!file.note().empty()) showFileNote(file.note());
 }
 
 }  // namespace tumbrix::scores

@@ -99,29 +99,36 @@ void Congrat::Form_Load() {
     if (state.hasrecord == 1) conglb2->setCaption("You have a higher score for this level");
     // A record the name dialog could not see (the file was unreadable then)
     // is only replaced by a better score.
-    storeGame(state.hasrecord != 1);
+    std::string kept;
+    if (storeGame(state.hasrecord != 1, kept) && !kept.empty()) showNote(kept);
 }
 
-void Congrat::storeGame(bool onlyIfHigher) {
+bool Congrat::storeGame(bool onlyIfHigher, std::string& kept) {
     const auto& state = screens_.state();
     const int level = state.currentlevel;
     const int time = state.timescore;
     const int moves = state.movesscore;
 
+    // Read, changed and written while no other game changes the file.
     ScoreFile file = screens_.scoreFile();
-    ScoreTable table;
-    if (!file.load(table)) return showNote(file.error());
-    table.closeGaps();
-    if (onlyIfHigher) {
-        const std::optional<int> stored = table.find(paddedname);
-        if (stored && time + moves <= recordLevelScore(table.record(*stored), level)) return;
+    const bool stored = file.update([&](ScoreTable& table) {
+        table.closeGaps();
+        if (onlyIfHigher) {
+            const std::optional<int> found = table.find(paddedname);
+            if (found && time + moves <= recordLevelScore(table.record(*found), level)) return false;
+        }
+        const std::optional<std::string> old = table.remove(paddedname);
+        const std::string record = groupReplacement(old ? *old : newPlayerRecord(paddedname), level, time, moves);
+        // A full table whose last total is not beaten takes nothing, and the
+        // player's old record then stays as it was.
+        return table.insert(record);
+    });
+    if (!stored) {
+        showNote(file.error());
+        return false;
     }
-    const std::optional<std::string> old = table.remove(paddedname);
-    const std::string record = groupReplacement(old ? *old : newPlayerRecord(paddedname), level, time, moves);
-    // A full table whose last total is not beaten takes nothing, and the
-    // player's old record then stays as it was.
-    if (!table.insert(record)) return;
-    if (!file.save(table)) showNote(file.error());
+    kept = file.note();
+    return true;
 }
 
 void Congrat::showNote(const std::string& text) {
@@ -141,17 +148,18 @@ void Congrat::okcongrat_Click() {
 
     state.playername = typed;
     paddedname = paddedName(typed);
-    storeGame(true);
     // A file that failed is told in the note; the dialog stays for Close.
-    if (mistaknote->visible()) return;
-    openScoreWindow();
+    std::string kept;
+    if (!storeGame(true, kept)) return;
+    openScoreWindow(kept);
 }
 
 void Congrat::showscore_Click() { openScoreWindow(); }
 
-void Congrat::openScoreWindow() {
+void Congrat::openScoreWindow(const std::string& fileNote) {
     screens_.state().detailsname = paddedname;
-    screens_.showScoreWindow();
+    Besttime& window = screens_.showScoreWindow();
+    if (!fileNote.empty()) window.showFileNote(fileNote);
     // The score window's Close gives the game screen back.
     screens_.congrat.discard();
 }

@@ -44,14 +44,17 @@ public:
 
 private:
     void build();
-    // Stores the won game under `paddedname` in one write of the file. The
+    // Stores the won game under `paddedname` in one change of the file. The
     // player's stored record, when there is one, is the base and goes, so a
     // name is stored once. With `onlyIfHigher` a stored level score at least
     // as high keeps the file as it is.
-    // A file that cannot be read or written is told in the note.
-    void storeGame(bool onlyIfHigher);
+    // A file that cannot be read or written is told in the note, and gives
+    // false. `kept` gets what the player is to be told of a copy of the file
+    // kept aside before it was written over.
+    bool storeGame(bool onlyIfHigher, std::string& kept);
     void showNote(const std::string& text);
-    void openScoreWindow();
+    // Opens the score window; `fileNote`, when there is one, shows in it.
+    void openScoreWindow(const std::string& fileNote = "");
 
     ScoreScreens& screens_;
     platform::Screen screen_;

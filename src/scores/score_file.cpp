@@ -1,70 +1,139 @@
 #include "scores/score_file.h"
 
+#include <optional>
 #include <vector>
 
+#include "platform/file_copy.h"
+#include "platform/file_lock.h"
 #include "platform/record_file.h"
 
 namespace tumbrix::scores {
 
-ScoreFile::ScoreFile(const std::filesystem::path& folder) : path_(folder / kScoreFileName) {}
+namespace fs = std::filesystem;
+using platform::RecordFile;
 
-bool ScoreFile::fail(const std::string& what, const std::string& detail) {
+namespace {
+
+constexpr std::int64_t kFileSize = std::int64_t{kMarkerRecordNumber} * RecordFile::kDefaultRecordLength;
+
+const char* const kNotSaved = "The scores could not be saved";
+const char* const kNotKept = "The scores could not be saved without losing part of the score file";
+const char* const kLeftAsItIs = "The score file is damaged and was left as it is";
+
+}  // namespace
+
+bool ScoreFile::Reading::asWritten() const { return size == 0 || (size == kFileSize && damaged == 0 && marked); }
+
+ScoreFile::ScoreFile(const fs::path& folder, std::chrono::milliseconds lockWait)
+    : path_(folder / kScoreFileName), lockWait_(lockWait) {}
+
+void ScoreFile::begin() {
+    error_.clear();
+    note_.clear();
+}
+
+bool ScoreFile::fail(const std::string& what, const std::string& cause) {
     // Two lines on a label: what it means for the player, then the cause.
-    error_ = what + ".\r" + detail;
+    error_ = what + ".\r" + cause + ".";
     return false;
 }
 
-bool ScoreFile::setUpIfNeeded(bool* wasReset) {
-    if (wasReset) *wasReset = false;
-    std::error_code ec;
-    bool marked = false;
-    if (std::filesystem::exists(path_, ec) || ec) {
-        platform::RecordFile file(path_);
-        if (!file.open()) return fail("The scores could not be read", file.error());
-        std::string text;
-        if (file.read(kMarkerRecordNumber, text))
-            marked = text == markerRecord();
-        else if (!file.damaged())
-            return fail("The scores could not be read", file.error());
-    }
-    if (marked) return true;
-    if (!reset()) return false;
-    if (wasReset) *wasReset = true;
-    return true;
-}
-
-bool ScoreFile::load(ScoreTable& table, int* damaged) {
+bool ScoreFile::read(ScoreTable& table, Reading& reading, const char* failure) {
     table.reset();
-    if (damaged) *damaged = 0;
+    reading = {};
     std::error_code ec;
-    if (!std::filesystem::exists(path_, ec) && !ec) return true;  // read as empty; nothing is created
+    if (!fs::exists(path_, ec) && !ec) return true;  // read as empty; nothing is created
 
-    platform::RecordFile file(path_);
-    if (!file.open()) return fail("The scores could not be read", file.error());
-    for (int n = 1; n <= kTableRecords; ++n) {
+    RecordFile file(path_);
+    if (!file.open(RecordFile::Access::Read)) return fail(failure, file.error());
+    reading.size = file.size();
+    for (int n = 1; n <= kMarkerRecordNumber; ++n) {
         std::string text;
         const bool read = file.read(n, text);
         if (!read && !file.damaged()) {
             table.reset();
-            return fail("The scores could not be read", file.error());
+            return fail(failure, file.error());
+        }
+        if (n == kMarkerRecordNumber) {
+            reading.marked = read && text == markerRecord();
+            break;
         }
         // A record beyond the end of a short file is free, not damaged.
-        const bool present = !read || !text.empty();
-        if (!table.setRecord(n, text) && present && damaged) ++*damaged;
+        const bool present = std::int64_t{n - 1} * RecordFile::kDefaultRecordLength < reading.size;
+        if (!table.setRecord(n, text) && present) ++reading.damaged;
     }
     return true;
 }
 
+bool ScoreFile::load(ScoreTable& table, int* damaged) {
+    begin();
+    Reading reading;
+    const bool read = this->read(table, reading, kNotRead);
+    if (damaged) *damaged = reading.damaged;
+    return read;
+}
+
+bool ScoreFile::update(const std::function<bool(ScoreTable&)>& change) {
+    begin();
+    platform::FileLock lock;
+    if (!lock.take(path_, lockWait_)) return fail(kNotSaved, lock.error());
+    ScoreTable table;
+    Reading reading;
+    // Not read, not written: the old file stays as it is.
+    if (!read(table, reading, kNotSaved)) return false;
+    if (!change(table)) return true;
+    return write(table, reading, Writing::Change);
+}
+
 bool ScoreFile::save(const ScoreTable& table) {
+    return update([&](ScoreTable& read) {
+        read = table;
+        return true;
+    });
+}
+
+bool ScoreFile::reset() { return save(ScoreTable()); }
+
+const char* ScoreFile::refusal(const Reading& reading, Writing writing) {
+    return writing == Writing::SetUp && reading.size > 0 ? kLeftAsItIs : kNotSaved;
+}
+
+bool ScoreFile::write(const ScoreTable& table, const Reading& reading, Writing writing) {
+    std::optional<fs::path> copy;
+    if (!reading.asWritten()) {
+        std::string why;
+        copy = platform::keepCopy(path_, why);
+        if (!copy) return fail(writing == Writing::SetUp ? kLeftAsItIs : kNotKept, why);
+    }
+
     std::vector<std::string> records;
     records.reserve(kMarkerRecordNumber);
     for (int n = 1; n <= kTableRecords; ++n) records.push_back(table.record(n));
     records.push_back(markerRecord());
-    platform::RecordFile file(path_);
-    if (!file.replaceAll(records)) return fail("The scores could not be saved", file.error());
+    RecordFile file(path_);
+    if (!file.replaceAll(records)) {
+        // The old file is still there, so the copy is not needed.
+        std::error_code ec;
+        if (copy) fs::remove(*copy, ec);
+        return fail(refusal(reading, writing), file.error());
+    }
+
+    if (!copy) return true;
+    const std::string name = shownName(*copy);
+    if (writing == Writing::SetUp)
+        note_ = "The score file was damaged. It was kept as " + name + ", and a fresh score table was made.";
+    else if (reading.damaged > 0)
+        note_ = "The score file had damaged records. They were kept as " + name + ".";
+    else
+        note_ = "The score file was not as the game writes it. It was kept as " + name + " before it was written over.";
     return true;
 }
 
-bool ScoreFile::reset() { return save(ScoreTable()); }
+std::string ScoreFile::shownName(const fs::path& copy) const {
+    // Beside the file, its name says enough; the copy of a linked file lies
+    // where the link leads.
+    if (copy.parent_path() == path_.parent_path()) return copy.filename().string();
+    return copy.lexically_normal().string();
+}
 
 }  // namespace tumbrix::scores

@@ -6,14 +6,25 @@
 // (score_table.h, score_record.h), record 43 the marker record that tells a
 // set-up file.
 //
-// Use: load() the table, change it with ScoreTable's operations, save() it.
-// Every save writes a whole new file beside the old one and renames it over,
-// so the file on disk is never half-written, and a removal and an insertion
-// become one write. A damaged record (wrong length, short text, fields that
-// are not numbers or above 9999) reads as a free record. Every failure
-// returns false with a message in error(); nothing is thrown.
+// Use: load() the table to show it; update() to change it. Reading needs
+// only read access. A change is read, made and written while holding the
+// file's lock, so two games in one folder never lose each other's games.
+// Every write makes a whole new file beside the old one and renames it
+// over (platform/file_replace.h), so the file on disk is never
+// half-written.
+//
+// Nothing the game did not write is lost: a file that holds anything a
+// write would drop (damaged records, bytes beyond the table, a file without
+// the marker) is first copied to a fresh `bestscores.bak`,
+// `bestscores.bak.1`, ... (platform/file_copy.h), and when no copy can be
+// made, it is not written. A damaged record (wrong length, short text,
+// fields that are not numbers or above 9999) reads as a free record. Every
+// failure returns false with a message in error(); nothing is thrown.
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "scores/score_record.h"
@@ -26,12 +37,18 @@ inline constexpr int kMarkerRecordNumber = 43;
 
 class ScoreFile {
 public:
+    // How long a change waits for another game that is changing the file.
+    static constexpr std::chrono::milliseconds kLockWait{3000};
+
     // The file `bestscores` in `folder` (the working folder of the run).
-    explicit ScoreFile(const std::filesystem::path& folder);
+    explicit ScoreFile(const std::filesystem::path& folder, std::chrono::milliseconds lockWait = kLockWait);
 
     // The first-run test at start-up: when record 43 is not the marker record
-    // (also when the file is missing, short or foreign), the table is reset.
-    // `wasReset` says whether it was. A file that cannot be read is left alone.
+    // (also when the file is missing, short or foreign), the table is reset,
+    // after the old file is kept aside when it holds anything. `wasReset`
+    // says whether it was. A file that cannot be read, or cannot be kept
+    // aside, is left alone. Also removes the temp files a save cut short
+    // left behind.
     [[nodiscard]] bool setUpIfNeeded(bool* wasReset = nullptr);
 
     // Reads records 1 to 42 into `table`. A missing file reads as an empty
@@ -40,23 +57,51 @@ public:
     // file are free without counting.
     [[nodiscard]] bool load(ScoreTable& table, int* damaged = nullptr);
 
-    // Writes `table` and the marker record as the whole new file.
+    // Reads the table, lets `change` change it, and writes it with the
+    // marker record as the whole new file, all while holding the lock.
+    // `change` returns false to write nothing.
+    [[nodiscard]] bool update(const std::function<bool(ScoreTable&)>& change);
+    // Writes `table` as update() does.
     [[nodiscard]] bool save(const ScoreTable& table);
-
     // Table reset: 42 free records and the marker record.
     [[nodiscard]] bool reset();
 
     // What went wrong, for the last call that returned false, in words for
-    // the player: "The scores could not be saved." or "... read.", then a
-    // line break (character 13) and the cause.
+    // the player: what it means for them ("The scores could not be saved."),
+    // a line break (character 13), and the cause in a sentence.
     const std::string& error() const { return error_; }
+    // What the player is to be told after the last call that succeeded:
+    // that a copy of the file was kept, and where; empty when nothing was.
+    const std::string& note() const { return note_; }
     const std::filesystem::path& path() const { return path_; }
 
 private:
-    bool fail(const std::string& what, const std::string& detail);
+    // What a read found beside the table.
+    struct Reading {
+        std::int64_t size = 0;  // 0 for a missing file too
+        int damaged = 0;        // records 1..42 in the file that are no score records
+        bool marked = false;    // record 43 is the marker record
+        // The file is empty or holds just what a write makes, so that
+        // writing over it drops nothing but the old table.
+        bool asWritten() const;
+    };
+    enum class Writing { SetUp, Change };
+    static constexpr const char* kNotRead = "The scores could not be read";
+
+    void begin();
+    bool fail(const std::string& what, const std::string& cause);
+    // A failure to read is told as `failure`.
+    bool read(ScoreTable& table, Reading& reading, const char* failure);
+    bool write(const ScoreTable& table, const Reading& reading, Writing writing);
+    // What a write that does not happen means for the player.
+    static const char* refusal(const Reading& reading, Writing writing);
+    std::string shownName(const std::filesystem::path& copy) const;
+    void removeLeftovers();
 
     std::filesystem::path path_;
+    std::chrono::milliseconds lockWait_;
     std::string error_;
+    std::string note_;
 };
 
 }  // namespace tumbrix::scores

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "front_end_fixture.h"
+#include "support/as_player.h"
 
 namespace tumbrix::frontend {
 namespace {
@@ -22,19 +23,24 @@ TEST_F(FrontEndTest, TheFirstRunSetsUpTheScoreFileAndKeepsAnyOldContentsAside) {
     const std::string withScores = fileBytes(scoreFile());
     const std::string truncated = withScores.substr(0, withScores.size() - 10);
     fs::remove(scoreFile());
+    const std::string keptNote =
+        "The score file was damaged. It was kept as bestscores.bak, and a fresh score table was made.";
 
     struct Case {
         const char* what;
         std::optional<std::string> before;  // none: no file
         std::string after;
         std::optional<std::string> backup;  // none: no bestscores.bak
+        std::string told;                   // the title's note; empty: none
     };
     const Case cases[] = {
-        {"empty folder", std::nullopt, freshFileBytes(), std::nullopt},
-        {"empty file", std::string(), freshFileBytes(), std::nullopt},
-        {"set-up file with scores", withScores, withScores, std::nullopt},
-        {"truncated file", truncated, freshFileBytes(), truncated},
-        {"foreign file", std::string("not a score file\n"), freshFileBytes(), std::string("not a score file\n")},
+        {"empty folder", std::nullopt, freshFileBytes(), std::nullopt, ""},
+        {"empty file", std::string(), freshFileBytes(), std::nullopt, ""},
+        {"set-up file with scores", withScores, withScores, std::nullopt, ""},
+        {"set-up file with more behind it", withScores + "more", withScores + "more", std::nullopt, ""},
+        {"truncated file", truncated, freshFileBytes(), truncated, keptNote},
+        {"foreign file", std::string("not a score file\n"), freshFileBytes(), std::string("not a score file\n"),
+         keptNote},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -45,15 +51,40 @@ TEST_F(FrontEndTest, TheFirstRunSetsUpTheScoreFileAndKeepsAnyOldContentsAside) {
         game::Program run{rt.runtime()};
         FrontEnd frontEnd{run};
         rt.runtime().dispatch([&] { frontEnd.start(); });
-        EXPECT_TRUE(frontEnd.welcm.find()->screen().visible());
-        EXPECT_FALSE(frontEnd.welcm.find()->scorenote->visible());
+        Welcm& w = *frontEnd.welcm.find();
+        EXPECT_TRUE(w.screen().visible());
+        EXPECT_EQ(w.scorenote->visible(), !c.told.empty());
+        if (!c.told.empty()) {
+            EXPECT_EQ(w.scorenote->caption(), c.told);
+        }
         EXPECT_EQ(fileBytes(scoreFile()), c.after);
         EXPECT_EQ(fs::exists(rt.workDir / "bestscores.bak"), c.backup.has_value());
         if (c.backup) {
             EXPECT_EQ(fileBytes(rt.workDir / "bestscores.bak"), *c.backup);
         }
-        EXPECT_FALSE(fs::exists(rt.workDir / "bestscores.old")) << "no copy is left behind";
+        EXPECT_FALSE(fs::exists(rt.workDir / "bestscores.old")) << "no copy at every start";
     }
+}
+
+TEST_F(FrontEndTest, ADamagedFileThatCannotBeKeptAsideIsLeftAsItIsAndTheTitleSaysSo) {
+    const std::string damaged = "not a score file\n";
+    writeFile(scoreFile(), damaged);
+    // A folder the player cannot write: no copy can be made there.
+    fs::permissions(scoreFile(), fs::perms::owner_read | fs::perms::others_read);
+    fs::permissions(rt.workDir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
+    {
+        testkit::AsPlayer player;
+        if (!player.available()) GTEST_SKIP() << player.why();
+        Welcm& w = start();
+        EXPECT_TRUE(w.scorenote->visible());
+        EXPECT_EQ(w.scorenote->caption(),
+                  "The score file is damaged and was left as it is.\rNo file can be made beside bestscores: "
+                  "permission is denied. You can play, but your scores cannot be saved this time.");
+    }
+    fs::permissions(rt.workDir, fs::perms::owner_all);
+    EXPECT_EQ(fileBytes(scoreFile()), damaged);
+    EXPECT_EQ(std::distance(fs::directory_iterator(rt.workDir), {}), 1) << "nothing made beside it";
 }
 
 TEST_F(FrontEndTest, ASecondStartLeavesTheFileByteForByte) {

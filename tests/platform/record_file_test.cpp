@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/record_file.h"
+#include "support/as_player.h"
 #include "support/fake_runtime.h"
 
 namespace tumbrix::platform {
@@ -26,7 +27,7 @@ protected:
 
 TEST_F(RecordFileTest, OpeningCreatesAMissingFileAndReadingPastTheEndGivesEmptyText) {
     RecordFile file(path);
-    ASSERT_TRUE(file.open()) << file.error();
+    ASSERT_TRUE(file.open(RecordFile::Access::ReadWrite)) << file.error();
     EXPECT_TRUE(std::filesystem::exists(path));
     std::string text = "stale";
     ASSERT_TRUE(file.read(43, text));
@@ -35,7 +36,7 @@ TEST_F(RecordFileTest, OpeningCreatesAMissingFileAndReadingPastTheEndGivesEmptyT
 
 TEST_F(RecordFileTest, RecordsRoundTripAtFixedPlacesWithALittleEndianLength) {
     RecordFile file(path);
-    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.open(RecordFile::Access::ReadWrite));
     const std::string longest(155, 'x');
     ASSERT_TRUE(file.write(2, "Ann"));
     ASSERT_TRUE(file.write(1, longest));
@@ -47,7 +48,7 @@ TEST_F(RecordFileTest, RecordsRoundTripAtFixedPlacesWithALittleEndianLength) {
     EXPECT_EQ(b[1], '\0');
     EXPECT_EQ(b.substr(157, 5), std::string("\x03\0Ann", 5));
 
-    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.open(RecordFile::Access::Read));
     std::string text;
     ASSERT_TRUE(file.read(1, text));
     EXPECT_EQ(text, longest);
@@ -59,7 +60,7 @@ TEST_F(RecordFileTest, RecordsRoundTripAtFixedPlacesWithALittleEndianLength) {
 
 TEST_F(RecordFileTest, WritingBeyondTheEndLeavesEmptyRecordsBetween) {
     RecordFile file(path);
-    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.open(RecordFile::Access::ReadWrite));
     ASSERT_TRUE(file.write(3, "c"));
     std::string text = "stale";
     ASSERT_TRUE(file.read(1, text));
@@ -71,7 +72,7 @@ TEST_F(RecordFileTest, ALastRecordWrittenShortIsReadWhole) {
     // A record need not be padded to its full length at the end of the file.
     writeBytes(std::string(157, '\0') + std::string("\x02\0ok", 4));
     RecordFile file(path);
-    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.open(RecordFile::Access::Read));
     std::string text;
     ASSERT_TRUE(file.read(2, text)) << file.error();
     EXPECT_EQ(text, "ok");
@@ -90,7 +91,7 @@ TEST_F(RecordFileTest, DamagedRecordsAreErrorsNotText) {
     for (const Case& c : cases) {
         writeBytes(c.content);
         RecordFile file(path);
-        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.open(RecordFile::Access::Read));
         std::string text;
         EXPECT_FALSE(file.read(1, text)) << c.what;
         EXPECT_FALSE(file.error().empty()) << c.what;
@@ -98,15 +99,30 @@ TEST_F(RecordFileTest, DamagedRecordsAreErrorsNotText) {
     }
 }
 
+TEST_F(RecordFileTest, ReadingNeedsOnlyReadAccess) {
+    writeBytes(std::string("\x02\0ok", 4));
+    namespace fs = std::filesystem;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(rt.workDir, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    testkit::AsPlayer player;
+    if (!player.available()) GTEST_SKIP() << player.why();
+    RecordFile file(path);
+    EXPECT_FALSE(file.open(RecordFile::Access::ReadWrite)) << "the file is read-only";
+    ASSERT_TRUE(file.open(RecordFile::Access::Read)) << file.error();
+    std::string text;
+    ASSERT_TRUE(file.read(1, text));
+    EXPECT_EQ(text, "ok");
+}
+
 TEST_F(RecordFileTest, FailuresAreReported) {
     RecordFile folder(rt.workDir);
-    EXPECT_FALSE(folder.open());
+    EXPECT_FALSE(folder.open(RecordFile::Access::Read));
     EXPECT_FALSE(folder.error().empty());
 
     RecordFile file(path);
     std::string text;
     EXPECT_FALSE(file.read(1, text)) << "not open";
-    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.open(RecordFile::Access::ReadWrite));
     EXPECT_FALSE(file.write(1, std::string(156, 'x'))) << "too long for a record";
     EXPECT_FALSE(file.read(0, text)) << "no record 0";
     EXPECT_EQ(bytes().size(), 0u);
@@ -115,7 +131,7 @@ TEST_F(RecordFileTest, FailuresAreReported) {
 TEST_F(RecordFileTest, DamageIsToldApartFromFailure) {
     writeBytes(std::string("\xff\x7f", 2) + std::string(155, 'a') + std::string("\x03\0ok!", 5));
     RecordFile file(path);
-    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.open(RecordFile::Access::Read));
     std::string text;
     EXPECT_FALSE(file.read(1, text));
     EXPECT_TRUE(file.damaged()) << "a length beyond the record";
@@ -130,7 +146,7 @@ TEST_F(RecordFileTest, DamageIsToldApartFromFailure) {
 TEST_F(RecordFileTest, ReplaceAllWritesTheWholeFileAndLeavesNothingBeside) {
     writeBytes(std::string(10 * 157, 'z'));
     RecordFile file(path);
-    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.open(RecordFile::Access::Read));
     ASSERT_TRUE(file.replaceAll({"Ann", "", std::string(155, 'x')})) << file.error();
     const std::string b = bytes();
     ASSERT_EQ(b.size(), 3u * 157u) << "the old, longer file is gone";
@@ -148,12 +164,13 @@ TEST_F(RecordFileTest, AFailedReplaceAllLeavesTheOldFileAsItWas) {
     EXPECT_FALSE(tooLong.replaceAll({"a", std::string(156, 'x')}));
     EXPECT_EQ(bytes(), "old bytes");
 
-    // A folder standing where the new file is made cannot be written over.
-    std::filesystem::create_directory(rt.workDir / "records.new");
+    // A read-only file is not replaced, and nothing is left beside it.
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
     RecordFile blocked(path);
     EXPECT_FALSE(blocked.replaceAll({"a"}));
-    EXPECT_FALSE(blocked.error().empty());
+    EXPECT_EQ(blocked.error(), "records is read-only");
     EXPECT_EQ(bytes(), "old bytes");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rt.workDir), {}), 1);
 
     RecordFile folder(rt.workDir);
     EXPECT_FALSE(folder.replaceAll({"a"}));

@@ -267,6 +267,16 @@ TEST_F(ScoreScreensTest, DamagedRecordsAreToldAndShownAsFreePlaces) {
     EXPECT_NE(w.filenotelb->caption().find("damaged"), std::string::npos);
     EXPECT_EQ(w.namelist->items(), (std::vector<std::string>{paddedName("Ann"), paddedName("Cy")}));
     EXPECT_EQ(bytes(), b) << "reading changes nothing";
+    EXPECT_FALSE(std::filesystem::exists(rt.workDir / "bestscores.bak")) << "nor keeps a copy";
+
+    // Reset Scores writes over the damaged record: the file is kept first.
+    click(*w.closfilenote);
+    click(*w.restscore);
+    EXPECT_TRUE(w.filenote->showing());
+    EXPECT_EQ(w.filenotelb->caption(), "The score file had damaged records. They were kept as bestscores.bak.");
+    EXPECT_TRUE(w.namelist->items().empty());
+    std::ifstream in(rt.workDir / "bestscores.bak", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), b);
 }
 
 }  // namespace

@@ -240,15 +240,15 @@ TEST_F(ScoreScreensTest, TheCloseBoxIsCloseAndGivesTheGameScreenBack) {
 }
 
 TEST_F(ScoreScreensTest, AFileThatCannotBeReadOrWrittenIsToldAndTheGameGoesOn) {
-    // Nothing can be made beside the file: the store fails, the old file stays.
+    // A read-only file: the store fails, the old file stays.
     storeTable({player("Ann", 1, 100, 100)});
     const std::string before = bytes();
-    std::filesystem::create_directory(rt.workDir / "bestscores.new");
+    std::filesystem::permissions(file.path(), std::filesystem::perms::owner_read);
     choosePlayer("Bob", false);
     win(1, 350, 1500);
     Congrat& d = *congrat();
     EXPECT_TRUE(d.mistaknote->showing());
-    EXPECT_NE(d.notelb->caption().find("could not be saved"), std::string::npos) << d.notelb->caption();
+    EXPECT_EQ(d.notelb->caption(), "The scores could not be saved.\rbestscores is read-only.");
     EXPECT_EQ(bytes(), before);
     click(*d.closnote);
     click(*d.closcongrat);
@@ -262,22 +262,52 @@ TEST_F(ScoreScreensTest, AFileThatCannotBeReadOrWrittenIsToldAndTheGameGoesOn) {
     testkit::typeText(congrat()->screen(), QStringLiteral("Cy"));
     click(*congrat()->okcongrat);
     ASSERT_NE(congrat(), nullptr) << "the dialog stays to tell it";
-    EXPECT_NE(congrat()->notelb->caption().find("could not be read"), std::string::npos);
+    EXPECT_EQ(congrat()->notelb->caption(), "The scores could not be saved.\rbestscores is a folder, not a file.");
     testkit::pressCloseBox(congrat()->screen());
     EXPECT_TRUE(gameEnabled());
 }
 
-TEST_F(ScoreScreensTest, AGameStoredIntoADamagedTableGoesBelowTheBetterTotals) {
+TEST_F(ScoreScreensTest, AGameStoredIntoADamagedTableGoesBelowTheBetterTotalsAndTheFileIsKeptFirst) {
     storeTable({player("Ann", 1, 500, 500), player("Bob", 1, 200, 300), player("Cy", 1, 50, 50)});
-    std::string b = bytes();
-    b.replace(157 + 2 + 25, 5, "xx  1");  // Bob's record can no longer be read
-    {
-        std::ofstream out(file.path(), std::ios::binary | std::ios::trunc);
-        out << b;
+    std::string damaged = bytes();
+    damaged.replace(157 + 2 + 25, 5, "xx  1");  // Bob's record can no longer be read
+    const std::filesystem::path kept = rt.workDir / "bestscores.bak";
+    const std::string told = "The score file had damaged records. They were kept as bestscores.bak.";
+    // A given name stores at once and the dialog tells it; a typed one
+    // stores with OK, and the score window that opens tells it.
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed name" : "given name");
+        std::filesystem::remove(kept);
+        {
+            std::ofstream out(file.path(), std::ios::binary | std::ios::trunc);
+            out << damaged;
+        }
+        choosePlayer("Dee", false);
+        if (typed) program.state.nameselected = 0;
+        win(2, 10, 20);
+        if (typed) {
+            testkit::typeText(congrat()->screen(), QStringLiteral("Dee"));
+            click(*congrat()->okcongrat);
+            ASSERT_NE(besttime(), nullptr);
+            EXPECT_TRUE(besttime()->filenote->showing());
+            EXPECT_EQ(besttime()->filenotelb->caption(), told);
+            click(*besttime()->closebest);
+        } else {
+            EXPECT_TRUE(congrat()->mistaknote->showing());
+            EXPECT_EQ(congrat()->notelb->caption(), told);
+            click(*congrat()->closnote);
+            click(*congrat()->closcongrat);
+        }
+        EXPECT_EQ(names(table()), (std::vector<std::string>{paddedName("Ann"), paddedName("Cy"), paddedName("Dee")}));
+        std::ifstream in(kept, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged) << "every byte the player had";
     }
-    choosePlayer("Dee", false);
-    win(2, 10, 20);
-    EXPECT_EQ(names(table()), (std::vector<std::string>{paddedName("Ann"), paddedName("Cy"), paddedName("Dee")}));
+
+    // Told once: the file is sound again, and the next game keeps nothing.
+    choosePlayer("Eve", false);
+    win(3, 10, 20);
+    EXPECT_FALSE(congrat()->mistaknote->showing());
+    EXPECT_FALSE(std::filesystem::exists(rt.workDir / "bestscores.bak.1"));
 }
 
 TEST_F(ScoreScreensTest, WithTheSoundOffTheDialogIsSilent) {

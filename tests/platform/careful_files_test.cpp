@@ -1,0 +1,98 @@
+// Replacing, copying and locking the player's files: what the folder table
+// of the score file does not show.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/file_copy.h"
+#include "platform/file_lock.h"
+#include "platform/file_replace.h"
+#include "support/fake_runtime.h"
+
+namespace tumbrix::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CarefulFilesTest : public ::testing::Test {
+protected:
+    testkit::FakeRuntime rt;
+    fs::path path = rt.workDir / "records";
+
+    std::string bytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void writeBytes(const fs::path& p, const std::string& b) { std::ofstream(p, std::ios::binary) << b; }
+    std::size_t entries() { return static_cast<std::size_t>(std::distance(fs::directory_iterator(rt.workDir), {})); }
+};
+
+TEST_F(CarefulFilesTest, AReplacedFileAndAKeptCopyKeepThePermissionsOfTheFile) {
+    writeBytes(path, "old");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    std::string error;
+    const std::optional<fs::path> copy = keepCopy(path, error);
+    ASSERT_TRUE(copy) << error;
+    ASSERT_TRUE(replaceFile(path, {'n', 'e', 'w'}, error)) << error;
+    EXPECT_EQ(bytes(path), "new");
+    EXPECT_EQ(bytes(*copy), "old");
+    for (const fs::path& p : {path, *copy})
+        EXPECT_EQ(fs::status(p).permissions(), fs::perms::owner_read | fs::perms::owner_write) << p;
+}
+
+TEST_F(CarefulFilesTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTempFile) {
+    writeBytes(path, "old bytes");
+    // A file size limit makes the write fail part-way, as a full disk does.
+    struct rlimit was {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    struct rlimit small = was;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string error;
+    const bool replaced = replaceFile(path, std::vector<char>(10000, 'x'), error);
+    ::setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(error, "records cannot be written: file too large");
+    EXPECT_EQ(bytes(path), "old bytes");
+    EXPECT_EQ(entries(), 1u) << "the temp file is gone";
+}
+
+TEST_F(CarefulFilesTest, LinksInACircleAreRefusedAndNothingIsMade) {
+    fs::create_symlink("loop", rt.workDir / "records");
+    fs::create_symlink("records", rt.workDir / "loop");
+    std::string error;
+    EXPECT_FALSE(replaceFile(path, {'x'}, error));
+    EXPECT_EQ(error, "records is a link that leads round in a circle");
+    EXPECT_FALSE(keepCopy(path, error));
+    EXPECT_EQ(entries(), 2u);
+}
+
+TEST_F(CarefulFilesTest, ALockIsOneHoldersAtATimeAndGoesWithItsHolder) {
+    FileLock first;
+    ASSERT_TRUE(first.take(path, std::chrono::milliseconds(0))) << first.error();
+    FileLock second;
+    EXPECT_FALSE(second.take(path, std::chrono::milliseconds(30)));
+    EXPECT_EQ(second.error(), "Another game is using records just now");
+    first.release();
+    EXPECT_TRUE(second.take(path, std::chrono::milliseconds(0))) << second.error();
+    EXPECT_EQ(bytes(rt.workDir / "records.lock"), "") << "the lock file is never written";
+
+    // Something else in the lock file's place is not used, nor removed.
+    second.release();
+    fs::remove(rt.workDir / "records.lock");
+    fs::create_directory(rt.workDir / "records.lock");
+    EXPECT_FALSE(first.take(path, std::chrono::milliseconds(0)));
+    EXPECT_EQ(first.error(), "records.lock stands in the way: it is a folder");
+    EXPECT_TRUE(fs::is_directory(rt.workDir / "records.lock"));
+}
+
+}  // namespace
+}  // namespace tumbrix::platform

@@ -1,0 +1,44 @@
+#include "support/as_player.h"
+
+#include <grp.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace tumbrix::testkit {
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+}  // namespace
+
+AsPlayer::AsPlayer() {
+    if (::geteuid() != 0) return;
+    const int count = ::getgroups(0, nullptr);
+    groups_.resize(static_cast<std::size_t>(count > 0 ? count : 0));
+    if (count > 0) ::getgroups(count, groups_.data());
+    // The groups first: once the user is nobody, they can no longer change.
+    if (::setgroups(0, nullptr) != 0 || ::setegid(kNobody) != 0 || ::seteuid(kNobody) != 0) {
+        why_ = std::string("running as root, and the user cannot become nobody: ") + std::strerror(errno);
+        available_ = false;
+        ::seteuid(0);
+        ::setegid(0);
+        ::setgroups(groups_.size(), groups_.data());
+        return;
+    }
+    switched_ = true;
+}
+
+void AsPlayer::restore() {
+    // Root is still the saved user, so all of it comes back.
+    if (::seteuid(0) != 0 || ::setegid(0) != 0 || ::setgroups(groups_.size(), groups_.data()) != 0) std::abort();
+}
+
+AsPlayer::~AsPlayer() {
+    if (switched_) restore();
+}
+
+}  // namespace tumbrix::testkit
