@@ -30,13 +30,12 @@ build-sanitize: deps
 	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTUMBRIX_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 
+# Each test entry sets its own environment (see tests/CMakeLists.txt).
 test-plain: build
-	@cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@cd build && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: build-sanitize
-	@cd build-sanitize && QT_QPA_PLATFORM=offscreen \
-		UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --output-on-failure -j $(JOBS)
+	@cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 
 # Built apart, with the tools that only the benchmark needs.
 bench:
