@@ -14,11 +14,15 @@ run: build-game
 
 test: test-plain test-sanitize
 
+# The builds of make test treat warnings as errors; make run and make build
+# keep what the build folder was configured with.
+test test-plain test-sanitize: WERROR = -DTUMBRIX_WERROR=ON
+
 deps:
 	@scripts/setup-deps.sh
 
 configure: deps
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) >/dev/null
 
 build: configure
 	@cmake --build build -j $(JOBS)
@@ -27,7 +31,7 @@ build-game: configure
 	@cmake --build build -j $(JOBS) --target tumbrix
 
 build-sanitize: deps
-	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTUMBRIX_SANITIZE=ON >/dev/null
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTUMBRIX_SANITIZE=ON $(WERROR) >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 
 # Each test entry sets its own environment (see tests/CMakeLists.txt).
