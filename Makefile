@@ -14,11 +14,15 @@ run: build-game
 
 test: test-plain test-sanitize
 
+# The builds of make test treat warnings as errors; make run and make build
+# keep what the build folder was configured with.
+test test-plain test-sanitize: WERROR = -DTUMBRIX_WERROR=ON
+
 deps:
 	@scripts/setup-deps.sh
 
 configure: deps
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) >/dev/null
 
 build: configure
 	@cmake --build build -j $(JOBS)
@@ -27,16 +31,15 @@ build-game: configure
 	@cmake --build build -j $(JOBS) --target tumbrix
 
 build-sanitize: deps
-	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTUMBRIX_SANITIZE=ON >/dev/null
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTUMBRIX_SANITIZE=ON $(WERROR) >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 
+# Each test entry sets its own environment (see tests/CMakeLists.txt).
 test-plain: build
-	@cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@cd build && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: build-sanitize
-	@cd build-sanitize && QT_QPA_PLATFORM=offscreen \
-		UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --output-on-failure -j $(JOBS)
+	@cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 
 # Built apart, with the tools that only the benchmark needs.
 bench:
