@@ -2,6 +2,7 @@
 // its pointer and its owner.
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
@@ -91,6 +92,8 @@ TEST_F(ScreenWindowTest, ADialogStaysAboveItsOwnerAndOpensCentredOnIt) {
     dialog.setOwner(screen.get());
     dialog.show();
     EXPECT_EQ(windowOf(dialog)->windowHandle()->transientParent(), windowOf(*screen)->windowHandle());
+    // Window managers on X see the owner only on a window of the dialog kind.
+    EXPECT_EQ(windowOf(dialog)->windowType(), Qt::Dialog);
     const QRect owner = windowOf(*screen)->geometry();
     EXPECT_EQ(windowOf(dialog)->geometry(), QRect(owner.topLeft() + QPoint(100, 100), QSize(200, 100)));
 
@@ -101,6 +104,30 @@ TEST_F(ScreenWindowTest, ADialogStaysAboveItsOwnerAndOpensCentredOnIt) {
     dialog.hide();
     dialog.show();
     EXPECT_TRUE(dialog.visible());
+}
+
+TEST_F(ScreenWindowTest, AHeldScreenBroughtForwardOrClickedHandsTheKeyboardToItsDialog) {
+    Screen dialog(rt.runtime(), "dialog", "Dialog", 3000, 1500);
+    TextBox& box = dialog.textBox("box", {150, 150, 2000, 400}, {});
+    screen->show();
+    dialog.setOwner(screen.get());
+    dialog.setInitialFocus(&box);
+    dialog.show();
+    screen->setEnabled(false);
+    ASSERT_EQ(testkit::activeScreen({screen.get(), &dialog}), &dialog);
+
+    windowOf(*screen)->activateWindow();
+    EXPECT_EQ(testkit::activeScreen({screen.get(), &dialog}), &dialog) << "brought forward";
+    testkit::typeOnKeyboard(QStringLiteral("Ze"));
+    testkit::clickAt(*screen, 300, 300);
+    EXPECT_EQ(testkit::activeScreen({screen.get(), &dialog}), &dialog) << "clicked";
+    testkit::typeOnKeyboard(QStringLiteral("d"));
+    EXPECT_EQ(box.text(), "Zed");
+
+    // Given back, the screen keeps the keyboard it is given.
+    screen->setEnabled(true);
+    windowOf(*screen)->activateWindow();
+    EXPECT_EQ(testkit::activeScreen({screen.get(), &dialog}), screen.get());
 }
 
 }  // namespace

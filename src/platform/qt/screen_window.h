@@ -26,6 +26,10 @@ public:
     void setPointer(const QCursor& cursor);
     // Keeps the window above `owner` (none: a window of its own).
     void stayAbove(QWidget* owner);
+    // A screen held by a dialog (shown, but taking no input) that the player
+    // brings forward or clicks hands the keyboard to the dialog above it, as
+    // desktop programs do; false when no dialog stays above it.
+    bool handToDialog();
     QGraphicsScene& graphicsScene() { return scene_; }
 
 protected:
