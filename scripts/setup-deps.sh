@@ -11,7 +11,7 @@ libgtest-dev fonts-liberation2 xvfb xauth"
 PACKAGES="$PACKAGES openbox xdotool"
 # The benchmark watches windows being painted through the X server.
 if [ "$1" = "bench" ]; then
-    PACKAGES="$PACKAGES libx11-dev libxdamage-dev"
+    PACKAGES="$PACKAGES libx11-dev libxdamage-dev libxtst-dev"
 fi
 
 missing=""

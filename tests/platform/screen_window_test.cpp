@@ -66,17 +66,23 @@ TEST_F(ScreenWindowTest, TheBackColourShowsWhereNothingElseLies) {
 TEST_F(ScreenWindowTest, TheScreensPointerShowsWhereNoControlLiesOrAControlIsDisabled) {
     screen->picture("plain", {0, 0, 1500, 1500}, {});
     screen->picture("off", {6000, 0, 1500, 1500}, {.cursor = "cube", .enabled = false});
+    Picture& late = screen->picture("late", {0, 3000, 1500, 1500}, {.cursor = "cube", .visible = false, .enabled = false});
     screen->setCursor("hand");
     screen->show();
+    // Enabled while hidden, it shows its own pointer once shown.
+    late.setEnabled(true);
+    late.setVisible(true);
     QWidget* viewport = windowOf(*screen)->viewport();
     const QCursor hand = detail::cursorFor("hand");
+    const QCursor cube = detail::cursorFor("cube");
     struct Spot {
         Twips x, y;
         Qt::CursorShape shape;
         QPoint hotSpot;
     };
     for (const Spot& s : {Spot{3000, 3000, hand.shape(), hand.hotSpot()}, Spot{750, 750, Qt::ArrowCursor, {}},
-                          Spot{4500, 750, hand.shape(), hand.hotSpot()}, Spot{6750, 750, hand.shape(), hand.hotSpot()}}) {
+                          Spot{4500, 750, hand.shape(), hand.hotSpot()}, Spot{6750, 750, hand.shape(), hand.hotSpot()},
+                          Spot{750, 3750, cube.shape(), cube.hotSpot()}}) {
         testkit::moveTo(*screen, s.x, s.y);
         EXPECT_EQ(viewport->cursor().shape(), s.shape) << s.x << "," << s.y;
         if (s.shape == Qt::BitmapCursor) {

@@ -49,7 +49,8 @@ void ScreenWindow::resizeTo(int width, int height) {
 
 void ScreenWindow::setPointer(const QCursor& cursor) { floor_->setCursor(cursor); }
 
-void ScreenWindow::stayAbove(QWidget* owner) {
+void ScreenWindow::stayAbove(ScreenWindow* owner) {
+    owner_ = owner;
     // Window managers keep a window above the one its WM_TRANSIENT_FOR
     // names, and Qt writes that property only for windows of the dialog
     // kind: an owned screen is one, before its window is made.
@@ -62,6 +63,14 @@ void ScreenWindow::stayAbove(QWidget* owner) {
     }
     winId();
     windowHandle()->setTransientParent(parent);
+}
+
+void ScreenWindow::showAboveOwner() {
+    // The owner is drawn as it stands (the turn that opened this window,
+    // say) before this window covers part of it: nothing of it changes late
+    // beneath the new window.
+    if (owner_ && owner_->isVisible()) owner_->viewport()->repaint();
+    show();
 }
 
 bool ScreenWindow::handToDialog() {
