@@ -58,6 +58,11 @@ until xdotool get_num_desktops >/dev/null 2>&1; do
     sleep 0.1
 done
 
+# Under LeakSanitizer: what the X11 platform's system libraries leak is
+# not the game's (lsan.supp).
+LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
+
 mkdir -m 700 "$WORK/runtime"
 XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=xcb "$PROGRAM" "$@"
 status=$?

@@ -29,10 +29,6 @@ public:
     void stayAbove(ScreenWindow* owner);
     // Shows the window, its owner first brought up to date on the desktop.
     void showAboveOwner();
-    // A screen held by a dialog (shown, but taking no input) that the player
-    // brings forward or clicks hands the keyboard to the dialog above it, as
-    // desktop programs do; false when no dialog stays above it.
-    bool handToDialog();
     QGraphicsScene& graphicsScene() { return scene_; }
 
 protected:
@@ -44,6 +40,10 @@ protected:
 
 private:
     bool inputAllowed() const;
+    // A screen held by a dialog (shown, but taking no input) that the player
+    // brings forward or clicks hands the keyboard to the dialog above it, as
+    // desktop programs do; false when no dialog stays above it.
+    bool handToDialog();
 
     Screen* screen_;
     QGraphicsScene scene_;
