@@ -2,7 +2,8 @@
 # make test  - set up, build and run every test, then again under
 #              AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench - start-up time of the game against a bare Qt window, its
-#              memory after start-up and its CPU use while idle
+#              memory after start-up, its CPU use while idle, and the time
+#              from a winning click to the painted new-score dialog
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
@@ -45,7 +46,7 @@ test-sanitize: build-sanitize
 bench:
 	@scripts/setup-deps.sh bench
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBRIX_BENCH=ON >/dev/null
-	@cmake --build build-bench -j $(JOBS) --target tumbrix bare_window first_paint
+	@cmake --build build-bench -j $(JOBS) --target tumbrix bare_window first_paint dialog_paint
 	@bench/run-bench.sh build-bench
 
 clean:

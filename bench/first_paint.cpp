@@ -26,27 +26,18 @@
 #include <X11/extensions/Xdamage.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
-#include <fcntl.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "x_bench.h"
+
 namespace {
 
-double nowMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
+using xbench::nowMs;
 
 long residentKib(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -75,10 +66,7 @@ long long cpuTicks(pid_t pid) {
     return utime + stime;
 }
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "first_paint: %s\n", what);
-    std::exit(2);
-}
+[[noreturn]] void fail(const char* what) { xbench::fail("first_paint", what); }
 
 }  // namespace
 
@@ -119,18 +107,8 @@ int main(int argc, char** argv) {
     }
 
     const double start = nowMs();
-    const pid_t child = fork();
+    const pid_t child = xbench::startProgram(argv + first, ConnectionNumber(dpy), verbose);
     if (child < 0) fail("fork failed");
-    if (child == 0) {
-        close(ConnectionNumber(dpy));
-        if (!verbose) {
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-        }
-        execvp(argv[first], argv + first);
-        _exit(127);
-    }
 
     Window target = 0;
     XRectangle area{};

@@ -2,7 +2,8 @@
 # Start-up benchmark: how long the game takes from exec to its first painted
 # window, against a bare Qt window of the same size, both measured in the
 # same run under one virtual X server. Also the game's resident memory after
-# start-up and its CPU use while it sits idle.
+# start-up and its CPU use while it sits idle, and, under a window manager,
+# how long a winning turn of level 1 takes to show the new-score dialog.
 #
 #   bench/run-bench.sh BUILD_DIR   (run by `make bench`)
 #
@@ -15,6 +16,7 @@ set -e
 BUILD=$(cd "${1:?usage: run-bench.sh BUILD_DIR}" && pwd)
 RUNS=${RUNS:-5}
 FIRST_PAINT="$BUILD/bench/first_paint"
+DIALOG_PAINT="$BUILD/bench/dialog_paint"
 BARE="$BUILD/bench/bare_window"
 GAME="$BUILD/tumbrix"
 
@@ -66,3 +68,26 @@ awk -v g="$game_median" -v b="$bare_median" 'BEGIN { printf "  ratio:          %
 echo "Tumbrix II after start-up and the title animation:"
 awk -v k="$rss" 'BEGIN { printf "  resident memory: %.1f MiB\n", k / 1024 }'
 echo "  CPU while idle:  $cpu % of one core over 5 s"
+
+# The winning turn, played by dialog_paint (bench/dialog_paint.cpp) under
+# openbox, each game in a fresh working folder, so with no score to beat.
+openbox --sm-disable >/dev/null 2>&1 &
+WM=$!
+trap 'kill "$WM" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR" "$WORK"' EXIT
+sleep 1
+dialog=""
+mapped=""
+welldone=""
+i=0
+while [ $i -lt "$RUNS" ]; do
+    rm -f bestscores bestscores.bak
+    out=$("$DIALOG_PAINT" -- "$GAME") || exit 1
+    dialog="$dialog $(echo "$out" | sed -n 's/.*dialog_ms=\([0-9.]*\).*/\1/p')"
+    mapped="$mapped $(echo "$out" | sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p')"
+    welldone="$welldone $(echo "$out" | sed -n 's/.*well_done_ms=\([0-9.]*\).*/\1/p')"
+    i=$((i + 1))
+done
+echo "The winning turn of level 1, from the click, under openbox, median of $RUNS runs:"
+echo "  click to painted dialog:        $(echo $dialog | tr ' ' '\n' | median) ms   (runs:$dialog)"
+echo "  click to mapped dialog window:  $(echo $mapped | tr ' ' '\n' | median) ms   (runs:$mapped)"
+echo "  click to \"Well done\" on screen: $(echo $welldone | tr ' ' '\n' | median) ms   (runs:$welldone)"

@@ -7,9 +7,11 @@ set -e
 
 PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins \
 libgtest-dev fonts-liberation2 xvfb xauth"
+# The real-window tests: a window manager, and X input sent through the server.
+PACKAGES="$PACKAGES openbox xdotool"
 # The benchmark watches windows being painted through the X server.
 if [ "$1" = "bench" ]; then
-    PACKAGES="$PACKAGES libx11-dev libxdamage-dev"
+    PACKAGES="$PACKAGES libx11-dev libxdamage-dev libxtst-dev"
 fi
 
 missing=""

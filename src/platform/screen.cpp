@@ -85,7 +85,11 @@ void Screen::show() {
     if (discarded_) return;
     if (!placed_) placeWindow();
     visible_ = true;
-    window_->show();
+    window_->showAboveOwner();
+    // The keyboard goes to the window's view once the window is active. Left
+    // to the toolkit, a window activated straight from another of the
+    // program's windows (a dialog opened from its owner) gets none at all.
+    window_->setFocus(Qt::ActiveWindowFocusReason);
     window_->raise();
     window_->activateWindow();
     if (initialFocus_ && !focusControl() && initialFocus_->takesKeyboard()) initialFocus_->item()->takeFocus();

@@ -91,6 +91,42 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"full table: list only", fullTable, {"namelistlb", "namelist", "okname", "cnclname"}, 390, 4140,
                    5100, 42}));
 
+// The player names himself from the keyboard alone, the moment the dialog
+// opens over the active game screen.
+struct KeyboardCase {
+    const char* what;
+    std::vector<std::string> (*records)();
+    std::vector<Qt::Key> keys;  // pressed before typing
+    const char* typed;
+    std::string named;
+};
+void PrintTo(const KeyboardCase& c, std::ostream* os) { *os << c.what; }
+
+class NameDialogKeyboard : public NameDialogTest, public ::testing::WithParamInterface<KeyboardCase> {};
+
+TEST_P(NameDialogKeyboard, NamesThePlayerWithoutThePointer) {
+    const KeyboardCase& c = GetParam();
+    storeRecords(c.records());
+    testkit::click(levelChooser().imgl(2));
+    ASSERT_EQ(testkit::activeScreen({&game()->screen()}), &game()->screen());
+    testkit::click(*game()->namlb);
+    ASSERT_NE(nameDialog(), nullptr);
+    EXPECT_EQ(testkit::activeScreen({&game()->screen(), &nameDialog()->screen()}), &nameDialog()->screen());
+    for (Qt::Key key : c.keys) testkit::pressOnKeyboard(key);
+    testkit::typeOnKeyboard(QString::fromLatin1(c.typed));
+    testkit::pressOnKeyboard(Qt::Key_Return);
+    EXPECT_EQ(nameDialog(), nullptr) << "accepted";
+    EXPECT_EQ(program.state.playername, c.named);
+    EXPECT_EQ(program.state.nameselected, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NameDialog, NameDialogKeyboard,
+    ::testing::Values(KeyboardCase{"box only: typed", noRecords, {}, "Zed", "Zed"},
+                      KeyboardCase{"both: typed after Tab", someRecords, {Qt::Key_Tab}, "Zed", "Zed"},
+                      KeyboardCase{"list only: picked with the arrows", fullTable, {Qt::Key_Down, Qt::Key_Down}, "",
+                                   "P2"}));
+
 struct RefusalCase {
     const char* what;
     std::vector<std::string> (*records)();

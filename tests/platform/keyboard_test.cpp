@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "platform/controls.h"
 #include "platform/screen.h"
 #include "support/driver.h"
@@ -132,6 +134,53 @@ TEST_F(KeyboardTest, TabGoesOnWhenTheButtonThatHadTheFocusIsHidden) {
     ASSERT_EQ(screen.focusControl(), &target);
     target.setVisible(false);
     EXPECT_EQ(tabRound(screen), (std::vector<std::string>{"other"}));
+}
+
+// A dialog opened from the active window takes the keyboard at once: the
+// player types and presses Enter without pointing first.
+class DialogKeyboardTest : public KeyboardTest {
+public:
+    Screen dialog{rt.runtime(), "dialog", "Dialog", 4500, 3000};
+    ListBox& list = dialog.listBox("list", {150, 150, 3000, 1500}, {});
+    TextBox& box = dialog.textBox("box", {150, 1800, 3000, 400}, {});
+    Button& ok = dialog.button("ok", {150, 2400, 1000, 400}, {.caption = "Ok"});
+
+    void open(Control& first) {
+        screen.show();
+        testkit::click(target);
+        ASSERT_EQ(testkit::activeScreen({&screen}), &screen);
+        for (const char* name : {"Ann", "Bob", "Cy"}) list.addItem(name);
+        logClicks(ok);
+        dialog.setDefaultButton(&ok);
+        dialog.setOwner(&screen);
+        dialog.setInitialFocus(&first);
+        dialog.show();
+        screen.setEnabled(false);
+    }
+};
+
+TEST_F(DialogKeyboardTest, TypingGoesToTheFirstBoxAndEnterToTheDefaultButton) {
+    open(box);
+    EXPECT_EQ(testkit::activeScreen({&screen, &dialog}), &dialog);
+    testkit::typeOnKeyboard(QStringLiteral("Zed"));
+    EXPECT_EQ(box.text(), "Zed");
+    testkit::pressOnKeyboard(Qt::Key_Return);
+    EXPECT_EQ(log, std::vector<std::string>{"ok"});
+}
+
+TEST_F(DialogKeyboardTest, TheArrowKeysMoveThroughAListThatStartsWithNothingPicked) {
+    open(list);
+    testkit::pressOnKeyboard(Qt::Key_Tab);
+    testkit::pressOnKeyboard(Qt::Key_Backtab);
+    EXPECT_EQ(list.listIndex(), -1) << "the keyboard alone picks nothing";
+    testkit::pressOnKeyboard(Qt::Key_Down);
+    EXPECT_EQ(list.selectedText(), "Ann");
+    testkit::pressOnKeyboard(Qt::Key_Down);
+    testkit::pressOnKeyboard(Qt::Key_Down);
+    testkit::pressOnKeyboard(Qt::Key_Up);
+    EXPECT_EQ(list.selectedText(), "Bob");
+    testkit::pressOnKeyboard(Qt::Key_Return);
+    EXPECT_EQ(log, std::vector<std::string>{"ok"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // its pointer and its owner.
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
@@ -65,17 +66,23 @@ TEST_F(ScreenWindowTest, TheBackColourShowsWhereNothingElseLies) {
 TEST_F(ScreenWindowTest, TheScreensPointerShowsWhereNoControlLiesOrAControlIsDisabled) {
     screen->picture("plain", {0, 0, 1500, 1500}, {});
     screen->picture("off", {6000, 0, 1500, 1500}, {.cursor = "cube", .enabled = false});
+    Picture& late = screen->picture("late", {0, 3000, 1500, 1500}, {.cursor = "cube", .visible = false, .enabled = false});
     screen->setCursor("hand");
     screen->show();
+    // Enabled while hidden, it shows its own pointer once shown.
+    late.setEnabled(true);
+    late.setVisible(true);
     QWidget* viewport = windowOf(*screen)->viewport();
     const QCursor hand = detail::cursorFor("hand");
+    const QCursor cube = detail::cursorFor("cube");
     struct Spot {
         Twips x, y;
         Qt::CursorShape shape;
         QPoint hotSpot;
     };
     for (const Spot& s : {Spot{3000, 3000, hand.shape(), hand.hotSpot()}, Spot{750, 750, Qt::ArrowCursor, {}},
-                          Spot{4500, 750, hand.shape(), hand.hotSpot()}, Spot{6750, 750, hand.shape(), hand.hotSpot()}}) {
+                          Spot{4500, 750, hand.shape(), hand.hotSpot()}, Spot{6750, 750, hand.shape(), hand.hotSpot()},
+                          Spot{750, 3750, cube.shape(), cube.hotSpot()}}) {
         testkit::moveTo(*screen, s.x, s.y);
         EXPECT_EQ(viewport->cursor().shape(), s.shape) << s.x << "," << s.y;
         if (s.shape == Qt::BitmapCursor) {
@@ -91,6 +98,8 @@ TEST_F(ScreenWindowTest, ADialogStaysAboveItsOwnerAndOpensCentredOnIt) {
     dialog.setOwner(screen.get());
     dialog.show();
     EXPECT_EQ(windowOf(dialog)->windowHandle()->transientParent(), windowOf(*screen)->windowHandle());
+    // Window managers on X see the owner only on a window of the dialog kind.
+    EXPECT_EQ(windowOf(dialog)->windowType(), Qt::Dialog);
     const QRect owner = windowOf(*screen)->geometry();
     EXPECT_EQ(windowOf(dialog)->geometry(), QRect(owner.topLeft() + QPoint(100, 100), QSize(200, 100)));
 
@@ -101,6 +110,30 @@ TEST_F(ScreenWindowTest, ADialogStaysAboveItsOwnerAndOpensCentredOnIt) {
     dialog.hide();
     dialog.show();
     EXPECT_TRUE(dialog.visible());
+}
+
+TEST_F(ScreenWindowTest, AHeldScreenBroughtForwardOrClickedHandsTheKeyboardToItsDialog) {
+    Screen dialog(rt.runtime(), "dialog", "Dialog", 3000, 1500);
+    TextBox& box = dialog.textBox("box", {150, 150, 2000, 400}, {});
+    screen->show();
+    dialog.setOwner(screen.get());
+    dialog.setInitialFocus(&box);
+    dialog.show();
+    screen->setEnabled(false);
+    ASSERT_EQ(testkit::activeScreen({screen.get(), &dialog}), &dialog);
+
+    windowOf(*screen)->activateWindow();
+    EXPECT_EQ(testkit::activeScreen({screen.get(), &dialog}), &dialog) << "brought forward";
+    testkit::typeOnKeyboard(QStringLiteral("Ze"));
+    testkit::clickAt(*screen, 300, 300);
+    EXPECT_EQ(testkit::activeScreen({screen.get(), &dialog}), &dialog) << "clicked";
+    testkit::typeOnKeyboard(QStringLiteral("d"));
+    EXPECT_EQ(box.text(), "Zed");
+
+    // Given back, the screen keeps the keyboard it is given.
+    screen->setEnabled(true);
+    windowOf(*screen)->activateWindow();
+    EXPECT_EQ(testkit::activeScreen({screen.get(), &dialog}), screen.get());
 }
 
 }  // namespace

@@ -195,29 +195,38 @@ TEST_F(ScoreScreensTest, AGameThatMissesAFullTableOpensTheWindowWithoutDetails) 
 }
 
 TEST_F(ScoreScreensTest, EnterPressesAVisibleButtonInEitherMode) {
+    // From the keyboard alone, the moment the dialog opens over the active
+    // game screen.
+    auto winAndAwaitTheDialog = [this] {
+        win(1, 350, 1500);
+        ASSERT_NE(congrat(), nullptr);
+        EXPECT_EQ(testkit::activeScreen({&game().screen(), &congrat()->screen()}), &congrat()->screen());
+    };
     ASSERT_TRUE(file.reset());
     choosePlayer("Ann", false);
-    win(1, 350, 1500);
-    testkit::pressKey(congrat()->screen(), Qt::Key_Return);
+    winAndAwaitTheDialog();
+    EXPECT_EQ(congrat()->screen().focusControl(), congrat()->closcongrat);
+    testkit::pressOnKeyboard(Qt::Key_Return);
     EXPECT_EQ(congrat(), nullptr) << "Enter is Close once the game is stored";
     EXPECT_TRUE(gameEnabled());
     EXPECT_EQ(table().storedNames().size(), 1u);
 
     program.state.nameselected = 0;
-    win(1, 350, 1500);
-    testkit::typeText(congrat()->screen(), QStringLiteral("Bob"));
-    testkit::pressKey(congrat()->screen(), Qt::Key_Return);
+    winAndAwaitTheDialog();
+    testkit::typeOnKeyboard(QStringLiteral("Bob"));
+    testkit::pressOnKeyboard(Qt::Key_Return);
     EXPECT_EQ(congrat(), nullptr) << "Enter is OK while the name is typed";
+    EXPECT_EQ(program.state.playername, "Bob");
     EXPECT_EQ(table().storedNames().size(), 2u);
     EXPECT_NE(besttime(), nullptr);
     click(*besttime()->closebest);
 
     // Close under OK is reached from the keyboard only.
-    win(1, 350, 1500);
-    testkit::typeText(congrat()->screen(), QStringLiteral("Cy"));
-    testkit::pressKey(congrat()->screen(), Qt::Key_Tab);
-    testkit::pressKey(congrat()->screen(), Qt::Key_Tab);
-    testkit::pressKey(congrat()->screen(), Qt::Key_Return);
+    winAndAwaitTheDialog();
+    testkit::typeOnKeyboard(QStringLiteral("Cy"));
+    testkit::pressOnKeyboard(Qt::Key_Tab);
+    testkit::pressOnKeyboard(Qt::Key_Tab);
+    testkit::pressOnKeyboard(Qt::Key_Return);
     EXPECT_EQ(congrat(), nullptr);
     EXPECT_TRUE(gameEnabled());
     EXPECT_EQ(table().storedNames().size(), 2u) << "Close stores nothing";

@@ -42,6 +42,8 @@ protected:
     // level score beats `scoretobeat`, and the game screen is disabled.
     void win(int level, int time, int moves) {
         game::Thegame& g = open(level);
+        // The winning turn ends on the active game screen.
+        EXPECT_EQ(testkit::activeScreen({&g.screen()}), &g.screen());
         program.state.timescore = static_cast<std::int16_t>(time);
         program.state.movesscore = static_cast<std::int16_t>(moves);
         rt.sound.played.clear();

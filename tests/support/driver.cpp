@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <QListWidget>
@@ -62,6 +63,37 @@ void typeText(const platform::Screen& screen, const QString& text) {
         QApplication::sendEvent(window, &press);
         QApplication::sendEvent(window, &release);
     }
+}
+
+namespace {
+
+QWindow* keyboardWindow() {
+    // Activations are on their way in the window system's queue.
+    QCoreApplication::processEvents();
+    QWindow* window = QGuiApplication::focusWindow();
+    EXPECT_NE(window, nullptr) << "no window has the keyboard";
+    return window;
+}
+
+}  // namespace
+
+void typeOnKeyboard(const QString& text) {
+    for (const QChar c : text)
+        if (QWindow* window = keyboardWindow()) QTest::keyClick(window, c.toLatin1());
+}
+
+void pressOnKeyboard(Qt::Key key) {
+    if (QWindow* window = keyboardWindow()) QTest::keyClick(window, key);
+}
+
+const platform::Screen* activeScreen(std::initializer_list<const platform::Screen*> among) {
+    // One activation may ask for another.
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    for (const platform::Screen* screen : among) {
+        auto* window = platform::detail::windowOf(*screen);
+        if (window && window->isActiveWindow()) return screen;
+    }
+    return nullptr;
 }
 
 namespace {

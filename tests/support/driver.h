@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <initializer_list>
 #include <Qt>
 #include <string>
 #include <vector>
@@ -20,6 +21,14 @@ void clickAt(const platform::Screen& screen, platform::Twips x, platform::Twips 
 void moveTo(const platform::Screen& screen, platform::Twips x, platform::Twips y);
 void pressKey(const platform::Screen& screen, Qt::Key key);
 void typeText(const platform::Screen& screen, const QString& text);
+// The keyboard as the player has it: keys go to the active window, to
+// whatever has the focus there, through the window system. No active
+// window fails the test.
+void typeOnKeyboard(const QString& text);
+void pressOnKeyboard(Qt::Key key);
+// The window that has the keyboard, once activations under way are done;
+// null for none.
+const platform::Screen* activeScreen(std::initializer_list<const platform::Screen*> among);
 // The controls Tab goes through, pressing it until the focus comes round to
 // the first one again ("name" or "name(index)"); empty when Tab reaches none.
 std::vector<std::string> tabRound(const platform::Screen& screen);

@@ -2,6 +2,7 @@
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QValidator>
 
 #include "platform/controls.h"
@@ -42,6 +43,19 @@ public:
     }
 };
 
+// A list that takes the keyboard picks nothing by it: the first arrow key
+// picks the first item. Qt would make the first item the current one as the
+// focus comes in, and so pick it.
+class PickList final : public QListWidget {
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        const QSignalBlocker quiet(this);
+        const bool none = !currentIndex().isValid();
+        QListWidget::focusInEvent(event);
+        if (none) selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+};
+
 QSize pixelSize(QSizeF twips) {
     return QSize(qRound(twips.width() / kTwipsPerPixel), qRound(twips.height() / kTwipsPerPixel));
 }
@@ -74,7 +88,7 @@ void TextBoxItem::takeFocus() {
     edit_->selectAll();
 }
 
-ListBoxItem::ListBoxItem(ListBox& box) : ControlItem(box), list_(new QListWidget) {
+ListBoxItem::ListBoxItem(ListBox& box) : ControlItem(box), list_(new PickList) {
     proxy_ = embed(this, list_);
     style(list_, box.style().font, box.style().fore, box.style().back);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -70,8 +70,13 @@ void ControlItem::sync() {
     setVisible(control_->visible());
     setZValue((control_->inFrontLayer() ? kFrontLayer : 0.0) + static_cast<double>(control_->stackOrder()));
     // Every control shows a pointer, so one behind it never shows through; a
-    // disabled one shows the screen's own.
-    setCursor(cursorFor(control_->usable() ? control_->cursor() : control_->screen().cursor()));
+    // disabled one shows the screen's own. Set on a shown control, and only
+    // when it changes: setting it asks the window system where the pointer
+    // is, a round trip to the X server for each control brought up to date.
+    if (isVisible()) {
+        const QCursor pointer = cursorFor(control_->usable() ? control_->cursor() : control_->screen().cursor());
+        if (!hasCursor() || cursor() != pointer) setCursor(pointer);
+    }
     update();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/screen_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
@@ -14,6 +15,8 @@ namespace tumbrix::platform::detail {
 ScreenWindow::ScreenWindow(Screen& screen) : screen_(&screen) {
     setScene(&scene_);
     scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
+    // A click where no control takes the keyboard leaves it where it was.
+    scene_.setStickyFocus(true);
     floor_ = scene_.addRect(QRectF(), Qt::NoPen, Qt::NoBrush);
     floor_->setZValue(-2);
     floor_->setAcceptedMouseButtons(Qt::NoButton);
@@ -46,8 +49,13 @@ void ScreenWindow::resizeTo(int width, int height) {
 
 void ScreenWindow::setPointer(const QCursor& cursor) { floor_->setCursor(cursor); }
 
-void ScreenWindow::stayAbove(QWidget* owner) {
-    // Window managers keep a transient window above its parent.
+void ScreenWindow::stayAbove(ScreenWindow* owner) {
+    owner_ = owner;
+    // Window managers keep a window above the one its WM_TRANSIENT_FOR
+    // names, and Qt writes that property only for windows of the dialog
+    // kind: an owned screen is one, before its window is made.
+    const Qt::WindowType kind = owner ? Qt::Dialog : Qt::Window;
+    if (windowType() != kind) setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | kind);
     QWindow* parent = nullptr;
     if (owner) {
         owner->winId();
@@ -55,6 +63,34 @@ void ScreenWindow::stayAbove(QWidget* owner) {
     }
     winId();
     windowHandle()->setTransientParent(parent);
+}
+
+void ScreenWindow::showAboveOwner() {
+    // The owner is drawn as it stands (the turn that opened this window,
+    // say) before this window covers part of it: nothing of it changes late
+    // beneath the new window.
+    if (owner_ && owner_->isVisible()) owner_->viewport()->repaint();
+    show();
+}
+
+bool ScreenWindow::handToDialog() {
+    // Only a screen that is shown but held takes no input from the player.
+    if (!screen_ || !screen_->visible() || screen_->takesInput()) return false;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        const QWindow* handle = top->windowHandle();
+        if (top == this || !top->isVisible() || !handle || handle->transientParent() != windowHandle()) continue;
+        // After the window manager's own answer to the click, which may have
+        // brought this window forward and given it the keyboard.
+        QMetaObject::invokeMethod(
+            top,
+            [top] {
+                top->raise();
+                top->activateWindow();
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    return false;
 }
 
 void ScreenWindow::setBackground(const QPixmap& pixmap) {
@@ -72,6 +108,9 @@ bool ScreenWindow::inputAllowed() const { return screen_ && screen_->takesInput(
 
 bool ScreenWindow::event(QEvent* event) {
     switch (event->type()) {
+    case QEvent::WindowActivate:
+        handToDialog();
+        break;
     case QEvent::KeyPress: {
         if (!inputAllowed()) return true;
         // Tab follows the screen's own order. The view would first offer it
@@ -97,6 +136,8 @@ bool ScreenWindow::event(QEvent* event) {
 bool ScreenWindow::viewportEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        if (handToDialog()) return true;
+        [[fallthrough]];
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:

@@ -4,6 +4,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPointer>
 
 namespace tumbrix::platform {
 class Screen;
@@ -25,7 +26,9 @@ public:
     // The pointer where no control lies.
     void setPointer(const QCursor& cursor);
     // Keeps the window above `owner` (none: a window of its own).
-    void stayAbove(QWidget* owner);
+    void stayAbove(ScreenWindow* owner);
+    // Shows the window, its owner first brought up to date on the desktop.
+    void showAboveOwner();
     QGraphicsScene& graphicsScene() { return scene_; }
 
 protected:
@@ -37,6 +40,10 @@ protected:
 
 private:
     bool inputAllowed() const;
+    // A screen held by a dialog (shown, but taking no input) that the player
+    // brings forward or clicks hands the keyboard to the dialog above it, as
+    // desktop programs do; false when no dialog stays above it.
+    bool handToDialog();
 
     Screen* screen_;
     QGraphicsScene scene_;
@@ -44,6 +51,7 @@ private:
     // screen's pointer.
     QGraphicsRectItem* floor_;
     QGraphicsPixmapItem* background_ = nullptr;
+    QPointer<ScreenWindow> owner_;
 };
 
 // The window of a screen, for tests that drive it like a player.
