@@ -123,6 +123,18 @@ TEST_F(RealWindowTest, TheNameDialogStaysInFrontAndTakesTheNameTypedAtOnce) {
     EXPECT_TRUE(waitFor([&] { return active(g.screen()); })) << "the game screen has the keyboard back";
 }
 
+TEST_F(RealWindowTest, ANameTypedAsSoonAsTheDialogOpensIsTaken) {
+    game::Thegame& g = openLevelOne();
+    click(*g.namlb);
+    ASSERT_TRUE(waitFor([&] { return nameDialog() && windowOf(nameDialog()->screen())->isVisible(); }))
+        << "the name dialog did not open";
+
+    xdotool({"type", "--delay", "20", "Zed"});
+    xdotool({"key", "Return"});
+    EXPECT_TRUE(waitFor([&] { return nameDialog() == nullptr; })) << "Enter did not accept the name";
+    EXPECT_EQ(program.state.playername, "Zed");
+}
+
 TEST_F(RealWindowTest, TheScoreWindowStaysInFront) {
     game::Thegame& g = openLevelOne();
     click(*g.scoro);
