@@ -135,8 +135,8 @@ TEST(TurnTables, MixedPairTurnsKeepTheFrontColourInExactlyEightCases) {
     EXPECT_EQ(kept, expected);
 }
 
-TEST(TurnTables, MixedPairLAndUReachEveryState) {
-    const PieceKind kind = PieceKind::MixedPairCube;
+// The states a cube reaches from state 1 by left turns and up turns alone.
+std::size_t reachedByLAndU(PieceKind kind) {
     std::set<int> reached{1};
     std::vector<int> open{1};
     while (!open.empty()) {
@@ -145,8 +145,10 @@ TEST(TurnTables, MixedPairLAndUReachEveryState) {
         for (Direction d : {kL, kU})
             if (reached.insert(turned(kind, d, s)).second) open.push_back(turned(kind, d, s));
     }
-    EXPECT_EQ(reached.size(), 12u);
+    return reached.size();
 }
+
+TEST(TurnTables, MixedPairLAndUReachEveryState) { EXPECT_EQ(reachedByLAndU(PieceKind::MixedPairCube), 12u); }
 
 // The six-colour and the adjacent-pair cube share one set of tables.
 class TwentyFourStates : public ::testing::TestWithParam<PieceKind> {};
@@ -180,18 +182,7 @@ TEST_P(TwentyFourStates, ColumnTurnsKeepTheTopAndRowTurnsTheRight) {
     }
 }
 
-TEST_P(TwentyFourStates, LAndUReachEveryState) {
-    const PieceKind kind = GetParam();
-    std::set<int> reached{1};
-    std::vector<int> open{1};
-    while (!open.empty()) {
-        const int s = open.back();
-        open.pop_back();
-        for (Direction d : {kL, kU})
-            if (reached.insert(turned(kind, d, s)).second) open.push_back(turned(kind, d, s));
-    }
-    EXPECT_EQ(reached.size(), 24u);
-}
+TEST_P(TwentyFourStates, LAndUReachEveryState) { EXPECT_EQ(reachedByLAndU(GetParam()), 24u); }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TwentyFourStates,
                          ::testing::Values(PieceKind::SixColourCube, PieceKind::AdjacentPairCube),
