@@ -198,21 +198,23 @@ TEST(Pictures, BlankStripsAreGreyShapesWithoutAnEdgeLine) {
     // shape two pixels shorter, shaded, with no black line.
     const int topGrey[4] = {243, 132, 243, 164};
     const int rightGrey[4] = {132, 196, 243, 196};
+    // The right strip is the top strip's shape turned on its side: a point
+    // (x, y) of the top strip is (y, x) of the right one.
+    auto expectShape = [](const QImage& strip, bool sideways, int grey, int lastAlong) {
+        auto at = [&](int x, int y) { return sideways ? strip.pixelColor(y, x) : strip.pixelColor(x, y); };
+        EXPECT_EQ(at(0, 0).alpha(), 0);
+        EXPECT_EQ(at(lastAlong, 37).alpha(), 0);
+        EXPECT_EQ(at(53, 19), QColor(grey, grey, grey));
+        // The long row along the board runs from the strip's start, 68 pixels.
+        EXPECT_EQ(at(67, 37).alpha(), 255);
+        EXPECT_EQ(at(68, 37).alpha(), 0);
+    };
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE("strip " + std::to_string(n));
         const QImage top = image("strip/top/blank/" + std::to_string(n));
-        EXPECT_EQ(top.pixelColor(0, 0).alpha(), 0);
-        EXPECT_EQ(top.pixelColor(106, 37).alpha(), 0);
-        EXPECT_EQ(top.pixelColor(53, 19), QColor(topGrey[n - 1], topGrey[n - 1], topGrey[n - 1]));
-        // The bottom row runs from the left edge, 68 pixels wide.
-        EXPECT_EQ(top.pixelColor(67, 37).alpha(), 255);
-        EXPECT_EQ(top.pixelColor(68, 37).alpha(), 0);
         const QImage right = image("strip/right/blank/" + std::to_string(n));
-        EXPECT_EQ(right.pixelColor(0, 0).alpha(), 0);
-        EXPECT_EQ(right.pixelColor(37, 105).alpha(), 0);
-        EXPECT_EQ(right.pixelColor(19, 53), QColor(rightGrey[n - 1], rightGrey[n - 1], rightGrey[n - 1]));
-        EXPECT_EQ(right.pixelColor(37, 67).alpha(), 255);
-        EXPECT_EQ(right.pixelColor(37, 68).alpha(), 0);
+        expectShape(top, false, topGrey[n - 1], 106);
+        expectShape(right, true, rightGrey[n - 1], 105);
         for (const QImage* strip : {&top, &right}) {
             for (int y = 0; y < strip->height(); ++y) {
                 for (int x = 0; x < strip->width(); ++x) {
