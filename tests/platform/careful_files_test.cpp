@@ -12,6 +12,7 @@
 #include "platform/file_copy.h"
 #include "platform/file_lock.h"
 #include "platform/file_replace.h"
+#include "platform/temp_file.h"
 #include "support/fake_runtime.h"
 
 namespace tumbrix::platform {
