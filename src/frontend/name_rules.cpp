@@ -31,8 +31,9 @@ NameLayout nameLayout(const std::string& firstrecordname, const std::string& las
 NameAnswer validateName(NameLayout layout, const std::string& picked, bool anyPicked, const std::string& typed) {
     const std::string name = storableCharacters(typed);
     const bool typedSomething = !typedNothing(name);
-    // The underscores of a free record are typed, but they are no name.
-    const bool typedName = typedSomething && name != scores::kFreeName;
+    // The underscores of a free record are typed, but they are no name, nor
+    // is anything that is cut to them when stored.
+    const bool typedName = typedSomething && !scores::namesAFreeRecord(name);
     switch (layout) {
     case NameLayout::BoxOnly:
         return typedName ? accept(name) : refuse("You did not Type your name!");

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <vector>
 
 #include "platform/file_io.h"
+#include "platform/temp_file.h"
 
 namespace tumbrix::platform {
 
@@ -37,45 +39,53 @@ bool copyAll(int from, int to) {
     }
 }
 
+// The copy open at `fd` shared as the file `st` describes is: its owner's
+// and group's where the system allows. Else it stays this run's, and keeps
+// the file's group, or else gives no group any access, so that no user
+// reads the copy who could not read the file.
+void shareAsTheFile(int fd, struct stat st) {
+    st.st_mode &= 0666;
+    if (matchOwnership(fd, st)) return;
+    if (::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) st.st_mode &= ~static_cast<mode_t>(S_IRWXG);
+    ::fchmod(fd, st.st_mode);
+}
+
+// Gives the whole copy at `temp` the first free name for a copy of
+// `target`, replacing nothing: its path, or none with errno set.
+std::optional<fs::path> nameCopy(const fs::path& temp, const fs::path& target) {
+    for (int n = 0; n < kMostCopies; ++n) {
+        const fs::path copy = copyName(target, n);
+        if (::link(temp.c_str(), copy.c_str()) == 0) return copy;
+        if (errno == EEXIST) continue;
+        // Where the disk has no links (FAT), a rename that replaces nothing.
+        if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) return std::nullopt;
+        if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0) return copy;
+        if (errno != EEXIST) return std::nullopt;
+    }
+    errno = EEXIST;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<fs::path> keepCopy(const fs::path& file, std::string& error) {
-    const std::optional<fs::path> found = followLinks(file, error);
-    if (!found) return std::nullopt;
-    const fs::path& target = *found;
-    const std::string name = target.filename().string();
+    FoundFile found;
+    const int from = openPlainFile(file, O_RDONLY, "read", error, &found);
+    if (from < 0) return std::nullopt;
+    const fs::path& target = found.target;
     auto failed = [&](const std::string& why) {
-        error = "No copy of " + name + " can be made: " + why;
+        error = "No copy of " + target.filename().string() + " can be made: " + why;
         return std::nullopt;
     };
 
-    const int from = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
-    if (from < 0) return failed(causeInWords(errno));
-    struct stat st {};
-    const bool statted = ::fstat(from, &st) == 0;
-    const int statWhy = errno;
-    if (!statted || !S_ISREG(st.st_mode)) {
-        ::close(from);
-        if (!statted) return failed(causeInWords(statWhy));
-        return failed(S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a plain file");
-    }
-
-    // A copy as private as the file it keeps.
-    fs::path copy;
-    int to = -1;
-    for (int n = 0; n < kMostCopies && to < 0; ++n) {
-        copy = copyName(target, n);
-        to = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0666);
-        if (to < 0 && errno != EEXIST) break;
-    }
+    fs::path temp;
+    const int to = makeTempBeside(target, found.st.st_mode & 0600, temp);
     if (to < 0) {
         const int why = errno;
         ::close(from);
-        return failed(why == EEXIST ? "every name for it up to " + copyName(target, kMostCopies - 1).filename().string() +
-                                          " is taken"
-                                    : causeInWords(why));
+        return failed(causeInWords(why));
     }
-
+    shareAsTheFile(to, found.st);
     bool copied = copyAll(from, to) && ::fsync(to) == 0;
     int why = copied ? 0 : errno;
     ::close(from);
@@ -83,8 +93,16 @@ std::optional<fs::path> keepCopy(const fs::path& file, std::string& error) {
         copied = false;
         why = errno;
     }
-    if (!copied) {
-        ::unlink(copy.c_str());
+    std::optional<fs::path> copy;
+    if (copied) {
+        copy = nameCopy(temp, target);
+        why = errno;
+    }
+    ::unlink(temp.c_str());
+    if (!copy) {
+        if (why == EEXIST)
+            return failed("every name for it up to " + copyName(target, kMostCopies - 1).filename().string() +
+                          " is taken");
         return failed(causeInWords(why));
     }
     syncFolder(folderOf(target));

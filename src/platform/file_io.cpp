@@ -54,6 +54,88 @@ std::optional<fs::path> followLinks(const fs::path& file, std::string& error) {
     return std::nullopt;
 }
 
+namespace {
+
+// What stands at a name in words, for what is no plain file.
+const char* kindInWords(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "something else";
+}
+
+std::string notAFile(const fs::path& file, bool linked, mode_t mode) {
+    return file.filename().string() + (linked ? " leads to " : " is ") + kindInWords(mode) + ", not a file";
+}
+
+}  // namespace
+
+std::optional<FoundFile> findPlainFile(const fs::path& file, std::string& error) {
+    const std::optional<fs::path> target = followLinks(file, error);
+    if (!target) return std::nullopt;
+    FoundFile found;
+    found.target = *target;
+    found.linked = *target != file;
+    if (::lstat(target->c_str(), &found.st) != 0) {
+        if (errno == ENOENT) return found;
+        error = file.filename().string() + " cannot be reached: " + causeInWords(errno);
+        return std::nullopt;
+    }
+    found.exists = true;
+    if (!S_ISREG(found.st.st_mode)) {
+        error = notAFile(file, found.linked, found.st.st_mode);
+        return std::nullopt;
+    }
+    return found;
+}
+
+int openPlainFile(const fs::path& file, int flags, const char* doing, std::string& error, FoundFile* found) {
+    std::optional<FoundFile> at = findPlainFile(file, error);
+    if (!at) return -1;
+    const std::string cannot = file.filename().string() + " cannot be " + doing + ": ";
+    // Without O_NONBLOCK a pipe put there meanwhile would hold the open
+    // until someone writes to it.
+    const int fd = ::open(at->target.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int why = errno;
+        error = cannot + (at->exists ? causeInWords(why, at->st) : causeInWords(why));
+        return -1;
+    }
+    struct stat st {};
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        error = statted ? notAFile(file, at->linked, st.st_mode) : cannot + causeInWords(errno);
+        ::close(fd);
+        return -1;
+    }
+    // A plain file never blocks; its reads and writes go as usual.
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    at->exists = true;
+    at->st = st;
+    if (found) *found = *at;
+    return fd;
+}
+
+bool matchOwnership(int fd, const struct stat& st) {
+    struct stat mine {};
+    if (::fstat(fd, &mine) != 0) return false;
+    // Only root may give a file away; a member of a group may give it that group.
+    if ((mine.st_uid != st.st_uid || mine.st_gid != st.st_gid) && ::fchown(fd, st.st_uid, st.st_gid) != 0)
+        return false;
+    // After the owner, as a change of owner drops the set-id bits.
+    return ::fchmod(fd, st.st_mode & 07777) == 0;
+}
+
+bool ownedByAnother(int err, const struct stat& st) {
+    return (err == EACCES || err == EPERM) && st.st_uid != ::geteuid();
+}
+
+std::string causeInWords(int err, const struct stat& st) {
+    return ownedByAnother(err, st) ? "it belongs to another user" : causeInWords(err);
+}
+
 std::string causeInWords(int err) {
     switch (err) {
     case EACCES:

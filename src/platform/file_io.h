@@ -1,7 +1,11 @@
 #pragma once
-// Small POSIX helpers shared by the code that writes the player's files:
-// whole writes, syncing a folder, following links to the file they lead to,
+// Small POSIX helpers shared by the code that reads and writes the player's
+// files: whole writes, syncing a folder, following links to the file they
+// lead to, opening only plain files and never blocking on anything else,
 // and the cause of a failure in words a player can act on.
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include <filesystem>
 #include <optional>
@@ -26,8 +30,43 @@ std::filesystem::path folderOf(const std::filesystem::path& file);
 // reason in `error`, when the links go round in a circle.
 std::optional<std::filesystem::path> followLinks(const std::filesystem::path& file, std::string& error);
 
+// What stands at the end of a name's links, looked at without opening it.
+struct FoundFile {
+    std::filesystem::path target;  // the name itself, or where its links lead
+    bool linked = false;           // the name is a link
+    bool exists = false;
+    struct stat st {};  // when it exists
+};
+
+// Finds what `file` stands for, and refuses what can hold no file's bytes:
+// links in a circle, a folder, pipe, socket or device at their end, and a
+// place that cannot be looked at. A missing file is found, not refused. None, with a sentence in `error` that
+// names `file` ("bestscores leads to a device, not a file"), when refused.
+std::optional<FoundFile> findPlainFile(const std::filesystem::path& file, std::string& error);
+
+// Opens the plain file that `file` stands for with `flags` (O_CREAT makes a
+// missing one, mode 0666 less the umask). It never blocks on what stands
+// there and never follows a link put there meanwhile: whatever is not a
+// plain file once opened is refused too. The descriptor, with what was found
+// in `found`; or -1 with a sentence in `error`, such as "bestscores cannot
+// be <doing>: it belongs to another user".
+int openPlainFile(const std::filesystem::path& file, int flags, const char* doing, std::string& error,
+                  FoundFile* found = nullptr);
+
+// Gives the file open at `fd`, one this run made, the owner, group and
+// permissions of the file that `st` describes, so that whoever could use
+// that file can use this one. False, with errno set, when the system does
+// not let this run give it that owner and that group (only root may give a
+// file away); its permissions are then left as they are.
+bool matchOwnership(int fd, const struct stat& st);
+
 // Why a call failed with `err`, in plain words: "permission is denied",
 // "the disk is full".
 std::string causeInWords(int err);
+// The same for a call on the file `st` describes: a permission denied on
+// a file of another user is told as "it belongs to another user".
+std::string causeInWords(int err, const struct stat& st);
+// Whether a permission denied with `err` on that file is down to its owner.
+bool ownedByAnother(int err, const struct stat& st);
 
 }  // namespace tumbrix::platform

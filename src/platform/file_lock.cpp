@@ -50,10 +50,11 @@ bool FileLock::fail(std::string message) {
 
 bool FileLock::take(const fs::path& file, std::chrono::milliseconds wait) {
     release();
-    const std::optional<fs::path> target = followLinks(file, error_);
-    if (!target) return false;
-    const std::string name = target->filename().string();
-    fs::path path = *target;
+    // What cannot hold a file (a folder, a device) gets no lock file beside it.
+    const std::optional<FoundFile> found = findPlainFile(file, error_);
+    if (!found) return false;
+    const std::string name = found->target.filename().string();
+    fs::path path = found->target;
     path += ".lock";
     const std::string lockName = path.filename().string();
 

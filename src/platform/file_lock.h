@@ -4,7 +4,8 @@
 // file (at the end of its links); that file is made when missing, never
 // written and never removed, so no run can take the lock while another
 // holds it. The system lets the lock go when its holder ends, however it
-// ends.
+// ends. Nothing that cannot hold a file's bytes (a folder, a pipe, a
+// device) is locked, and no lock file is made beside it.
 
 #include <chrono>
 #include <filesystem>

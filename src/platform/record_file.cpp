@@ -1,5 +1,9 @@
 #include "platform/record_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -12,15 +16,33 @@ namespace {
 
 std::string reason() { return ": " + causeInWords(errno); }
 
+// Reads `size` bytes at `at`, going on after short reads; false at the end
+// of the file too (errno 0).
+bool readFullyAt(int fd, char* bytes, std::size_t size, std::int64_t at) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, bytes + done, size - done, static_cast<off_t>(at) + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = 0;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 }  // namespace
 
 RecordFile::RecordFile(std::filesystem::path path, int recordLength)
     : path_(std::move(path)), recordLength_(recordLength) {}
 
+RecordFile::~RecordFile() { close(); }
+
 bool RecordFile::fail(std::string message) {
     error_ = path_.filename().string() + " " + std::move(message);
     damaged_ = false;
-    if (file_.is_open()) file_.clear();
     return false;
 }
 
@@ -31,40 +53,27 @@ bool RecordFile::damage(std::string message) {
 }
 
 bool RecordFile::checkOpen() {
-    if (!file_.is_open()) return fail("is not open");
+    if (fd_ < 0) return fail("is not open");
     return true;
 }
 
 bool RecordFile::open(Access access) {
     close();
-    std::error_code ec;
-    if (std::filesystem::is_directory(path_, ec)) return fail("is a folder, not a file");
-    if (access == Access::Read) {
-        file_.open(path_, std::ios::in | std::ios::binary);
-        if (!file_.is_open()) return fail("cannot be read" + reason());
-        return true;
-    }
-    if (!std::filesystem::exists(path_, ec)) {
-        std::ofstream create(path_, std::ios::binary);
-        if (!create) return fail("cannot be created" + reason());
-    }
-    file_.open(path_, std::ios::in | std::ios::out | std::ios::binary);
-    if (!file_.is_open()) return fail("cannot be opened" + reason());
-    return true;
+    damaged_ = false;
+    fd_ = access == Access::Read ? openPlainFile(path_, O_RDONLY, "read", error_)
+                                 : openPlainFile(path_, O_RDWR | O_CREAT, "opened", error_);
+    return fd_ >= 0;
 }
 
-std::streamoff RecordFile::size() {
-    if (!file_.is_open()) return -1;
-    file_.clear();
-    file_.seekg(0, std::ios::end);
-    const std::streamoff size = file_.tellg();
-    file_.clear();
-    return size;
+std::int64_t RecordFile::size() const {
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
+    return st.st_size;
 }
 
 void RecordFile::close() {
-    if (file_.is_open()) file_.close();
-    file_.clear();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 bool RecordFile::read(int record, std::string& text) {
@@ -72,22 +81,23 @@ bool RecordFile::read(int record, std::string& text) {
     damaged_ = false;
     if (!checkOpen()) return false;
     if (record < 1) return fail("has no record " + std::to_string(record));
-    const std::streamoff size = this->size();
+    const std::int64_t size = this->size();
     if (size < 0) return fail("cannot be measured" + reason());
-    const std::streamoff start = static_cast<std::streamoff>(record - 1) * recordLength_;
+    const std::int64_t start = std::int64_t{record - 1} * recordLength_;
     if (start >= size) return true;  // beyond the end: empty text
 
     const std::string which = "record " + std::to_string(record);
     unsigned char prefix[2];
-    file_.seekg(start);
     if (start + 2 > size) return damage("has " + which + " cut short");
-    if (!file_.read(reinterpret_cast<char*>(prefix), 2)) return fail("cannot be read at " + which + reason());
+    if (!readFullyAt(fd_, reinterpret_cast<char*>(prefix), 2, start))
+        return fail("cannot be read at " + which + reason());
     const int length = prefix[0] | (prefix[1] << 8);
     if (length > maxTextLength()) return damage("has " + which + " damaged (length " + std::to_string(length) + ")");
     if (start + 2 + length > size) return damage("has " + which + " cut short");
-    std::vector<char> bytes(static_cast<std::size_t>(length));
-    if (length > 0 && !file_.read(bytes.data(), length)) return fail("cannot be read at " + which + reason());
-    text.assign(bytes.begin(), bytes.end());
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    if (length > 0 && !readFullyAt(fd_, bytes.data(), bytes.size(), start + 2))
+        return fail("cannot be read at " + which + reason());
+    text = std::move(bytes);
     return true;
 }
 
@@ -105,19 +115,16 @@ bool RecordFile::write(int record, const std::string& text) {
     if (static_cast<int>(text.size()) > maxTextLength())
         return fail("cannot hold a text of " + std::to_string(text.size()) + " characters in a record");
     std::vector<char> bytes;
-    encode(text, bytes);
-
-    const std::streamoff size = this->size();
-    const std::streamoff start = static_cast<std::streamoff>(record - 1) * recordLength_;
+    const std::int64_t size = this->size();
+    if (size < 0) return fail("cannot be measured" + reason());
+    std::int64_t start = std::int64_t{record - 1} * recordLength_;
     // Records between the end of the file and this one are written empty.
-    if (size >= 0 && size < start) {
-        file_.seekp(size);
-        const std::vector<char> gap(static_cast<std::size_t>(start - size), '\0');
-        if (!file_.write(gap.data(), static_cast<std::streamsize>(gap.size())))
-            return fail("cannot be written" + reason());
+    if (size < start) {
+        bytes.assign(static_cast<std::size_t>(start - size), '\0');
+        start = size;
     }
-    file_.seekp(start);
-    if (!file_.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !file_.flush())
+    encode(text, bytes);
+    if (::lseek(fd_, static_cast<off_t>(start), SEEK_SET) < 0 || !writeFully(fd_, bytes.data(), bytes.size()))
         return fail("cannot be written" + reason());
     return true;
 }

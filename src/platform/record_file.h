@@ -1,10 +1,11 @@
 #pragma once
 // A file of fixed-length records, each one text behind a 2-byte little-endian
 // length. Opened, used and closed within one handler. Every failure is
-// reported to the caller; none is ignored.
+// reported to the caller; none is ignored. Only a plain file is opened,
+// never blocking on a pipe or device in its place (file_io.h).
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ public:
     static constexpr int kDefaultRecordLength = 157;
 
     explicit RecordFile(std::filesystem::path path, int recordLength = kDefaultRecordLength);
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
 
     // Reading needs only read access: a read-only file, or one in a
     // read-only folder, reads. Writing creates the file when missing.
@@ -28,7 +32,7 @@ public:
     [[nodiscard]] bool read(int record, std::string& text);
     bool damaged() const { return damaged_; }
     // The size of the open file in bytes, or -1 when it cannot be told.
-    std::streamoff size();
+    std::int64_t size() const;
 
     // Writes the whole record: length, text, and zero bytes to its end.
     // A text too long for the record is an error and writes nothing.
@@ -55,7 +59,7 @@ private:
 
     std::filesystem::path path_;
     int recordLength_;
-    std::fstream file_;
+    int fd_ = -1;
     std::string error_;
     bool damaged_ = false;
 };

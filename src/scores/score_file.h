@@ -11,7 +11,10 @@
 // file's lock, so two games in one folder never lose each other's games.
 // Every write makes a whole new file beside the old one and renames it
 // over (platform/file_replace.h), so the file on disk is never
-// half-written.
+// half-written; where the new file could not keep the old one's owner and
+// group, the file is written in place after a whole copy is kept. Only a
+// plain file is read or written: a pipe, socket, device or folder at the
+// name, or at the end of its link, is refused without being opened.
 //
 // Nothing the game did not write is lost: a file that holds anything a
 // write would drop (damaged records, bytes beyond the table, a file without

@@ -47,9 +47,11 @@ bool wellFormedField(std::string_view field) {
 
 bool storableName(std::string_view name) {
     if (name.empty() || name.size() > static_cast<std::size_t>(kNameLength)) return false;
-    if (name == kFreeName) return false;
+    if (namesAFreeRecord(name)) return false;
     return std::all_of(name.begin(), name.end(), [](char c) { return printable(static_cast<unsigned char>(c)); });
 }
+
+bool namesAFreeRecord(std::string_view name) { return paddedName(name) == kFreeName; }
 
 std::string paddedName(std::string_view name) {
     std::string padded(name.substr(0, kNameLength));

@@ -20,6 +20,10 @@ inline const std::string kFreeName(kNameLength, '_');
 // A name that may be stored: 1 to 25 printable single-byte characters
 // (no control characters), and not the 25 underscores of a free record.
 bool storableName(std::string_view name);
+// Whether `name`, as it is stored (cut to 25 characters and filled with
+// blanks), is the name field of a free record: 25 underscores, and anything
+// after them.
+bool namesAFreeRecord(std::string_view name);
 
 // `name` (1..25 characters) filled with blanks to 25 characters. A
 // character a name cannot hold becomes '?' and a longer name is cut, so

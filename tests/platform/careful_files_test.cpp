@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,8 @@
 #include "platform/file_copy.h"
 #include "platform/file_lock.h"
 #include "platform/file_replace.h"
+#include "platform/temp_file.h"
+#include "support/as_player.h"
 #include "support/fake_runtime.h"
 
 namespace tumbrix::platform {
@@ -63,6 +67,48 @@ TEST_F(CarefulFilesTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTempFile) {
     EXPECT_EQ(error, "records cannot be written: file too large");
     EXPECT_EQ(bytes(path), "old bytes");
     EXPECT_EQ(entries(), 1u) << "the temp file is gone";
+}
+
+TEST_F(CarefulFilesTest, AFileThatCannotBeGivenBackIsWrittenInPlaceAndAWriteCutShortKeepsItsCopy) {
+    // Another user's file, shared by a group; a player of the group writes it.
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can lay out another user's file";
+    constexpr uid_t kOwner = 65533;
+    constexpr gid_t kGroup = 65532;
+    writeBytes(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+    ASSERT_EQ(::chown(rt.workDir.c_str(), 0, kGroup), 0);
+    fs::permissions(rt.workDir, fs::perms::owner_all | fs::perms::group_all);
+    struct stat st {};
+    std::string error;
+    bool replaced = false;
+    bool cutShort = true;
+    {
+        testkit::AsPlayer player({kGroup});
+        if (!player.available()) GTEST_SKIP() << player.why();
+        replaced = replaceFile(path, {'n', 'e', 'w'}, error);
+        EXPECT_TRUE(replaced) << error;
+
+        // A file size limit cuts the next write short, as a full disk does.
+        struct rlimit was {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+        struct rlimit small = was;
+        small.rlim_cur = 4096;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        cutShort = replaceFile(path, std::vector<char>(10000, 'x'), error);
+        ::setrlimit(RLIMIT_FSIZE, &was);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kOwner);
+    EXPECT_EQ(st.st_gid, kGroup);
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+    EXPECT_FALSE(cutShort);
+    EXPECT_EQ(error, "records cannot be written: file too large; a copy of it as it was is kept as records.bak");
+    EXPECT_EQ(bytes(rt.workDir / "records.bak"), "new") << "the copy is whole";
+    EXPECT_EQ(bytes(path), std::string(4096, 'x')) << "too short to be taken for whole";
+    EXPECT_EQ(entries(), 2u) << "no temp file is left";
 }
 
 TEST_F(CarefulFilesTest, LinksInACircleAreRefusedAndNothingIsMade) {

@@ -3,8 +3,20 @@
 // byte for byte and what the player is told after each step.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "frontend/name_rules.h"
 #include "platform/file_lock.h"
 #include "scores/score_file.h"
 #include "support/as_player.h"
@@ -53,35 +66,76 @@ const std::string kBadLength = damaged(0, "\x9a");
 const std::string kBadField = damaged(2 + 25, "xx  1");
 const std::string kBadName = damaged(2, "\x01");
 
+// Another user, who owns a score file, and a group of players who share
+// one; the steps in a shared folder run as a player of that group.
+constexpr uid_t kAnotherUser = 65533;
+constexpr gid_t kSharedGroup = 65532;
+
+// Whose a file is, and its permissions.
+struct Owner {
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+    bool operator==(const Owner&) const = default;
+};
+const Owner kTheirs{kAnotherUser, kAnotherUser, 0600};
+const Owner kTheGroups{kAnotherUser, kSharedGroup, 0660};
+
 // One thing in a folder: a file and its bytes, a link and where it leads,
-// or a folder.
+// a folder, a pipe, a socket or a device.
 struct Entry {
-    char kind;  // 'f' file, 'l' link, 'd' folder
+    char kind;  // 'f' file, 'l' link, 'd' folder, 'p' pipe, 's' socket, 'c' device
     std::string content;
+    // A file laid with an owner has it checked afterwards; for the others,
+    // the test's own, it is not checked.
+    std::optional<Owner> owner = std::nullopt;
     bool operator==(const Entry&) const = default;
 };
 void PrintTo(const Entry& e, std::ostream* os) {
     if (e.kind == 'd') *os << "folder";
     else if (e.kind == 'l') *os << "link to " << e.content;
+    else if (e.kind == 'p') *os << "pipe";
+    else if (e.kind == 's') *os << "socket";
+    else if (e.kind == 'c') *os << "device";
     else *os << "file of " << e.content.size() << " bytes " << ::testing::PrintToString(e.content.substr(0, 30));
+    if (e.owner) *os << " of " << e.owner->uid << ":" << e.owner->gid << " mode " << std::oct << e.owner->mode << std::dec;
 }
 using Listing = std::map<std::string, Entry>;
 
-Entry file(const std::string& bytes) { return {'f', bytes}; }
+Entry file(const std::string& bytes, std::optional<Owner> owner = std::nullopt) { return {'f', bytes, owner}; }
 Entry link(const std::string& to) { return {'l', to}; }
 const Entry kFolder{'d', ""};
+const Entry kPipe{'p', ""};
+const Entry kSocket{'s', ""};
+const Entry kDevice{'c', ""};
 const Entry kLockFile = file("");
 
 Listing listing(const fs::path& dir) {
     Listing found;
     for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
         const std::string name = e.path().filename().string();
-        if (e.is_symlink()) found[name] = link(fs::read_symlink(e.path()).string());
-        else if (e.is_directory()) found[name] = kFolder;
+        const fs::file_status is = e.symlink_status();
+        if (fs::is_symlink(is)) found[name] = link(fs::read_symlink(e.path()).string());
+        else if (fs::is_directory(is)) found[name] = kFolder;
+        else if (fs::is_fifo(is)) found[name] = kPipe;
+        else if (fs::is_socket(is)) found[name] = kSocket;
+        else if (fs::is_character_file(is)) found[name] = kDevice;
         else {
             std::ifstream in(e.path(), std::ios::binary);
-            found[name] = file(std::string(std::istreambuf_iterator<char>(in), {}));
+            struct stat st {};
+            ::lstat(e.path().c_str(), &st);
+            found[name] = file(std::string(std::istreambuf_iterator<char>(in), {}), Owner{st.st_uid, st.st_gid, st.st_mode & 07777});
         }
+    }
+    return found;
+}
+
+// What `dir` holds, with owners only where `expected` names one.
+Listing seen(const fs::path& dir, const Listing& expected) {
+    Listing found = listing(dir);
+    for (auto& [name, e] : found) {
+        const auto it = expected.find(name);
+        if (it == expected.end() || !it->second.owner) e.owner.reset();
     }
     return found;
 }
@@ -93,16 +147,110 @@ struct Folders {
     Listing elsewhere;
 };
 
-void lay(const fs::path& dir, const Listing& entries) {
+bool makeSocket(const fs::path& at) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (at.string().size() >= sizeof address.sun_path) return false;
+    std::strcpy(address.sun_path, at.c_str());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    return bound;
+}
+
+// Lays `entries` out in `dir`; what cannot be laid here (a device or
+// another user's file, without root), or empty.
+std::string lay(const fs::path& dir, const Listing& entries) {
     for (const auto& [name, e] : entries) {
-        if (e.kind == 'd') fs::create_directory(dir / name);
-        else if (e.kind == 'l') fs::create_symlink(e.content, dir / name);
-        else {
-            std::ofstream(dir / name, std::ios::binary) << e.content;
-            fs::permissions(dir / name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                            fs::perms::others_read);
+        const fs::path at = dir / name;
+        const std::string cannot = name + " cannot be laid out here: ";
+        if (e.kind == 'd') fs::create_directory(at);
+        else if (e.kind == 'l') fs::create_symlink(e.content, at);
+        else if (e.kind == 'p') {
+            if (::mkfifo(at.c_str(), 0666) != 0 || ::chmod(at.c_str(), 0666) != 0) return cannot + std::strerror(errno);
+        } else if (e.kind == 's') {
+            if (!makeSocket(at)) return cannot + std::strerror(errno);
+        } else if (e.kind == 'c') {
+            // The null device, made beside the test's files.
+            if (::mknod(at.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) return cannot + std::strerror(errno);
+        } else {
+            std::ofstream(at, std::ios::binary) << e.content;
+            const Owner owner = e.owner.value_or(Owner{::geteuid(), ::getegid(), 0644});
+            if (::chown(at.c_str(), owner.uid, owner.gid) != 0 || ::chmod(at.c_str(), owner.mode) != 0)
+                return cannot + std::strerror(errno);
         }
     }
+    return "";
+}
+
+std::vector<fs::path> pipesIn(const fs::path& dir, const Listing& entries) {
+    std::vector<fs::path> pipes;
+    for (const auto& [name, e] : entries)
+        if (e.kind == 'p') pipes.push_back(dir / name);
+    return pipes;
+}
+
+// Frees a step that waits on a pipe, so that the case fails instead of
+// hanging: after a grace time it opens each pipe for reading and writing,
+// which lets a waiting open go on, and closes it again, which ends a
+// waiting read, over and over until the step is done.
+class PipeWatch {
+public:
+    explicit PipeWatch(std::vector<fs::path> pipes) : pipes_(std::move(pipes)) {
+        if (!pipes_.empty()) thread_ = std::thread([this] { watch(); });
+    }
+    ~PipeWatch() { stop(); }
+    // Ends the watch; whether the step had to be freed.
+    bool stop() {
+        {
+            std::lock_guard<std::mutex> hold(mutex_);
+            done_ = true;
+        }
+        woken_.notify_all();
+        if (thread_.joinable()) thread_.join();
+        return freed_;
+    }
+
+private:
+    void watch() {
+        std::unique_lock<std::mutex> hold(mutex_);
+        if (woken_.wait_for(hold, std::chrono::seconds(3), [this] { return done_; })) return;
+        freed_ = true;
+        while (!done_) {
+            hold.unlock();
+            for (const fs::path& pipe : pipes_) {
+                const int fd = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (fd >= 0) ::close(fd);
+            }
+            hold.lock();
+        }
+    }
+
+    std::vector<fs::path> pipes_;
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    bool done_ = false;
+    std::atomic<bool> freed_{false};
+    std::thread thread_;
+};
+
+// A start killed while it copies a damaged file aside: a file size limit
+// stops it part-way through the copy, as a kill would. Whether it was
+// stopped so.
+bool startKilledWhileCopying(const fs::path& work) {
+    constexpr rlim_t kCutAt = 100000;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::prctl(PR_SET_DUMPABLE, 0);  // no core file
+        const struct rlimit small {kCutAt, kCutAt};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        (void)ScoreFile(work).setUpIfNeeded();
+        ::_exit(0);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
 }
 
 enum class Act {
@@ -111,6 +259,9 @@ enum class Act {
     Store,           // the new-score dialog stores `record`
     StoreWhileHeld,  // the same, while another game holds the lock
     TwoSavers,       // two games store twenty players each, at once
+    KilledWhileCopying,  // a start is killed while it copies the file aside
+    NameAndStore,    // the name dialog takes the name typed in `record`,
+                     // and its game is stored; told: the dialog's refusal
 };
 struct Step {
     Act act;
@@ -125,9 +276,10 @@ struct FolderCase {
     std::vector<Step> steps;
     // What the folders hold afterwards, from what they held before.
     std::function<void(Folders&)> after;
-    // Laid out read-only; a read-only folder is used as a player (tests
-    // may run as root, whom permission bits do not stop).
-    enum { Writable, ReadOnlyFile, ReadOnlyFolder } rights = Writable;
+    // Laid out read-only, or as a folder of a group of players; a read-only
+    // or shared folder is used as a player (tests may run as root, whom
+    // permission bits do not stop).
+    enum { Writable, ReadOnlyFile, ReadOnlyFolder, SharedFolder } rights = Writable;
 };
 void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
@@ -160,6 +312,18 @@ FolderCase keptPast(const char* name, Listing inTheWay, const std::string& keptA
                 f.work[keptAs] = file(kForeign);
                 f.work["bestscores.lock"] = kLockFile;
             }};
+}
+
+// Something at the name, or at the end of its link, that can hold no
+// scores: it is refused before it is opened, the game plays on without
+// scores, and no lock file is made beside it.
+FolderCase refused(const char* name, Folders before, const std::string& cause) {
+    return {name,
+            std::move(before),
+            {{Act::StartUp, "The scores could not be read.\r" + cause + ".", false},
+             {Act::Show, "The scores could not be read.\r" + cause + ".", false},
+             {Act::Store, "The scores could not be saved.\r" + cause + ".", false, kDee}},
+            [](Folders&) {}};
 }
 
 const std::vector<FolderCase>& cases() {
@@ -292,6 +456,98 @@ const std::vector<FolderCase>& cases() {
                      {{Act::Store, "The scores could not be saved.\rbestscores.lock stands in the way: it is a link.",
                        false, kDee}},
                      [](Folders&) {}});
+
+        c.push_back(refused("PipeAtTheName", {{{"bestscores", kPipe}}}, "bestscores is a pipe, not a file"));
+        c.push_back(refused("LinkToAPipe", {{{"bestscores", link("../elsewhere/pipe")}}, {{"pipe", kPipe}}},
+                            "bestscores leads to a pipe, not a file"));
+        c.push_back(refused("SocketAtTheName", {{{"bestscores", kSocket}}}, "bestscores is a socket, not a file"));
+        c.push_back(refused("LinkToADevice", {{{"bestscores", link("../elsewhere/null")}}, {{"null", kDevice}}},
+                            "bestscores leads to a device, not a file"));
+        c.push_back(refused("LinkToAFolder", {{{"bestscores", link("../elsewhere/folder")}}, {{"folder", kFolder}}},
+                            "bestscores leads to a folder, not a file"));
+        // The same cause at start-up as on a save.
+        c.push_back(refused("LinksInACircle", {{{"bestscores", link("loop")}, {"loop", link("bestscores")}}},
+                            "bestscores is a link that leads round in a circle"));
+
+        // Root stores into another user's private file, or replaces it when
+        // damaged: it stays theirs, and so does the copy.
+        c.push_back({"AnotherUsersFileStaysTheirs",
+                     {{{"bestscores", file(kSound, kTheirs)}}},
+                     {{Act::StartUp}, {Act::Show, "Ann, Bob"}, {Act::Store, "", true, kDee}},
+                     [](Folders& f) {
+                         f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee}), kTheirs);
+                         f.work["bestscores.lock"] = kLockFile;
+                     }});
+        c.push_back({"AnotherUsersDamagedFileStaysTheirs",
+                     {{{"bestscores", file(kForeign, kTheirs)}}},
+                     {{Act::StartUp, kKeptWhole}},
+                     [](Folders& f) {
+                         f.work["bestscores"] = file(kFresh, kTheirs);
+                         f.work["bestscores.bak"] = file(kForeign, kTheirs);
+                         f.work["bestscores.lock"] = kLockFile;
+                     }});
+        // A player of the group stores into the group's file, which is
+        // another user's: it is written in place and stays theirs and the
+        // group's; the copy kept meanwhile is gone again.
+        c.push_back({"SharedGroupFileStaysShared",
+                     {{{"bestscores", file(kSound, kTheGroups)}}},
+                     {{Act::StartUp}, {Act::Show, "Ann, Bob"}, {Act::Store, "", true, kDee}},
+                     [](Folders& f) {
+                         f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee}), kTheGroups);
+                         f.work["bestscores.lock"] = kLockFile;
+                     },
+                     FolderCase::SharedFolder});
+        c.push_back({"SharedGroupDamagedFileStaysShared",
+                     {{{"bestscores", file(kForeign, kTheGroups)}}},
+                     {{Act::StartUp, kKeptWhole}},
+                     [](Folders& f) {
+                         f.work["bestscores"] = file(kFresh, kTheGroups);
+                         // Only root gives a file away: the copy is the
+                         // player's, in the file's group.
+                         f.work["bestscores.bak"] = file(kForeign, Owner{testkit::kPlayerId, kSharedGroup, 0660});
+                         f.work["bestscores.lock"] = kLockFile;
+                     },
+                     FolderCase::SharedFolder});
+        // Another user's file that the player may read, or not even that.
+        c.push_back({"AnotherUsersFileIsSaidToBeTheirs",
+                     {{{"bestscores", file(kSound, Owner{kAnotherUser, kAnotherUser, 0644})}}},
+                     {{Act::Show, "Ann, Bob"},
+                      {Act::Store, "The scores could not be saved.\rbestscores belongs to another user.", false, kDee}},
+                     [](Folders& f) { f.work["bestscores.lock"] = kLockFile; },
+                     FolderCase::SharedFolder});
+        c.push_back({"AnotherUsersPrivateFileIsSaidToBeTheirs",
+                     {{{"bestscores", file(kSound, kTheirs)}}},
+                     {{Act::StartUp, "The scores could not be read.\rbestscores cannot be read: it belongs to another user.",
+                       false},
+                      {Act::Store, "The scores could not be saved.\rbestscores cannot be read: it belongs to another user.",
+                       false, kDee}},
+                     [](Folders& f) { f.work["bestscores.lock"] = kLockFile; },
+                     FolderCase::SharedFolder});
+
+        // A copy cut short never stands under a copy's name, and the next
+        // start removes it and makes a whole one.
+        const std::string longForeign = kForeign + std::string(1 << 20, 'x');
+        c.push_back({"CopyCutShortIsRemoved",
+                     {{{"bestscores", file(longForeign)}}},
+                     {{Act::KilledWhileCopying}, {Act::StartUp, kKeptWhole}},
+                     [longForeign](Folders& f) {
+                         f.work["bestscores"] = file(kFresh);
+                         f.work["bestscores.bak"] = file(longForeign);
+                         f.work["bestscores.lock"] = kLockFile;
+                     }});
+
+        // A name is checked as it is stored, cut to 25 characters: one cut
+        // to the underscores of a free record would hide its game.
+        c.push_back({"NamesCutToAFreeRecordAreRefused",
+                     {{{"bestscores", file(kSound)}}},
+                     {{Act::NameAndStore, "You did not enter your name!", false, std::string(26, '_')},
+                      {Act::NameAndStore, "You did not enter your name!", false, kFreeName + "Zed"},
+                      {Act::NameAndStore, "You did not enter your name!", false, kFreeName + " "},
+                      {Act::NameAndStore, "", true, "Zed"}},
+                     [](Folders& f) {
+                         f.work["bestscores"] = file(fileOf({kAnn, kBob, player("Zed", 2, 10, 20)}));
+                         f.work["bestscores.lock"] = kLockFile;
+                     }});
         return c;
     }();
     return all;
@@ -348,6 +604,18 @@ protected:
             ok = failures.empty();
             return failures.empty() ? "" : failures.front();
         }
+        case Act::KilledWhileCopying: ok = startKilledWhileCopying(work); break;
+        case Act::NameAndStore: {
+            // The dialog's layout follows the table, as the level chooser read it.
+            ScoreTable table;
+            if (!scores.load(table)) table.reset();
+            const frontend::NameAnswer answer = frontend::validateName(
+                frontend::nameLayout(nameField(table.record(1)), nameField(table.record(kTableRecords))), "", false,
+                step.record);
+            ok = answer.accepted && store(scores, player(answer.name, 2, 10, 20));
+            if (!answer.accepted) return answer.message;
+            break;
+        }
         }
         return ok ? scores.note() : scores.error();
     }
@@ -357,8 +625,8 @@ TEST_P(ScoreFileFolderTest, KeepsEveryByteAndTellsTheTruth) {
     const FolderCase& c = GetParam();
     fs::create_directory(work);
     fs::create_directory(elsewhere);
-    lay(work, c.before.work);
-    lay(elsewhere, c.before.elsewhere);
+    if (const std::string why = lay(work, c.before.work) + lay(elsewhere, c.before.elsewhere); !why.empty())
+        GTEST_SKIP() << why;
     const fs::perms readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                fs::perms::others_read | fs::perms::others_exec;
     fs::permissions(rt.workDir, readable);
@@ -366,19 +634,29 @@ TEST_P(ScoreFileFolderTest, KeepsEveryByteAndTellsTheTruth) {
     if (c.rights == FolderCase::ReadOnlyFile)
         fs::permissions(work / kScoreFileName, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(work, c.rights == FolderCase::ReadOnlyFolder ? readable & ~fs::perms::owner_write : readable);
+    if (c.rights == FolderCase::SharedFolder) {
+        if (::chown(work.c_str(), ::geteuid(), kSharedGroup) != 0)
+            GTEST_SKIP() << "the folder cannot be given to a group: " << std::strerror(errno);
+        fs::permissions(work, fs::perms::owner_all | fs::perms::group_all);
+    }
 
     {
-        // Root writes into a read-only folder; a player does not.
+        // Root writes into a read-only folder, and any file; a player does not.
         std::optional<testkit::AsPlayer> asPlayer;
         if (c.rights == FolderCase::ReadOnlyFolder) asPlayer.emplace();
+        if (c.rights == FolderCase::SharedFolder) asPlayer.emplace(std::vector<gid_t>{kSharedGroup});
         if (asPlayer && !asPlayer->available()) GTEST_SKIP() << asPlayer->why();
+        std::vector<fs::path> pipes = pipesIn(work, c.before.work);
+        for (const fs::path& pipe : pipesIn(elsewhere, c.before.elsewhere)) pipes.push_back(pipe);
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             const Step& step = c.steps[i];
             std::string told = step.told;
             if (const std::size_t at = told.find("{elsewhere}"); at != std::string::npos)
                 told.replace(at, 11, elsewhere.lexically_normal().string());
             bool ok = false;
+            PipeWatch watch(pipes);
             EXPECT_EQ(run(step, ok), told) << "step " << i + 1;
+            EXPECT_FALSE(watch.stop()) << "step " << i + 1 << " waited on a pipe";
             EXPECT_EQ(ok, step.ok) << "step " << i + 1;
         }
     }
@@ -386,8 +664,8 @@ TEST_P(ScoreFileFolderTest, KeepsEveryByteAndTellsTheTruth) {
 
     Folders expected = c.before;
     c.after(expected);
-    EXPECT_EQ(listing(work), expected.work);
-    EXPECT_EQ(listing(elsewhere), expected.elsewhere);
+    EXPECT_EQ(seen(work, expected.work), expected.work);
+    EXPECT_EQ(seen(elsewhere, expected.elsewhere), expected.elsewhere);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, ScoreFileFolderTest, ::testing::ValuesIn(cases()),

@@ -9,19 +9,13 @@
 
 namespace tumbrix::testkit {
 
-namespace {
-
-constexpr uid_t kNobody = 65534;
-
-}  // namespace
-
-AsPlayer::AsPlayer() {
+AsPlayer::AsPlayer(std::vector<gid_t> groups) {
     if (::geteuid() != 0) return;
     const int count = ::getgroups(0, nullptr);
     groups_.resize(static_cast<std::size_t>(count > 0 ? count : 0));
     if (count > 0) ::getgroups(count, groups_.data());
     // The groups first: once the user is nobody, they can no longer change.
-    if (::setgroups(0, nullptr) != 0 || ::setegid(kNobody) != 0 || ::seteuid(kNobody) != 0) {
+    if (::setgroups(groups.size(), groups.data()) != 0 || ::setegid(kPlayerId) != 0 || ::seteuid(kPlayerId) != 0) {
         why_ = std::string("running as root, and the user cannot become nobody: ") + std::strerror(errno);
         available_ = false;
         ::seteuid(0);

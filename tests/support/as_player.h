@@ -5,8 +5,9 @@
 // runs with the effective user and group of `nobody` (65534), and leaves
 // them when it ends. For anyone else nothing changes.
 //
-// Give what the scope reads (the folder, the score file) read permission
-// for others. Where the system does not let root become someone else,
+// `groups` are the player's other groups, such as one shared with other
+// players. Give what the scope reads (the folder, the score file) read
+// permission for others or for one of those groups. Where the system does not let root become someone else,
 // available() is false and the test says so and skips.
 
 #include <sys/types.h>
@@ -16,9 +17,12 @@
 
 namespace tumbrix::testkit {
 
+// The user and group the scope runs as, when it switches.
+inline constexpr uid_t kPlayerId = 65534;
+
 class AsPlayer {
 public:
-    AsPlayer();
+    explicit AsPlayer(std::vector<gid_t> groups = {});
     ~AsPlayer();
     AsPlayer(const AsPlayer&) = delete;
     AsPlayer& operator=(const AsPlayer&) = delete;
