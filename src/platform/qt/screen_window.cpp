@@ -145,8 +145,13 @@ bool ScreenWindow::viewportEvent(QEvent* event) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
     case QEvent::HoverLeave:
-        // A disabled screen takes no input; its timers go on.
-        if (!inputAllowed()) return true;
+        // A disabled screen takes no input; its timers go on. It shows its
+        // own pointer all over, whatever lies under the pointer.
+        if (!inputAllowed()) {
+            if (event->type() != QEvent::HoverLeave && viewport()->cursor() != floor_->cursor())
+                viewport()->setCursor(floor_->cursor());
+            return true;
+        }
         break;
     default:
         break;
