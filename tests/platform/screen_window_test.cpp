@@ -121,6 +121,26 @@ TEST_F(ScreenWindowTest, ADialogStaysAboveItsOwnerAndOpensCentredOnIt) {
     EXPECT_TRUE(dialog.visible());
 }
 
+TEST_F(ScreenWindowTest, DialogsAndBoxesOfferTheirCloseBoxAloneInTheTitleBar) {
+    Screen dialog(rt.runtime(), "dialog", "Dialog", 3000, 1500);
+    Screen box(rt.runtime(), "box", "Box", 3000, 1500);
+    dialog.setOwner(screen.get());
+    box.setBox(true);
+    // Its owner gone, a dialog stays a box.
+    Screen orphan(rt.runtime(), "orphan", "Orphan", 3000, 1500);
+    orphan.setOwner(screen.get());
+    orphan.setOwner(nullptr);
+    constexpr Qt::WindowFlags kMinMax = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    for (Screen* s : {&dialog, &box, &orphan}) {
+        s->show();
+        const Qt::WindowFlags flags = windowOf(*s)->windowHandle()->flags();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << s->name();
+        EXPECT_FALSE(flags & kMinMax) << s->name();
+    }
+    screen->show();
+    EXPECT_EQ(windowOf(*screen)->windowHandle()->flags() & kMinMax, kMinMax) << "a main screen offers both";
+}
+
 TEST_F(ScreenWindowTest, AHeldScreenBroughtForwardOrClickedHandsTheKeyboardToItsDialog) {
     Screen dialog(rt.runtime(), "dialog", "Dialog", 3000, 1500);
     TextBox& box = dialog.textBox("box", {150, 150, 2000, 400}, {});
