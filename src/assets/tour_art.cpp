@@ -110,10 +110,10 @@ constexpr int kValueLeft = 656;
 constexpr int kValueWidth = 65;
 const QRect kName(578, 18, 171, 24);
 const QRect kLevel(620, 120, 91, 18);
-// Where the Shuffling... notice stands, inside the face display's box (594,
-// 166 to 730, 292), which the game screen never shows along with the faces:
-// below the line of page 9's frame round the display, above the cube's top
-// face, left of the back face's arrow.
+// The Shuffling... notice, which the game screen never shows along with the
+// faces, stands inside the face display's box (594, 166 to 730, 292) as
+// there: below the line of page 9's frame round the display, above the
+// cube's top face, left of the back face's arrow.
 const QRect kShufflingBand(603, 179, 90, 18);
 constexpr PanelLine kRecordLines[] = {{83, 13, "Your Score", "05400"}, {97, 13, "Max. Score", "06500"}};
 constexpr PanelLine kPlayLines[] = {{340, 19, "Time:", "0:01:05"},
