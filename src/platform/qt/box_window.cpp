@@ -2,11 +2,14 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace tumbrix::platform::detail {
@@ -71,18 +74,18 @@ void offerCloseOnly(QWidget& window, bool dialog) {
         atomNamed(x, dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL")};
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, atomNamed(x, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
                         kinds.size(), kinds.data());
-    if (dialog) {
-        const xcb_atom_t state = atomNamed(x, "_NET_WM_STATE");
-        const xcb_atom_t modal = atomNamed(x, "_NET_WM_STATE_MODAL");
-        const std::string states = property(x, id, state, XCB_ATOM_ATOM).value_or("");
-        bool known = false;
-        for (std::size_t at = 0; at + sizeof modal <= states.size(); at += sizeof modal) {
-            xcb_atom_t one = XCB_ATOM_NONE;
-            std::memcpy(&one, states.data() + at, sizeof one);
-            known |= one == modal;
-        }
-        if (!known) xcb_change_property(x, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &modal);
-    }
+    // Modal for the screen it holds, and for nothing once it holds none.
+    const xcb_atom_t state = atomNamed(x, "_NET_WM_STATE");
+    const xcb_atom_t modal = atomNamed(x, "_NET_WM_STATE_MODAL");
+    const std::string bytes = property(x, id, state, XCB_ATOM_ATOM).value_or("");
+    std::vector<xcb_atom_t> states(bytes.size() / sizeof(xcb_atom_t));
+    if (!states.empty()) std::memcpy(states.data(), bytes.data(), states.size() * sizeof(xcb_atom_t));
+    std::vector<xcb_atom_t> wanted;
+    std::copy_if(states.begin(), states.end(), std::back_inserter(wanted), [&](xcb_atom_t a) { return a != modal; });
+    if (dialog) wanted.push_back(modal);
+    if (wanted != states)
+        xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(wanted.size()), wanted.data());
     xcb_flush(x);
 }
 
