@@ -150,6 +150,20 @@ bool minimised(const platform::Screen& screen) {
 
 QString windowId(const platform::Screen& screen) { return QString::number(xWindow(screen)); }
 
+void pressCloseBox(const platform::Screen& screen) {
+    Display* x = xServer();
+    if (!x) return;
+    XEvent ask{};
+    ask.xclient.type = ClientMessage;
+    ask.xclient.window = xWindow(screen);
+    ask.xclient.message_type = XInternAtom(x, "_NET_CLOSE_WINDOW", False);
+    ask.xclient.format = 32;
+    ask.xclient.data.l[0] = CurrentTime;
+    ask.xclient.data.l[1] = 2;  // asked for by the player
+    XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
+    XFlush(x);
+}
+
 PointerPicture shownPointer() {
     PointerPicture picture;
     Display* x = xServer();

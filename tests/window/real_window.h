@@ -41,6 +41,8 @@ std::vector<std::string> allowedActions(const platform::Screen& screen);
 bool minimised(const platform::Screen& screen);
 // The X window id of a screen's window, for xdotool.
 QString windowId(const platform::Screen& screen);
+// The window manager asked to close a screen's window, as its close box does.
+void pressCloseBox(const platform::Screen& screen);
 
 // The pointer's picture as the X server shows it now.
 struct PointerPicture {

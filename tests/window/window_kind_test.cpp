@@ -1,7 +1,7 @@
 // What the windows offer in their title bars under a window manager: the
-// dialogs and boxes their close box alone, the title and game screens
-// minimise too; minimising the game screen takes the dialog holding it
-// along, and bringing either back brings back both.
+// dialogs and boxes their close box alone, which still closes them, the
+// title and game screens minimise too; minimising the game screen takes the
+// dialog holding it along, and bringing either back brings back both.
 #include <algorithm>
 
 #include "frontend/about_box.h"
@@ -71,6 +71,16 @@ TEST_F(RealWindowTest, DialogsAndBoxesOfferTheirCloseBoxAloneAndTheScreensMinimi
     auto congrat = [&] { return scoreScreens.congrat.find(); };
     ASSERT_TRUE(waitFor([&] { return congrat() && active(congrat()->screen()); }));
     expectOffer(congrat()->screen(), true);
+}
+
+TEST_F(RealWindowTest, TheNameDialogsCloseBoxCancelsIt) {
+    Entername* dialog = openNameDialog();
+    ASSERT_NE(dialog, nullptr);
+    pressCloseBox(dialog->screen());
+    EXPECT_TRUE(waitFor([&] { return nameDialog() == nullptr; })) << "the close box closed the dialog";
+    EXPECT_TRUE(waitFor([&] { return active(game()->screen()); })) << "the game screen has the keyboard back";
+    EXPECT_TRUE(game()->namlb->enabled()) << "as Cancel leaves it";
+    EXPECT_EQ(program.state.nameselected, 0);
 }
 
 class MinimisedGameScreen : public RealWindowTest, public ::testing::WithParamInterface<bool> {};
