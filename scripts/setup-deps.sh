@@ -6,12 +6,13 @@
 set -e
 
 PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins \
-libgtest-dev fonts-liberation2 xvfb xauth"
-# The real-window tests: a window manager, and X input sent through the server.
-PACKAGES="$PACKAGES openbox xdotool"
+libgtest-dev libxcb1-dev fonts-liberation2 xvfb xauth"
+# The real-window tests: a window manager, X input sent through the server,
+# and the pointer's picture and the windows' properties read from it.
+PACKAGES="$PACKAGES openbox xdotool libx11-dev libxfixes-dev"
 # The benchmark watches windows being painted through the X server.
 if [ "$1" = "bench" ]; then
-    PACKAGES="$PACKAGES libx11-dev libxdamage-dev libxtst-dev"
+    PACKAGES="$PACKAGES libxdamage-dev libxtst-dev"
 fi
 
 missing=""

@@ -3,6 +3,7 @@
 // brown woven ground (tour/gamedemo); the red hand-drawn marker frames laid
 // over it (tour/marker/0 .. 5); and the tour's Next and Close plates
 // (tour/next, tour/close).
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
@@ -109,6 +110,11 @@ constexpr int kValueLeft = 656;
 constexpr int kValueWidth = 65;
 const QRect kName(578, 18, 171, 24);
 const QRect kLevel(620, 120, 91, 18);
+// The Shuffling... notice, which the game screen never shows along with the
+// faces, stands inside the face display's box (594, 166 to 730, 292) as
+// there: below the line of page 9's frame round the display, above the
+// cube's top face, left of the back face's arrow.
+const QRect kShufflingBand(603, 179, 90, 18);
 constexpr PanelLine kRecordLines[] = {{83, 13, "Your Score", "05400"}, {97, 13, "Max. Score", "06500"}};
 constexpr PanelLine kPlayLines[] = {{340, 19, "Time:", "0:01:05"},
                                     {368, 19, "Time Score:", "1200"},
@@ -150,10 +156,16 @@ void drawScorePanel(QPainter& p) {
         text(p, captionPlace(line), QString::fromLatin1(line.caption), kCream, 13, right, &kCaptionBrown);
         text(p, valuePlace(line), QString::fromLatin1(line.value), kScoreGreen, 15, centre, &kPanelBrown);
     }
-    // The notice that shows while the board is shuffled.
-    p.setFont(letteringFont(14, false));
+    // The notice that shows while the board is shuffled: inside the face
+    // display's box as on the game screen, in its grey Arial, a size smaller
+    // to fit the band the still leaves free (kShufflingBand).
+    const QString notice = QStringLiteral("Shuffling...");
+    QFont arial(QStringLiteral("Liberation Sans"));
+    arial.setPixelSize(17);
+    p.setFont(arial);
     p.setPen(QColor(208, 208, 208));
-    p.drawText(QRect(596, 155, 129, 16), Qt::AlignCenter, QStringLiteral("Shuffling..."));
+    const int width = QFontMetrics(arial).horizontalAdvance(notice);
+    p.drawText(QPoint(kShufflingBand.center().x() - width / 2, kShufflingBand.bottom() - 4), notice);
 }
 
 // The face display showing all six faces of the cube the tour points at,

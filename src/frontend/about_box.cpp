@@ -10,6 +10,8 @@ using platform::Align;
 
 Abwt::Abwt(FrontEnd& frontEnd)
     : frontEnd_(frontEnd), screen_(frontEnd.program.runtime, "abwt", "About", 5490, 6810) {
+    // A box that holds no screen: its close box alone in its title bar.
+    screen_.setBox(true);
     screen_.setBackground("about/background");
     Image1 = &screen_.picture("Image1", {240, 240, 480, 480}, {.picture = "about/cube"});
     iclb = &screen_.label("iclb", {1003, 960, 3500, 735},

@@ -66,6 +66,10 @@ void Screen::setOwner(Screen* owner) {
     if (window_) window_->stayAbove(owner && owner->window_ ? owner->window_ : nullptr);
 }
 
+void Screen::setBox(bool box) {
+    if (window_) window_->setBox(box);
+}
+
 void Screen::placeWindow() {
     placed_ = true;
     QRect area;

@@ -72,6 +72,10 @@ public:
     // and appears centred on it the first time it is shown (centred on the
     // desktop without an owner).
     void setOwner(Screen* owner);
+    // A box window (a dialog, the about box) offers only its close box in
+    // its title bar, no minimise or maximise; a screen given an owner is
+    // one from then on.
+    void setBox(bool box);
 
     void show();
     void hide();

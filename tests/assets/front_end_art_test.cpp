@@ -61,6 +61,25 @@ TEST(FrontEndArt, TheGameStillFillsTheTopLeftOfTheBrownGround) {
     EXPECT_NE(demo.pixelColor(500, 200), demo.pixelColor(700, 200));
 }
 
+TEST(FrontEndArt, TheStillShowsShufflingInsideTheFaceDisplaysBox) {
+    // As on the game screen, the notice's grey letters stand inside the face
+    // display's box (594, 166 to 730, 292 on the game screen, reduced to
+    // three quarters in the still), none across its top border or above it.
+    const QImage demo = image("tour/gamedemo");
+    const auto greyLetters = [&](QRect onScreen) {
+        const QRect inStill(onScreen.topLeft() * 3 / 4, onScreen.bottomRight() * 3 / 4);
+        int n = 0;
+        for (int y = inStill.top(); y <= inStill.bottom(); ++y)
+            for (int x = inStill.left(); x <= inStill.right(); ++x) {
+                const QColor c = demo.pixelColor(x, y);
+                n += c.red() > 140 && std::abs(c.red() - c.green()) < 14 && std::abs(c.green() - c.blue()) < 14;
+            }
+        return n;
+    };
+    EXPECT_GT(greyLetters(QRect(QPoint(598, 169), QPoint(692, 196))), 40) << "inside the box, above the cube";
+    EXPECT_EQ(greyLetters(QRect(QPoint(590, 140), QPoint(734, 168))), 0) << "across the box's top or above it";
+}
+
 TEST(FrontEndArt, TheAboutBoxGroundIsCyan) {
     const QImage ground = image("about/background");
     for (const QPoint at : {QPoint(100, 100), QPoint(106, 100), QPoint(200, 300), QPoint(183, 227)}) {

@@ -127,6 +127,36 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyboardCase{"list only: picked with the arrows", fullTable, {Qt::Key_Down, Qt::Key_Down}, "",
                                    "P2"}));
 
+// Rows of the list's first line, as the player sees it, that are a dotted
+// line in the list's ink: the frame that shows where the keyboard is.
+int markedRows(Entername& d) {
+    const QImage seen = testkit::grab(d.screen());
+    const platform::Place p = d.namelist->screenPlace();
+    const int left = p.left / platform::kTwipsPerPixel + 4;
+    const int right = (p.left + p.width) / platform::kTwipsPerPixel - 4;
+    const int top = p.top / platform::kTwipsPerPixel;
+    int rows = 0;
+    for (int y = top; y < top + 24; ++y) {
+        int ink = 0;
+        for (int x = left; x < right; ++x) ink += testkit::pixel(seen, x, y) == platform::Rgb{100, 50, 0};
+        rows += ink * 4 > right - left;
+    }
+    return rows;
+}
+
+TEST_F(NameDialogTest, TheListShowsWhereTheKeyboardIsWithoutPickingAName) {
+    Entername& d = openDialog(someRecords());
+    ASSERT_EQ(testkit::activeScreen({&game()->screen(), &d.screen()}), &d.screen());
+    ASSERT_EQ(d.screen().focusControl(), d.namelist);
+    EXPECT_EQ(markedRows(d), 2) << "a dotted frame round the first name";
+    EXPECT_EQ(d.namelist->listIndex(), -1) << "no name picked";
+    testkit::pressOnKeyboard(Qt::Key_Tab);
+    EXPECT_EQ(markedRows(d), 0) << "the frame goes with the keyboard";
+    testkit::pressOnKeyboard(Qt::Key_Backtab);
+    EXPECT_EQ(markedRows(d), 2) << "and comes back with it";
+    EXPECT_EQ(d.namelist->listIndex(), -1);
+}
+
 struct RefusalCase {
     const char* what;
     std::vector<std::string> (*records)();

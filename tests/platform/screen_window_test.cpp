@@ -67,27 +67,36 @@ TEST_F(ScreenWindowTest, TheScreensPointerShowsWhereNoControlLiesOrAControlIsDis
     screen->picture("plain", {0, 0, 1500, 1500}, {});
     screen->picture("off", {6000, 0, 1500, 1500}, {.cursor = "cube", .enabled = false});
     Picture& late = screen->picture("late", {0, 3000, 1500, 1500}, {.cursor = "cube", .visible = false, .enabled = false});
+    Frame& box = screen->frame("box", {3000, 3000, 3000, 1500}, {.visible = false});
+    box.button("inside", {0, 0, 1500, 1500}, {.caption = "In"});
+    Picture& changed = box.picture("changed", {1500, 0, 1500, 1500}, {.cursor = "hand"});
     screen->setCursor("hand");
     screen->show();
     // Enabled while hidden, it shows its own pointer once shown.
     late.setEnabled(true);
     late.setVisible(true);
+    // So do the controls of a frame shown later, as they are now.
+    changed.setCursor("cube");
+    box.setVisible(true);
     QWidget* viewport = windowOf(*screen)->viewport();
     const QCursor hand = detail::cursorFor("hand");
     const QCursor cube = detail::cursorFor("cube");
+    const QCursor arrow(Qt::ArrowCursor);
     struct Spot {
         Twips x, y;
-        Qt::CursorShape shape;
-        QPoint hotSpot;
+        QCursor shown;
     };
-    for (const Spot& s : {Spot{3000, 3000, hand.shape(), hand.hotSpot()}, Spot{750, 750, Qt::ArrowCursor, {}},
-                          Spot{4500, 750, hand.shape(), hand.hotSpot()}, Spot{6750, 750, hand.shape(), hand.hotSpot()},
-                          Spot{750, 3750, cube.shape(), cube.hotSpot()}}) {
+    const std::vector<Spot> spots = {{1500, 2250, hand}, {750, 750, arrow},  {4500, 750, hand},  {6750, 750, hand},
+                                     {750, 3750, cube},  {3750, 3750, hand}, {5250, 3750, cube}};
+    for (const Spot& s : spots) {
         testkit::moveTo(*screen, s.x, s.y);
-        EXPECT_EQ(viewport->cursor().shape(), s.shape) << s.x << "," << s.y;
-        if (s.shape == Qt::BitmapCursor) {
-            EXPECT_EQ(viewport->cursor().hotSpot(), s.hotSpot);
-        }
+        EXPECT_TRUE(viewport->cursor() == s.shown) << s.x << "," << s.y;
+    }
+    // A disabled screen shows its own pointer all over.
+    screen->setEnabled(false);
+    for (const Spot& s : spots) {
+        testkit::moveTo(*screen, s.x, s.y);
+        EXPECT_TRUE(viewport->cursor() == hand) << "disabled, " << s.x << "," << s.y;
     }
 }
 
@@ -110,6 +119,26 @@ TEST_F(ScreenWindowTest, ADialogStaysAboveItsOwnerAndOpensCentredOnIt) {
     dialog.hide();
     dialog.show();
     EXPECT_TRUE(dialog.visible());
+}
+
+TEST_F(ScreenWindowTest, DialogsAndBoxesOfferTheirCloseBoxAloneInTheTitleBar) {
+    Screen dialog(rt.runtime(), "dialog", "Dialog", 3000, 1500);
+    Screen box(rt.runtime(), "box", "Box", 3000, 1500);
+    dialog.setOwner(screen.get());
+    box.setBox(true);
+    // Its owner gone, a dialog stays a box.
+    Screen orphan(rt.runtime(), "orphan", "Orphan", 3000, 1500);
+    orphan.setOwner(screen.get());
+    orphan.setOwner(nullptr);
+    constexpr Qt::WindowFlags kMinMax = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    for (Screen* s : {&dialog, &box, &orphan}) {
+        s->show();
+        const Qt::WindowFlags flags = windowOf(*s)->windowHandle()->flags();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << s->name();
+        EXPECT_FALSE(flags & kMinMax) << s->name();
+    }
+    screen->show();
+    EXPECT_EQ(windowOf(*screen)->windowHandle()->flags() & kMinMax, kMinMax) << "a main screen offers both";
 }
 
 TEST_F(ScreenWindowTest, AHeldScreenBroughtForwardOrClickedHandsTheKeyboardToItsDialog) {

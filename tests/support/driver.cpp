@@ -31,11 +31,19 @@ QPoint centre(const platform::Control& control) {
     return toPixels(p.left + p.width / 2, p.top + p.height / 2);
 }
 
+// The pointer moves over the screen's own window, as the window system
+// would send it there: not to another window lying at the same place on the
+// desktop (a dialog over its owner).
+void movePointer(QWidget* viewport, QPoint pixels) {
+    QWidget* top = viewport->window();
+    QTest::mouseMove(top->windowHandle(), viewport->mapTo(top, pixels));
+}
+
 }  // namespace
 
 void clickAt(const platform::Screen& screen, platform::Twips x, platform::Twips y, Qt::MouseButton button) {
     if (QWidget* v = viewport(screen)) {
-        QTest::mouseMove(v, toPixels(x, y));
+        movePointer(v, toPixels(x, y));
         QTest::mouseClick(v, button, {}, toPixels(x, y));
     }
 }
@@ -46,7 +54,7 @@ void click(const platform::Control& control, Qt::MouseButton button) {
 }
 
 void moveTo(const platform::Screen& screen, platform::Twips x, platform::Twips y) {
-    if (QWidget* v = viewport(screen)) QTest::mouseMove(v, toPixels(x, y));
+    if (QWidget* v = viewport(screen)) movePointer(v, toPixels(x, y));
 }
 
 void pressKey(const platform::Screen& screen, Qt::Key key) {

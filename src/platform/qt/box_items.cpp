@@ -2,6 +2,7 @@
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QValidator>
 
@@ -45,7 +46,9 @@ public:
 
 // A list that takes the keyboard picks nothing by it: the first arrow key
 // picks the first item. Qt would make the first item the current one as the
-// focus comes in, and so pick it.
+// focus comes in, and so pick it. While it has the keyboard and nothing is
+// picked, a dotted frame round the first item shows where the keyboard is,
+// as desktop list boxes do.
 class PickList final : public QListWidget {
 protected:
     void focusInEvent(QFocusEvent* event) override {
@@ -53,6 +56,18 @@ protected:
         const bool none = !currentIndex().isValid();
         QListWidget::focusInEvent(event);
         if (none) selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QListWidget::focusOutEvent(event);
+        viewport()->update();
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QListWidget::paintEvent(event);
+        if (!hasFocus() || currentIndex().isValid() || count() == 0) return;
+        QPainter painter(viewport());
+        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+        painter.drawRect(visualItemRect(item(0)).adjusted(0, 0, -1, -1));
     }
 };
 

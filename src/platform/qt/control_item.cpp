@@ -69,15 +69,26 @@ void ControlItem::sync() {
     setPos(p.left, p.top);
     setVisible(control_->visible());
     setZValue((control_->inFrontLayer() ? kFrontLayer : 0.0) + static_cast<double>(control_->stackOrder()));
+    syncPointer();
+    update();
+}
+
+void ControlItem::syncPointer() {
     // Every control shows a pointer, so one behind it never shows through; a
     // disabled one shows the screen's own. Set on a shown control, and only
     // when it changes: setting it asks the window system where the pointer
     // is, a round trip to the X server for each control brought up to date.
-    if (isVisible()) {
-        const QCursor pointer = cursorFor(control_->usable() ? control_->cursor() : control_->screen().cursor());
-        if (!hasCursor() || cursor() != pointer) setCursor(pointer);
-    }
-    update();
+    // A control that comes into view by its frame's showing is brought up to
+    // date then (itemChange).
+    if (!control_ || !isVisible()) return;
+    const QCursor pointer = cursorFor(control_->usable() ? control_->cursor() : control_->screen().cursor());
+    if (!hasCursor() || cursor() != pointer) setCursor(pointer);
+}
+
+QVariant ControlItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+    // Told of every showing: its own, and its frame's for each control inside.
+    if (change == ItemVisibleHasChanged && value.toBool()) syncPointer();
+    return QGraphicsItem::itemChange(change, value);
 }
 
 void ControlItem::takeFocus() { setFocus(Qt::TabFocusReason); }

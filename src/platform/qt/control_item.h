@@ -51,7 +51,10 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
+    // The pointer shown over the control, set while the control is in view.
+    void syncPointer();
     MouseEvent toMouseEvent(int button, Qt::KeyboardModifiers modifiers, QPointF pos) const;
     bool isTopmostAt(QPointF scenePos) const;
     bool pressedInside() const { return pressed_ != 0; }

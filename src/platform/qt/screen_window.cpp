@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include "platform/qt/box_window.h"
 #include "platform/qt/paint.h"
 #include "platform/screen.h"
 
@@ -51,18 +52,32 @@ void ScreenWindow::setPointer(const QCursor& cursor) { floor_->setCursor(cursor)
 
 void ScreenWindow::stayAbove(ScreenWindow* owner) {
     owner_ = owner;
+    // Once a dialog, always a box, whether or not its owner stays.
+    if (owner) box_ = true;
+    applyKind();
+}
+
+void ScreenWindow::setBox(bool box) {
+    box_ = box;
+    applyKind();
+}
+
+void ScreenWindow::applyKind() {
     // Window managers keep a window above the one its WM_TRANSIENT_FOR
     // names, and Qt writes that property only for windows of the dialog
     // kind: an owned screen is one, before its window is made.
-    const Qt::WindowType kind = owner ? Qt::Dialog : Qt::Window;
-    if (windowType() != kind) setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | kind);
+    Qt::WindowFlags flags = owner_ ? Qt::Dialog : Qt::Window;
+    if (box_) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    constexpr Qt::WindowFlags kKind = Qt::WindowType_Mask | Qt::CustomizeWindowHint;
+    if ((windowFlags() & kKind) != (flags & kKind)) setWindowFlags(flags);
     QWindow* parent = nullptr;
-    if (owner) {
-        owner->winId();
-        parent = owner->windowHandle();
+    if (owner_) {
+        owner_->winId();
+        parent = owner_->windowHandle();
     }
     winId();
     windowHandle()->setTransientParent(parent);
+    if (box_) offerCloseOnly(*this, owner_ != nullptr);
 }
 
 void ScreenWindow::showAboveOwner() {
@@ -145,8 +160,13 @@ bool ScreenWindow::viewportEvent(QEvent* event) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
     case QEvent::HoverLeave:
-        // A disabled screen takes no input; its timers go on.
-        if (!inputAllowed()) return true;
+        // A disabled screen takes no input; its timers go on. It shows its
+        // own pointer all over, whatever lies under the pointer.
+        if (!inputAllowed()) {
+            if (event->type() != QEvent::HoverLeave && viewport()->cursor() != floor_->cursor())
+                viewport()->setCursor(floor_->cursor());
+            return true;
+        }
         break;
     default:
         break;

@@ -25,8 +25,12 @@ public:
     void setBackground(const QPixmap& pixmap);
     // The pointer where no control lies.
     void setPointer(const QCursor& cursor);
-    // Keeps the window above `owner` (none: a window of its own).
+    // Keeps the window above `owner` (none: a window of its own). An owned
+    // window is a box from then on.
     void stayAbove(ScreenWindow* owner);
+    // A box (a dialog, the about box) offers its close box alone in its
+    // title bar; a main window also offers minimise.
+    void setBox(bool box);
     // Shows the window, its owner first brought up to date on the desktop.
     void showAboveOwner();
     QGraphicsScene& graphicsScene() { return scene_; }
@@ -39,6 +43,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Makes the native window of the kind its owner and box-ness ask for.
+    void applyKind();
     bool inputAllowed() const;
     // A screen held by a dialog (shown, but taking no input) that the player
     // brings forward or clicks hands the keyboard to the dialog above it, as
@@ -52,6 +58,7 @@ private:
     QGraphicsRectItem* floor_;
     QGraphicsPixmapItem* background_ = nullptr;
     QPointer<ScreenWindow> owner_;
+    bool box_ = false;
 };
 
 // The window of a screen, for tests that drive it like a player.

@@ -1,0 +1,13 @@
+#pragma once
+// What a box window (a dialog, the about box) asks of the desktop's window
+// manager: a close box alone in its title bar, no minimise and no maximise.
+
+class QWidget;
+
+namespace tumbrix::platform::detail {
+
+// Asks for the close box alone on `window`, whose native window is made; a
+// `dialog` stays above the window it belongs to.
+void offerCloseOnly(QWidget& window, bool dialog);
+
+}  // namespace tumbrix::platform::detail
