@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/level_count.h"
+
 namespace tumbrix::game {
 
 enum class PieceKind { TwoSidedSquare, OppositePairCube, MixedPairCube, SixColourCube, AdjacentPairCube };
@@ -63,8 +65,6 @@ struct LevelRow {
 
     bool isCube() const { return piecekind != PieceKind::TwoSidedSquare; }
 };
-
-inline constexpr int kLevelCount = 13;
 
 // The row of `level` (1..13). Any other level is a programming error.
 const LevelRow& levelRow(int level);

@@ -15,12 +15,12 @@ TEST_F(FrontEndTest, PlayTurnsTheTitleIntoThirteenLevelButtonsBesideInstructions
     testkit::click(*w.play);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"welcm.bigdkhool Dhkool2.wav"});
 
-    const Place places[13] = {
+    const Place places[game::kLevelCount] = {
         {615, 915, 2010, 1890},   {2805, 915, 2010, 1890},  {5040, 915, 2010, 1890},  {7185, 915, 2010, 1890},
         {9375, 915, 2010, 1890},  {615, 3405, 2010, 1890},  {2805, 3405, 2010, 1890}, {5040, 3405, 2010, 1890},
         {7185, 3405, 2010, 1890}, {9375, 3405, 2010, 1890}, {2805, 5895, 2010, 1890}, {5040, 5895, 2010, 1890},
         {7200, 5895, 2010, 1890}};
-    for (int level = 1; level <= 13; ++level) {
+    for (int level = 1; level <= game::kLevelCount; ++level) {
         EXPECT_TRUE(w.imgl(level).visible()) << level;
         EXPECT_EQ(w.imgl(level).place(), places[level - 1]) << level;
         EXPECT_EQ(w.imgl(level).cursor(), "hand");

@@ -119,7 +119,7 @@ TEST_F(GameScreenTest, SelectLevelClearsTheGameAndItsPlayerAndLeavesForTheLevelC
     game.targetstate = 7;
     game.rollphase = 1;
     game.overflag(4, 4) = 1;
-    for (int level = 1; level <= 13; ++level) game.block(level)[0] = 3;
+    for (int level = 1; level <= kLevelCount; ++level) game.block(level)[0] = 3;
     g.tcwnter->setEnabled(true);
     g.turnTimer(9, {Direction::Down, 2}).setEnabled(true);
     rt.sound.played.clear();
