@@ -5,8 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace tumbrix::game {
+
+// The words of the blocks of all levels together.
+std::size_t cellStateWords();
 
 struct GameScreenState {
     std::int16_t rollphase = 0;
@@ -17,9 +21,11 @@ struct GameScreenState {
     std::int16_t movecount = 0;
     std::int16_t clockseconds = 0;
     std::int16_t shuffleflag = 0;
-    // Thirteen blocks of cell states, grouped by board size: levels 1, 4, 7, 10
-    // (4 words each), then 2, 5, 8, 11 (9 words each), then 3, 6, 9, 12, 13 (16).
-    std::array<std::int16_t, 4 * 4 + 4 * 9 + 5 * 16> cellstates{};
+    // A block of cell states for each level, boardsize x boardsize words,
+    // the blocks grouped by board size and in level order within a size:
+    // levels 1, 4, 7, 10 (4 words each), then 2, 5, 8, 11 (9 words each),
+    // then 3, 6, 9, 12, 13 (16). Laid out from the level table.
+    std::vector<std::int16_t> cellstates = std::vector<std::int16_t>(cellStateWords());
     std::int16_t targetstate = 0;
 
     // The block of `level`, row by row from the board's top row.

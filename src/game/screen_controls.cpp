@@ -1,5 +1,7 @@
 // Sound on and off, the quit box, the score window and name dialog buttons,
 // and leaving a game for the level chooser.
+#include <algorithm>
+
 #include "game/program.h"
 #include "game/thegame.h"
 
@@ -47,7 +49,7 @@ void Thegame::slctlev_Click() {
     game_.movecount = 0;
     game_.clockseconds = 0;
     game_.shuffleflag = 0;
-    game_.cellstates.fill(0);
+    std::ranges::fill(game_.cellstates, 0);
     game_.targetstate = 0;
     state_.playername.clear();
     state_.nameselected = 0;

@@ -1,7 +1,6 @@
 #include "game/turns/game_end.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "game/program.h"
@@ -15,21 +14,6 @@ namespace tumbrix::game::turns {
 namespace {
 
 constexpr platform::Rgb kWellDone{255, 196, 196};
-
-// The orders a won game hides a level's buttons in.
-enum class HideOrder {
-    SquarePairs,  // ub14, ub13, lb4, lb3, ub12, lb2, ub11, lb1
-    CubeOrder,    // ub44..ub41, db44..db41, lb4..lb1, rb4..rb1
-    RevealOrder,  // as the reveal showed them
-};
-
-constexpr std::array<HideOrder, kLevelCount> kHideOrders{
-    HideOrder::SquarePairs, HideOrder::SquarePairs, HideOrder::SquarePairs,  // 1-3
-    HideOrder::CubeOrder,   HideOrder::CubeOrder,   HideOrder::CubeOrder,    // 4-6
-    HideOrder::CubeOrder,   HideOrder::RevealOrder, HideOrder::CubeOrder,    // 7-9
-    HideOrder::CubeOrder,   HideOrder::RevealOrder,                          // 10-11
-    HideOrder::CubeOrder,   HideOrder::CubeOrder,                            // 12-13
-};
 
 }  // namespace
 
@@ -82,7 +66,7 @@ std::vector<std::string> wonGameHideOrder(int level) {
     const LevelRow& row = levelRow(level);
     static const std::vector<std::string> squarePairs{"ub14", "ub13", "lb4", "lb3", "ub12", "lb2", "ub11", "lb1"};
     std::vector<std::string> order;
-    switch (kHideOrders[static_cast<std::size_t>(level - 1)]) {
+    switch (row.hideorder) {
     case HideOrder::RevealOrder: return row.turnbuttons;
     case HideOrder::SquarePairs: order = squarePairs; break;
     case HideOrder::CubeOrder: order = disableList(ButtonFamily::R); break;

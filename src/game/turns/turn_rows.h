@@ -29,14 +29,6 @@ struct EdgeStrip {
     std::size_t cell;  // index in the row's cells of the cell it shows
 };
 
-// The turn buttons a finished turn enables again.
-enum class HandBack {
-    AllTwenty,         // every turn button
-    SquareButtons,     // lb1..lb4, ub11..ub14
-    CubeButtons,       // the sixteen turn buttons of the cube levels
-    LevelCubeButtons,  // those of the sixteen the level shows
-};
-
 struct TurnRow {
     int level;
     Turn turn;

@@ -1,5 +1,7 @@
 // Square turns on the real game screen: the flip, the closing steps and a
 // turn whose game has gone.
+#include <algorithm>
+
 #include "game/score_rules.h"
 #include "turn_fixture.h"
 
@@ -72,7 +74,7 @@ TEST_F(TurnTest, ATurnWhoseGameWasClearedDoesNothing) {
     Thegame& g = play(1, 2);
     clickTurn("lb3");
     // What leaving the game leaves behind, with the turn still due.
-    program.game.cellstates.fill(0);
+    std::ranges::fill(program.game.cellstates, 0);
     program.game.targetstate = 0;
     rt.advance(10);
     EXPECT_EQ(cell(3, 3), 0);
