@@ -5,7 +5,7 @@
 #include <map>
 
 #include "front_end_fixture.h"
-#include "game/start/two_sided_square.h"
+#include "game/pieces/two_sided_square.h"
 #include "scores/besttime.h"
 #include "scores/congrat.h"
 #include "scores/score_screens.h"
@@ -53,7 +53,7 @@ protected:
             for (const std::string& button : row.turnbuttons) {
                 Board next = board;
                 const auto direction = button[0] == 'l' ? game::Direction::Left : game::Direction::Up;
-                for (const auto& at : cellsOf(button)) next[at] = game::start::squareTurn(direction, next[at]);
+                for (const auto& at : cellsOf(button)) next[at] = game::pieces::squareTurn(direction, next[at]);
                 if (std::find(seen.begin(), seen.end(), next) != seen.end()) continue;
                 seen.push_back(next);
                 auto longer = path;

@@ -4,8 +4,8 @@
 
 namespace tumbrix::game::viewer {
 
-using start::faceSlotElement;
-using start::kFaceSlotCount;
+using pieces::faceSlotElement;
+using pieces::kFaceSlotCount;
 
 void showFaceRow(const platform::PictureArray& illus, const SixFaceRow& row) {
     // Every picture is looked up before any is shown.

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/start/colour_codes.h"
-#include "game/start/face_tables.h"
-#include "game/start/two_sided_square.h"
+#include "game/pieces/colour_codes.h"
+#include "game/pieces/face_tables.h"
+#include "game/pieces/two_sided_square.h"
 #include "game/turn_button_table.h"
 #include "game/game_fixture.h"
 #include "support/play.h"
@@ -60,15 +60,15 @@ protected:
                 const int s = cell(x, y);
                 if (!r.isCube()) {
                     g.f(x, y)[20].setVisible(false);
-                    for (int k = 1; k <= 4; ++k) g.f(x, y)[start::squareElement(k)].setVisible(k == s);
+                    for (int k = 1; k <= 4; ++k) g.f(x, y)[pieces::squareElement(k)].setVisible(k == s);
                     continue;
                 }
                 g.f(x, y)[10].setVisible(false);
                 for (int c : r.colourset) {
-                    g.f(x, y)[start::frontElement(c)].setVisible(true);
-                    g.f(x, y)[start::frontElement(c)].setEnabled(true);
+                    g.f(x, y)[pieces::frontElement(c)].setVisible(true);
+                    g.f(x, y)[pieces::frontElement(c)].setEnabled(true);
                 }
-                g.f(x, y)[start::frontElement(faces(s).front)].bringToFront();
+                g.f(x, y)[pieces::frontElement(faces(s).front)].bringToFront();
             }
         }
         if (!r.isCube()) return;
@@ -85,7 +85,7 @@ protected:
         g.repar()[r.cornerpiece].bringToFront();
     }
 
-    start::FaceRow faces(int state) { return start::requireFaceRow(row().piecekind, state); }
+    pieces::FaceRow faces(int state) { return pieces::requireFaceRow(row().piecekind, state); }
 
     // A player's click on a turn button.
     void clickTurn(const std::string& name) { testkit::click(game().turnButton(name)); }

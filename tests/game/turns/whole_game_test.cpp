@@ -64,7 +64,7 @@ protected:
         for (int x = r.firstline; x <= 4; ++x) {
             for (int y = r.firstline; y <= 4; ++y) {
                 const int s = cell(x, y);
-                const int element = r.isCube() ? start::frontElement(faces(s).front) : start::squareElement(s);
+                const int element = r.isCube() ? pieces::frontElement(faces(s).front) : pieces::squareElement(s);
                 EXPECT_EQ(seenInCell(x, y), &g.f(x, y)[element]) << "f" << x << y;
             }
         }

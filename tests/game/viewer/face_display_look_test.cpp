@@ -63,7 +63,7 @@ TEST_P(FaceDisplayLook, ShowsASmallCubeAndThreeArrows) {
     const SixFaceRow row = *sixFaceRow(GetParam().kind, GetParam().state);
     showFaceRow(g.illus(), row);
     const QImage img = testkit::grab(g.screen());
-    auto placeOf = [&](int slot) { return pixelsOf(g.illus()[start::faceSlotElement(slot, row[slot - 1])]); };
+    auto placeOf = [&](int slot) { return pixelsOf(g.illus()[pieces::faceSlotElement(slot, row[slot - 1])]); };
 
     const Pixels front = placeOf(1);
     EXPECT_TRUE(ringIs(img, front, kBlack));
