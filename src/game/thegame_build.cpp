@@ -2,6 +2,8 @@
 // captions, colours, visibility and front-to-back order, before the load
 // step lays out a level. Controls made later lie in front of earlier ones.
 #include "game/cell_places.h"
+#include "game/pieces/colour_codes.h"
+#include "game/pieces/two_sided_square.h"
 #include "game/program.h"
 #include "game/subsystems.h"
 #include "game/thegame.h"
@@ -66,36 +68,38 @@ void Thegame::buildBoard() {
             const Place place{cellLeft(x), cellTop(y), 1050, 1050};
             PictureStyle style{.border = true, .visible = false, .enabled = false};
             style.picture = "cell/blankcube/" + digit(x) + digit(y);
-            screen_.picture(name, 10, place, style);
-            for (int c = 1; c <= 6; ++c) {
+            screen_.picture(name, pieces::kBlankCube, place, style);
+            for (int c = 1; c <= pieces::kColourCount; ++c) {
                 PictureStyle front = style;
                 front.picture = "cell/front/" + digit(c);
                 front.cursor = "cube";
                 // Two pictures of this cell are shown at their own size.
-                front.stretch = !(x == 1 && y == 3 && (c == 4 || c == 5));
-                screen_.picture(name, 10 + c, place, front);
+                front.stretch = !(x == 1 && y == 3 && (c == pieces::colour::Pink || c == pieces::colour::Green));
+                screen_.picture(name, pieces::frontElement(c), place, front);
             }
             style.picture = "cell/blanksquare/" + digit(x) + digit(y);
-            screen_.picture(name, 20, place, style);
-            for (int s = 1; s <= 4; ++s) {
+            screen_.picture(name, pieces::kBlankSquare, place, style);
+            for (int s = 1; s <= pieces::kSquareStateCount; ++s) {
                 style.picture = "cell/square/" + digit(s);
-                screen_.picture(name, 20 + s, place, style);
+                screen_.picture(name, pieces::squareElement(s), place, style);
             }
         }
     }
 
     // The 3-D frame: top strips, right strips, and the corner pieces in front.
     for (int x = 1; x <= 4; ++x) {
-        for (int c = 0; c <= 6; ++c)
-            screen_.picture("u" + digit(x) + "1", c, {825 + 1035 * (x - 1), 450, 1605, 570},
-                            {.picture = c == 0 ? "strip/top/blank/" + digit(x) : "strip/top/" + digit(c),
-                             .visible = false});
+        const std::string name = "u" + digit(x) + "1";
+        const Place place{825 + 1035 * (x - 1), 450, 1605, 570};
+        screen_.picture(name, pieces::kBlankStrip, place, {.picture = "strip/top/blank/" + digit(x), .visible = false});
+        for (int c = 1; c <= pieces::kColourCount; ++c)
+            screen_.picture(name, pieces::stripElement(c), place, {.picture = "strip/top/" + digit(c), .visible = false});
     }
     for (int y = 1; y <= 4; ++y) {
-        for (int c = 0; c <= 6; ++c)
-            screen_.picture("r5" + digit(y + 1), c, {4950, 480 + 1035 * (y - 1), 570, 1590},
-                            {.picture = c == 0 ? "strip/right/blank/" + digit(y) : "strip/right/" + digit(c),
-                             .visible = false});
+        const std::string name = "r5" + digit(y + 1);
+        const Place place{4950, 480 + 1035 * (y - 1), 570, 1590};
+        screen_.picture(name, pieces::kBlankStrip, place, {.picture = "strip/right/blank/" + digit(y), .visible = false});
+        for (int c = 1; c <= pieces::kColourCount; ++c)
+            screen_.picture(name, pieces::stripElement(c), place, {.picture = "strip/right/" + digit(c), .visible = false});
     }
     const Place corners[8] = {{},
                               {4950, 465, 570, 570},  {4950, 1500, 570, 570}, {4950, 2535, 570, 570},
@@ -166,15 +170,16 @@ void Thegame::buildFaceDisplay() {
         {1, {9630, 3240, 540, 540}}, {2, {9630, 2955, 810, 285}}, {3, {10170, 2970, 285, 795}},
     };
     // The back arrows differ in size.
+    constexpr int kBackSlot = 5;
     const int backSize[7][2] = {{0, 0}, {510, 495}, {495, 510}, {510, 510}, {510, 510}, {495, 495}, {510, 510}};
     for (const Slot& s : slots) {
-        for (int c = 1; c <= 6; ++c) {
+        for (int c = 1; c <= pieces::kColourCount; ++c) {
             Place place = s.place;
-            if (s.slot == 5) {
+            if (s.slot == kBackSlot) {
                 place.width = backSize[c][0];
                 place.height = backSize[c][1];
             }
-            screen_.picture("illus", 100 + 10 * s.slot + c, place,
+            screen_.picture("illus", pieces::faceSlotElement(s.slot, c), place,
                             {.picture = "face/" + digit(s.slot) + "/" + digit(c), .stretch = false,
                              .border = s.slot == 1, .visible = false});
         }
@@ -185,15 +190,15 @@ void Thegame::buildFaceDisplay() {
 void Thegame::buildTargetPicture() {
     // Under "Target": a square, or a small cube of its front, top and right
     // faces, which share the face display's pictures.
-    for (int s = 1; s <= 4; ++s)
-        screen_.picture("illus", 200 + s, {6705, 6750, 540, 540},
+    for (int s = 1; s <= pieces::kSquareStateCount; ++s)
+        screen_.picture("illus", pieces::targetSquareElement(s), {6705, 6750, 540, 540},
                         {.picture = "target/square/" + digit(s), .stretch = false, .border = true, .visible = false});
-    for (int c = 1; c <= 6; ++c) {
-        screen_.picture("illus", 210 + c, {6705, 6750, 540, 540},
+    for (int c = 1; c <= pieces::kColourCount; ++c) {
+        screen_.picture("illus", pieces::targetFrontElement(c), {6705, 6750, 540, 540},
                         {.picture = "face/1/" + digit(c), .stretch = false, .border = true, .visible = false});
-        screen_.picture("illus", 220 + c, {6705, 6465, 810, 285},
+        screen_.picture("illus", pieces::targetTopElement(c), {6705, 6465, 810, 285},
                         {.picture = "face/2/" + digit(c), .stretch = false, .visible = false});
-        screen_.picture("illus", 230 + c, {7245, 6465, 285, 795},
+        screen_.picture("illus", pieces::targetRightElement(c), {7245, 6465, 285, 795},
                         {.picture = "face/3/" + digit(c), .stretch = false, .visible = false});
     }
 }

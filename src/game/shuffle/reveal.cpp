@@ -1,6 +1,7 @@
 // The reveal: one tick 600 ms after the shuffle's end that opens play. It
 // starts the clock, gives back the level-select button, shows the level's
 // turn buttons and draws the shuffled board.
+#include "game/pieces/two_sided_square.h"
 #include "game/program.h"
 #include "game/shuffle/shuffle.h"
 #include "game/thegame.h"
@@ -35,9 +36,9 @@ void drawSquareBoard(Thegame& g, const LevelRow& row) {
     // so cells that share a state each keep their own picture.
     // A cell whose word is no state is left as it stands.
     for (std::size_t k = 0; k < states.size(); ++k)
-        if (isState(states[k]) && isState(game.targetstate)) cell(k)[20 + game.targetstate].setVisible(false);
+        if (isState(states[k]) && isState(game.targetstate)) cell(k)[pieces::squareElement(game.targetstate)].setVisible(false);
     for (std::size_t k = 0; k < states.size(); ++k)
-        if (isState(states[k])) cell(k)[20 + states[k]].setVisible(true);
+        if (isState(states[k])) cell(k)[pieces::squareElement(states[k])].setVisible(true);
 }
 
 }  // namespace tumbrix::game::shuffle
