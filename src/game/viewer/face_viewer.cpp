@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "game/face_display.h"
 #include "game/game_state.h"
 #include "game/level_table.h"
 #include "game/program_state.h"

@@ -1,4 +1,3 @@
-#include "game/face_display.h"
 #include "game/viewer/face_display.h"
 
 #include "viewer_fixture.h"
