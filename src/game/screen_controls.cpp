@@ -41,7 +41,7 @@ void Thegame::slctlev_Click() {
     tcwnter->setEnabled(false);
     for (platform::Timer* t : turnTimers()) {
         t->setEnabled(false);
-        t->setInterval(10);
+        t->setInterval(kTurnRestInterval);
     }
     game_.rollphase = 0;
 

@@ -265,7 +265,7 @@ void Thegame::buildSoundsAndTimers() {
     // One turn timer for every turn of every level: 124 in all.
     for (int level = 1; level <= kLevelCount; ++level) {
         for (const Turn& turn : levelRow(level).turnset) {
-            turnTimers_[turnSlot(level, turn)] = &screen_.timer(turnTimerName(level, turn), 10);
+            turnTimers_[turnSlot(level, turn)] = &screen_.timer(turnTimerName(level, turn), kTurnRestInterval);
         }
     }
 }

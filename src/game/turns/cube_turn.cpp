@@ -17,7 +17,6 @@ namespace {
 using platform::Picture;
 
 constexpr int kRollInterval = 250;
-constexpr int kRestInterval = 10;
 
 pieces::FaceRow facesOf(const Thegame& screen, const TurnRow& row, const LineCell& cell) {
     return pieces::requireFaceRow(row.piece, stateOf(screen, row, cell));
@@ -84,7 +83,7 @@ void secondTick(Thegame& screen, const TurnRow& row) {
     screen.gameState().rollphase = 0;
     platform::Timer& timer = timerOf(screen, row);
     timer.setEnabled(false);
-    timer.setInterval(kRestInterval);
+    timer.setInterval(Thegame::kTurnRestInterval);
 }
 
 }  // namespace
@@ -95,7 +94,7 @@ void cubeTick(Thegame& screen, const TurnRow& row) {
         turnLine(screen, row);
         platform::Timer& timer = timerOf(screen, row);
         timer.setEnabled(false);
-        timer.setInterval(kRestInterval);
+        timer.setInterval(Thegame::kTurnRestInterval);
         return;
     }
     if (!lineInPlay(screen, row)) {

@@ -50,7 +50,7 @@ void abandonTurn(const Thegame& screen, const TurnRow& row) {
     screen.gameState().rollphase = 0;
     platform::Timer& timer = timerOf(screen, row);
     timer.setEnabled(false);
-    timer.setInterval(10);
+    timer.setInterval(Thegame::kTurnRestInterval);
 }
 
 }  // namespace tumbrix::game::turns
