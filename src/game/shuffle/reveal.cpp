@@ -8,28 +8,28 @@
 
 namespace tumbrix::game::shuffle {
 
-void showbuttons_Timer(Thegame& g) {
-    const LevelRow& row = levelRow(g.programState().currentlevel);
-    g.tcwnter->setEnabled(true);
-    if (g.soundOn()) g.bigdkhool->play();
-    g.gameState().shuffleflag = 0;
-    g.slctlev->setEnabled(true);
+void showbuttons_Timer(Thegame& screen) {
+    const LevelRow& row = levelRow(screen.programState().currentlevel);
+    screen.tcwnter->setEnabled(true);
+    if (screen.soundOn()) screen.bigdkhool->play();
+    screen.gameState().shuffleflag = 0;
+    screen.slctlev->setEnabled(true);
 
-    for (const std::string& name : row.turnbuttons) g.turnButton(name).setVisible(true);
-    if (row.isCube()) drawCubeBoard(g, row);
-    else drawSquareBoard(g, row);
+    for (const std::string& name : row.turnbuttons) screen.turnButton(name).setVisible(true);
+    if (row.isCube()) drawCubeBoard(screen, row);
+    else drawSquareBoard(screen, row);
 
-    g.showbuttons->setEnabled(false);
+    screen.showbuttons->setEnabled(false);
 }
 
-void drawSquareBoard(Thegame& g, const LevelRow& row) {
-    const GameScreenState& game = g.gameState();
+void drawSquareBoard(Thegame& screen, const LevelRow& row) {
+    const GameScreenState& game = screen.gameState();
     const auto states = game.block(row.level);
     const int n = row.boardsize;
     auto isState = [&](int s) { return s >= 1 && s <= row.statecount; };
     auto cell = [&](std::size_t k) -> platform::PictureArray& {
         const int i = static_cast<int>(k);
-        return g.f(row.firstline + i % n, row.firstline + i / n);
+        return screen.f(row.firstline + i % n, row.firstline + i / n);
     };
 
     // Every cell shows the target's square; hide them all before showing any,
