@@ -41,7 +41,7 @@ struct Tour {
     }
 
     void instrctbton_Click() {
-        if (game.soundOn()) game.bigdkhool->play();
+        if (game.soundOn()) game.bigdkhool().play();
         instrctframe->setVisible(true);
         instrctframe->bringToFront();
         state().tourpage = 1;
@@ -50,13 +50,13 @@ struct Tour {
     void instnext_Click() {
         auto& page = state().tourpage;
         ++page;
-        if (game.soundOn()) (page % 2 == 0 ? game.bigkhroog : game.bigdkhool)->play();
+        if (game.soundOn()) (page % 2 == 0 ? game.bigkhroog() : game.bigdkhool()).play();
         if (page == kTourPages + 1) page = 1;
         showPage(page);
     }
 
     void instclose_Click() {
-        if (game.soundOn()) game.bigkhroog->play();
+        if (game.soundOn()) game.bigkhroog().play();
         instrctframe->setVisible(false);
         if (state().tourfromtitle == 1) {
             state().tourfromtitle = 0;
@@ -94,7 +94,7 @@ void attach(game::Thegame& g) {
 
     tour->instnext->onClick = [tour] { tour->instnext_Click(); };
     tour->instclose->onClick = [tour] { tour->instclose_Click(); };
-    g.instrctbton->onClick = [tour] { tour->instrctbton_Click(); };
+    g.instrctbton().onClick = [tour] { tour->instrctbton_Click(); };
 }
 
 void showTour(game::Thegame& g) {

@@ -34,6 +34,7 @@ struct GameScreenState {
 
     // The word of cell fXY in the block of `level` (the cell must lie on its board).
     std::int16_t& cell(int level, int x, int y);
+    std::int16_t cell(int level, int x, int y) const;
 
     // The hover flag of fXY.
     std::int16_t& overflag(int x, int y) { return overflags[static_cast<std::size_t>(4 * (x - 1) + (y - 1))]; }

@@ -10,9 +10,9 @@ namespace tumbrix::game {
 bool Thegame::soundOn() const { return state_.soundoff != 1; }
 
 void Thegame::Form_Load() {
-    if (soundOn()) bigdkhool->play();
+    if (soundOn()) bigdkhool_->play();
     // A blank stands where a minus sign would.
-    lvlind->setCaption(" " + std::to_string(state_.currentlevel));
+    lvlind_->setCaption(" " + std::to_string(state_.currentlevel));
 
     const int level = state_.currentlevel;
     if (level >= 1 && level <= kLevelCount) {
@@ -22,13 +22,13 @@ void Thegame::Form_Load() {
         layOutBoard(row);
         // strt lies in front as built; another level's own Start takes its place.
         if (row.startbutton != StartButton::Strt) {
-            strt->setVisible(false);
+            strt_->setVisible(false);
             startButton(row.startbutton).bringToFront();
         }
     }
 
     // The sound button shows the true state of the sound.
-    if (state_.soundoff == 1) swnd->bringToFront();
+    if (state_.soundoff == 1) swnd_->bringToFront();
 }
 
 void Thegame::layOutBoard(const LevelRow& row) {

@@ -18,7 +18,7 @@ void Thegame::turnButton_Click(const std::string& name) {
         game_.overflags.fill(0);
         viewer::clearFaceDisplay(illus());
     }
-    if (soundOn()) seetch->play();
+    if (soundOn()) seetch_->play();
     // Only a level that shows this button has its turn.
     if (hasTurnTimer(state_.currentlevel, button.turn)) turnTimer(state_.currentlevel, button.turn).setEnabled(true);
     for (const std::string& other : disableList(button.family)) turnButton(other).setEnabled(false);

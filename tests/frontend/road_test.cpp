@@ -79,7 +79,7 @@ TEST_F(RoadTest, ANewPlayerGoesFromStartUpToAStoredScoreAndOut) {
     game::Thegame& g = *game();
     EXPECT_EQ(program.state.scoretobeat, 0);
 
-    testkit::click(*g.namlb);
+    testkit::click(g.namlb());
     ASSERT_NE(nameDialog(), nullptr);
     testkit::click(*nameDialog()->nametext);
     testkit::typeText(nameDialog()->screen(), QStringLiteral("Neo"));
@@ -89,7 +89,7 @@ TEST_F(RoadTest, ANewPlayerGoesFromStartUpToAStoredScoreAndOut) {
 
     // Start, and the shuffle until the turn buttons show.
     scriptDraws(2000);
-    testkit::click(*g.strt);
+    testkit::click(g.strt());
     for (int ms = 0; ms < 60000 && !g.turnButton("lb4").visible(); ms += 100) rt.advance(100);
     ASSERT_TRUE(g.turnButton("lb4").visible()) << "the shuffle ends";
 
@@ -99,8 +99,8 @@ TEST_F(RoadTest, ANewPlayerGoesFromStartUpToAStoredScoreAndOut) {
         testkit::click(g.turnButton(button));
         rt.advance(20);
     }
-    EXPECT_EQ(g.shufnot->caption(), "Well done");
-    EXPECT_TRUE(g.shufnot->visible());
+    EXPECT_EQ(g.shufnot().caption(), "Well done");
+    EXPECT_TRUE(g.shufnot().visible());
 
     // The new-score dialog stores the game at once under the given name.
     scores::Congrat* congrat = scoreScreens.congrat.find();
@@ -120,11 +120,11 @@ TEST_F(RoadTest, ANewPlayerGoesFromStartUpToAStoredScoreAndOut) {
     EXPECT_TRUE(g.screen().enabled());
 
     // Select level, then Quit and Yes.
-    testkit::click(*g.slctlev);
+    testkit::click(g.slctlev());
     EXPECT_TRUE(w.screen().visible());
     EXPECT_TRUE(w.imgl(1).visible());
     testkit::click(*w.quit);
-    testkit::click(*w.yesquit);
+    testkit::click(w.yesquit());
     rt.advance(150);
     EXPECT_EQ(rt.end.ends, 1);
 }

@@ -65,7 +65,7 @@ TEST_F(TourTest, NextGoesThroughTheEighteenPagesAndBackToTheFirst) {
     };
     game::Thegame& g = playLevel(5);
     TourView tour = tourOf(g);
-    testkit::click(*g.instrctbton);
+    testkit::click(g.instrctbton());
     ASSERT_TRUE(tour.frame.visible());
     rt.sound.played.clear();
     for (int n = 1; n <= 19; ++n) {
@@ -118,11 +118,11 @@ TEST_F(TourTest, OpenedFromTheTitleItCoversAGameScreenWithoutALevelAndCloseDisca
     EXPECT_EQ(program.state.tourfromtitle, 1);
     EXPECT_EQ(program.state.tourpage, 1);
     EXPECT_EQ(tour.text.caption(), kPageOne);
-    EXPECT_TRUE(g.strt->covered());
+    EXPECT_TRUE(g.strt().covered());
 
     // Neither Enter nor Tab reaches the covered Start button.
     bool started = false;
-    g.strt->onClick = [&] { started = true; };
+    g.strt().onClick = [&] { started = true; };
     testkit::pressKey(g.screen(), Qt::Key_Return);
     EXPECT_FALSE(started);
     for (const std::string& name : testkit::tabRound(g.screen())) EXPECT_TRUE(name == "instnext" || name == "instclose") << name;
@@ -141,10 +141,10 @@ TEST_F(TourTest, OpenedFromTheTitleItCoversAGameScreenWithoutALevelAndCloseDisca
 
 TEST_F(TourTest, OpenedDuringAGameTheClockGoesOnAndCloseUncoversTheGameOnPageOne) {
     game::Thegame& g = playLevel(2);
-    g.tcwnter->setEnabled(true);
+    g.tcwnter().setEnabled(true);
     TourView tour = tourOf(g);
     rt.sound.played.clear();
-    testkit::click(*g.instrctbton);
+    testkit::click(g.instrctbton());
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"Thegame.bigdkhool Dhkool2.wav"});
     for (int i = 0; i < 4; ++i) testkit::click(tour.next);
     rt.advance(967 * 3);
@@ -162,14 +162,14 @@ TEST_F(TourTest, OpenedDuringAGameTheClockGoesOnAndCloseUncoversTheGameOnPageOne
     EXPECT_TRUE(tour.markers[0].visible());
     EXPECT_FALSE(tour.markers[5].visible());
 
-    testkit::click(*g.instrctbton);
+    testkit::click(g.instrctbton());
     EXPECT_EQ(program.state.tourpage, 1);
     EXPECT_EQ(tour.text.caption(), tourPageOneAfterClose());
 }
 
 TEST_F(TourTest, OpenedFromTheChooserWhileTheOldGameWaitsToGoItKeepsThatScreen) {
     game::Thegame& g = playLevel(3);
-    testkit::click(*g.slctlev);
+    testkit::click(g.slctlev());
     rt.advance(200);
     testkit::click(*title().instructo);
     rt.advance(1000);

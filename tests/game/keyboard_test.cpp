@@ -26,7 +26,8 @@ TEST_P(StartKeys, OnlyTheStartButtonInFrontTakesTheKeyboard) {
     const StartCase& c = GetParam();
     Thegame& g = open(c.level);
     std::vector<std::string> starts;
-    for (platform::Button* b : {g.strt, g.strt1, g.strt2}) b->onClick = [&starts, b] { starts.push_back(b->name()); };
+    for (platform::Button* b : {&g.strt(), &g.strt1(), &g.strt2()})
+        b->onClick = [&starts, b] { starts.push_back(b->name()); };
 
     testkit::pressKey(g.screen(), Qt::Key_Return);
     EXPECT_EQ(starts, c.enterStarts ? std::vector<std::string>{"strt"} : std::vector<std::string>{});
@@ -50,17 +51,17 @@ TEST_F(GameScreenTest, TheKeyboardReachesOnlyTheSoundButtonInFront) {
 
     // Mute clicked: it keeps the focus, now behind the sound button, and
     // Space no longer reaches it.
-    testkit::click(*g.mutoo);
+    testkit::click(g.mutoo());
     ASSERT_EQ(program.state.soundoff, 1);
-    ASSERT_EQ(g.screen().focusControl(), g.mutoo);
+    ASSERT_EQ(g.screen().focusControl(), &g.mutoo());
     testkit::pressKey(g.screen(), Qt::Key_Space);
     EXPECT_EQ(program.state.soundoff, 1);
 
     EXPECT_EQ(reached(testkit::tabRound(g.screen()), {"mutoo", "swnd"}), (std::vector<std::string>{"swnd"}));
-    ASSERT_TRUE(testkit::tabTo(*g.swnd));
+    ASSERT_TRUE(testkit::tabTo(g.swnd()));
     testkit::pressKey(g.screen(), Qt::Key_Space);
     EXPECT_EQ(program.state.soundoff, 0);
-    EXPECT_EQ(g.screen().controlAt(g.mutoo->left() + 15, g.mutoo->top() + 15), g.mutoo);
+    EXPECT_EQ(g.screen().controlAt(g.mutoo().left() + 15, g.mutoo().top() + 15), &g.mutoo());
 }
 
 }  // namespace

@@ -12,29 +12,29 @@ TEST_F(GameScreenTest, MuteSilencesTheGameAndSoundSwitchesItBackOnWithAClick) {
     testkit::clickAt(g.screen(), kSoundButtonX, kSoundButtonY);
     EXPECT_EQ(program.state.soundoff, 1);
     EXPECT_TRUE(rt.sound.played.empty());
-    EXPECT_EQ(g.screen().controlAt(kSoundButtonX, kSoundButtonY), g.swnd);
+    EXPECT_EQ(g.screen().controlAt(kSoundButtonX, kSoundButtonY), &g.swnd());
 
     showTurnButtons();
     testkit::click(g.turnButton("lb3"));
-    testkit::click(*g.qutt);
+    testkit::click(g.qutt());
     EXPECT_TRUE(rt.sound.played.empty());
 
     testkit::clickAt(g.screen(), kSoundButtonX, kSoundButtonY);
     EXPECT_EQ(program.state.soundoff, 0);
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Thegame.clk Clk1.wav"}));
-    EXPECT_EQ(g.screen().controlAt(kSoundButtonX, kSoundButtonY), g.mutoo);
+    EXPECT_EQ(g.screen().controlAt(kSoundButtonX, kSoundButtonY), &g.mutoo());
 }
 
 TEST_F(GameScreenTest, QuitAsksAndYesEndsTheProgramOneHundredAndFiftyMillisecondsLater) {
     Thegame& g = open(1);
     rt.sound.played.clear();
-    testkit::click(*g.qutt);
-    EXPECT_TRUE(g.quitframe->visible());
-    testkit::click(*g.noquit);
-    EXPECT_FALSE(g.quitframe->visible());
-    testkit::click(*g.qutt);
-    testkit::click(*g.yesquit);
-    EXPECT_TRUE(g.quitframe->visible()) << "the box stays on view";
+    testkit::click(g.qutt());
+    EXPECT_TRUE(g.quitframe().visible());
+    testkit::click(g.noquit());
+    EXPECT_FALSE(g.quitframe().visible());
+    testkit::click(g.qutt());
+    testkit::click(g.yesquit());
+    EXPECT_TRUE(g.quitframe().visible()) << "the box stays on view";
     EXPECT_EQ(rt.sound.played.size(), 4u);
     rt.advance(149);
     EXPECT_EQ(rt.end.ends, 0);
@@ -45,11 +45,11 @@ TEST_F(GameScreenTest, QuitAsksAndYesEndsTheProgramOneHundredAndFiftyMillisecond
 TEST_F(GameScreenTest, NoAfterYesDoesNotStopTheEndAndWithTheSoundOffNothingSounds) {
     program.state.soundoff = 1;
     Thegame& g = open(1);
-    testkit::click(*g.qutt);
-    testkit::click(*g.yesquit);
+    testkit::click(g.qutt());
+    testkit::click(g.yesquit());
     rt.advance(50);
-    testkit::click(*g.noquit);
-    EXPECT_FALSE(g.quitframe->visible());
+    testkit::click(g.noquit());
+    EXPECT_FALSE(g.quitframe().visible());
     rt.advance(100);
     EXPECT_EQ(rt.end.ends, 1);
     EXPECT_TRUE(rt.sound.played.empty());
@@ -58,16 +58,16 @@ TEST_F(GameScreenTest, NoAfterYesDoesNotStopTheEndAndWithTheSoundOffNothingSound
 TEST_F(GameScreenTest, TheQuitBoxBlocksNothingItDoesNotCover) {
     Thegame& g = open(7);
     showTurnButtons();
-    testkit::click(*g.qutt);
+    testkit::click(g.qutt());
     testkit::click(g.turnButton("ub44"));
     EXPECT_EQ(enabledTimers(), (std::vector<std::string>{"tl07u4"}));
-    EXPECT_TRUE(g.quitframe->visible());
+    EXPECT_TRUE(g.quitframe().visible());
 }
 
 TEST_F(GameScreenTest, TheCloseBoxAsksAsQuitDoes) {
     Thegame& g = open(1);
     testkit::pressCloseBox(g.screen());
-    EXPECT_TRUE(g.quitframe->visible());
+    EXPECT_TRUE(g.quitframe().visible());
     EXPECT_TRUE(g.screen().visible());
     EXPECT_EQ(rt.end.ends, 0);
 }
@@ -80,7 +80,7 @@ TEST_F(GameScreenTest, HighScoresOpensTheScoreWindowThenSoundsAndHoldsTheGameScr
     };
     Thegame& g = open(1);
     rt.sound.played.clear();
-    testkit::click(*g.scoro);
+    testkit::click(g.scoro());
     EXPECT_EQ(steps, (std::vector<std::string>{"score window, sounds so far: 0"}));
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Thegame.bigdkhool Dhkool2.wav"}));
     EXPECT_FALSE(g.screen().enabled());
@@ -94,7 +94,7 @@ TEST_F(GameScreenTest, TheNameLabelClicksThenOpensTheNameDialogAndHoldsTheGameSc
     };
     Thegame& g = open(1);
     rt.sound.played.clear();
-    testkit::click(*g.namlb);
+    testkit::click(g.namlb());
     EXPECT_EQ(steps, (std::vector<std::string>{"name dialog, sounds so far: 1"}));
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Thegame.clk Clk1.wav"}));
     EXPECT_FALSE(g.screen().enabled());
@@ -120,11 +120,11 @@ TEST_F(GameScreenTest, SelectLevelClearsTheGameAndItsPlayerAndLeavesForTheLevelC
     game.rollphase = 1;
     game.overflag(4, 4) = 1;
     for (int level = 1; level <= kLevelCount; ++level) game.block(level)[0] = 3;
-    g.tcwnter->setEnabled(true);
+    g.tcwnter().setEnabled(true);
     g.turnTimer(9, {Direction::Down, 2}).setEnabled(true);
     rt.sound.played.clear();
 
-    testkit::click(*g.slctlev);
+    testkit::click(g.slctlev());
 
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Thegame.bigkhroog dkhool.wav"}));
     EXPECT_EQ(enabledTimers(), (std::vector<std::string>{"ideunload"}));
@@ -177,7 +177,7 @@ TEST_F(GameScreenTest, LeavingBetweenTheTwoTicksOfACubeTurnDropsTheTurn) {
     rt.advance(10);
     ASSERT_EQ(ticks, (std::vector<std::string>{"first"}));
     rt.advance(100);
-    testkit::click(*g.slctlev);
+    testkit::click(g.slctlev());
     EXPECT_FALSE(turn.enabled());
     EXPECT_EQ(turn.interval(), 10);
     EXPECT_EQ(program.game.rollphase, 0);
@@ -190,12 +190,12 @@ TEST_F(GameScreenTest, LeavingBetweenTheTwoTicksOfACubeTurnDropsTheTurn) {
     EXPECT_TRUE(enabledTimers().empty());
     EXPECT_EQ(program.game.rollphase, 0);
     EXPECT_EQ(program.state.movesscore, 1500);
-    EXPECT_EQ(next.mov->caption(), "0000");
+    EXPECT_EQ(next.mov().caption(), "0000");
 }
 
 TEST_F(GameScreenTest, ShowingTheGameScreenWhileItsDiscardIsPendingKeepsIt) {
     Thegame& g = open(1);
-    testkit::click(*g.slctlev);
+    testkit::click(g.slctlev());
     rt.advance(300);
     program.thegame.show();
     rt.advance(1000);
@@ -207,18 +207,18 @@ TEST_F(GameScreenTest, ShowingTheGameScreenWhileItsDiscardIsPendingKeepsIt) {
 TEST_F(GameScreenTest, EnterPressesStartOnlyWhileItIsShownUsableAndInFront) {
     Thegame& g = open(1);
     int starts = 0;
-    g.strt->onClick = [&] { ++starts; };
+    g.strt().onClick = [&] { ++starts; };
     testkit::pressKey(g.screen(), Qt::Key_Return);
     EXPECT_EQ(starts, 1);
-    g.strt->setEnabled(false);
+    g.strt().setEnabled(false);
     testkit::pressKey(g.screen(), Qt::Key_Return);
     EXPECT_EQ(starts, 1);
 
     // On level 12 a click at the Start place reaches strt2, and Enter nothing.
     Thegame& twelve = open(12);
     int strt2 = 0, strt = 0;
-    twelve.strt2->onClick = [&] { ++strt2; };
-    twelve.strt->onClick = [&] { ++strt; };
+    twelve.strt2().onClick = [&] { ++strt2; };
+    twelve.strt().onClick = [&] { ++strt; };
     testkit::pressKey(twelve.screen(), Qt::Key_Return);
     testkit::clickAt(twelve.screen(), 8655, 8385);
     EXPECT_EQ(strt, 0);

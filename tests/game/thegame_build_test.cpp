@@ -106,15 +106,15 @@ TEST_F(GameScreenTest, StripsAndCornerPiecesAreBuiltHiddenAtTheirFourByFourPlace
 
 TEST_F(GameScreenTest, TheThreeStartButtonsShareOnePlaceWithStrtInFront) {
     Thegame& g = open(0);
-    for (auto* b : {g.strt, g.strt1, g.strt2}) {
+    for (auto* b : {&g.strt(), &g.strt1(), &g.strt2()}) {
         EXPECT_EQ(b->place(), (Place{8145, 8010, 1020, 750}));
         EXPECT_TRUE(b->visible());
         EXPECT_TRUE(b->enabled());
     }
-    EXPECT_EQ(g.screen().controlAt(8655, 8385), g.strt);
-    EXPECT_TRUE(g.strt1->inFrontOf(*g.strt2));
-    EXPECT_EQ(g.screen().defaultButton(), g.strt);
-    EXPECT_EQ(g.screen().controlAt(11190, 8385), g.mutoo);
+    EXPECT_EQ(g.screen().controlAt(8655, 8385), &g.strt());
+    EXPECT_TRUE(g.strt1().inFrontOf(g.strt2()));
+    EXPECT_EQ(g.screen().defaultButton(), &g.strt());
+    EXPECT_EQ(g.screen().controlAt(11190, 8385), &g.mutoo());
 }
 
 TEST_F(GameScreenTest, ScorePanelReadsAsCaptionValueRowsTopToBottom) {
@@ -131,13 +131,13 @@ TEST_F(GameScreenTest, ScorePanelReadsAsCaptionValueRowsTopToBottom) {
         Rgb valueBack;
     };
     const Row rows[] = {
-        {g.yoursl, "Your Score", std::nullopt, true, g.yours, "00000", brown},
-        {g.yourpsl, "Max. Score", std::nullopt, false, g.yourps, "", captionBrown},
-        {g.timl, "Time:", captionBrown, true, g.tim, "0:00:00", brown},
-        {g.timsl, "Time Score:", captionBrown, true, g.tims, "0000", brown},
-        {g.movl, "Moves:", captionBrown, true, g.mov, "0000", brown},
-        {g.movsl, "Moves Score:", captionBrown, true, g.movs, "0000", brown},
-        {g.levlsl, "Level Score:", captionBrown, true, g.levls, "0000", brown},
+        {&g.yoursl(), "Your Score", std::nullopt, true, &g.yours(), "00000", brown},
+        {&g.yourpsl(), "Max. Score", std::nullopt, false, &g.yourps(), "", captionBrown},
+        {&g.timl(), "Time:", captionBrown, true, &g.tim(), "0:00:00", brown},
+        {&g.timsl(), "Time Score:", captionBrown, true, &g.tims(), "0000", brown},
+        {&g.movl(), "Moves:", captionBrown, true, &g.mov(), "0000", brown},
+        {&g.movsl(), "Moves Score:", captionBrown, true, &g.movs(), "0000", brown},
+        {&g.levlsl(), "Level Score:", captionBrown, true, &g.levls(), "0000", brown},
     };
     const platform::Label* above = nullptr;
     for (const Row& r : rows) {
@@ -162,15 +162,15 @@ TEST_F(GameScreenTest, ScorePanelReadsAsCaptionValueRowsTopToBottom) {
         }
         above = r.value;
     }
-    EXPECT_EQ(g.namlb->caption(), "Enter Your Name");
-    EXPECT_EQ(g.lvllb->caption(), "Level");
-    EXPECT_FALSE(g.shufnot->visible());
-    EXPECT_EQ(g.shufnot->caption(), "Shuffling...");
-    EXPECT_FALSE(g.trgtl->visible());
-    EXPECT_EQ(g.trgtl->caption(), "Target");
+    EXPECT_EQ(g.namlb().caption(), "Enter Your Name");
+    EXPECT_EQ(g.lvllb().caption(), "Level");
+    EXPECT_FALSE(g.shufnot().visible());
+    EXPECT_EQ(g.shufnot().caption(), "Shuffling...");
+    EXPECT_FALSE(g.trgtl().visible());
+    EXPECT_EQ(g.trgtl().caption(), "Target");
     // The player's name lies behind the label that asks for it.
-    EXPECT_TRUE(g.namlb->inFrontOf(*g.namlb2));
-    EXPECT_EQ(g.namlb->cursor(), "hand");
+    EXPECT_TRUE(g.namlb().inFrontOf(g.namlb2()));
+    EXPECT_EQ(g.namlb().cursor(), "hand");
 }
 
 TEST_F(GameScreenTest, EveryTimerIsBuiltDisabledWithItsInterval) {
@@ -223,8 +223,8 @@ TEST_F(GameScreenTest, TurnButtonsAndTheQuitBoxAreBuiltHidden) {
     EXPECT_EQ(g.turnButton("db42").place(), (Place{6840, 1860, 750, 945}));
     EXPECT_EQ(g.turnButton("rb3").place(), (Place{2955, 6510, 975, 750}));
     EXPECT_EQ(g.turnButton("ub12").place(), (Place{5280, 2130, 750, 945}));
-    EXPECT_FALSE(g.quitframe->visible());
-    EXPECT_EQ(g.quitlabel->caption(), "Are You Sure ?");
+    EXPECT_FALSE(g.quitframe().visible());
+    EXPECT_EQ(g.quitlabel().caption(), "Are You Sure ?");
     for (int s = 1; s <= 6; ++s)
         for (int c = 1; c <= 6; ++c) EXPECT_FALSE(g.illus()[100 + 10 * s + c].visible());
 }
@@ -233,7 +233,8 @@ TEST_F(GameScreenTest, SoundHoldersPlayTheirClips) {
     // What the player hears from each holder, played through the sound output.
     Thegame& g = open(0);
     rt.sound.played.clear();
-    for (platform::Sound* holder : {g.clk, g.bigdkhool, g.bigkhroog, g.seetch, g.shfswndo, g.ovr}) holder->play();
+    for (platform::Sound* holder : {&g.clk(), &g.bigdkhool(), &g.bigkhroog(), &g.seetch(), &g.shfswndo(), &g.ovr()})
+        holder->play();
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{
                                   "Thegame.clk Clk1.wav", "Thegame.bigdkhool Dhkool2.wav",
                                   "Thegame.bigkhroog dkhool.wav", "Thegame.seetch Seetch.wav",
@@ -258,12 +259,12 @@ TEST_F(GameScreenTest, ARenderShowsTheScreenAsDrawn) {
 
 TEST_F(GameScreenTest, AScreenBuiltAgainAfterADiscardStartsAsBuilt) {
     Thegame& first = open(7);
-    first.tim->setCaption("0:01:00");
-    first.strt2->bringToFront();
+    first.tim().setCaption("0:01:00");
+    first.strt2().bringToFront();
     first.f(4, 4)[13].setVisible(true);
     Thegame& g = open(0);
-    EXPECT_EQ(g.tim->caption(), "0:00:00");
-    EXPECT_EQ(g.screen().controlAt(8655, 8385), g.strt);
+    EXPECT_EQ(g.tim().caption(), "0:00:00");
+    EXPECT_EQ(g.screen().controlAt(8655, 8385), &g.strt());
     EXPECT_FALSE(g.f(4, 4)[13].visible());
     EXPECT_EQ(g.u(4)[0].top(), 450);
 }

@@ -74,11 +74,11 @@ TEST_P(LoadStep, LaysOutTheBlankBoardOfTheLevel) {
     const platform::Control* front = g.screen().controlAt(8655, 8385);
     ASSERT_NE(front, nullptr);
     EXPECT_EQ(front->name(), c.startInFront);
-    EXPECT_EQ(g.strt->visible(), c.strtShown);
-    for (auto* b : {g.strt, g.strt1, g.strt2}) EXPECT_TRUE(b->enabled());
+    EXPECT_EQ(g.strt().visible(), c.strtShown);
+    for (auto* b : {&g.strt(), &g.strt1(), &g.strt2()}) EXPECT_TRUE(b->enabled());
     EXPECT_EQ(program.state.movesscore, c.movesscore);
     EXPECT_EQ(program.state.timescore, c.timescore);
-    EXPECT_EQ(g.lvlind->caption(), c.lvlind);
+    EXPECT_EQ(g.lvlind().caption(), c.lvlind);
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Thegame.bigdkhool Dhkool2.wav"}));
     // The load step writes no word of the game.
     EXPECT_EQ(program.game.movecount, 0);
@@ -111,7 +111,7 @@ TEST_F(GameScreenTest, WithTheSoundOffTheLoadStepIsSilentAndTheSoundButtonShowsI
     program.state.soundoff = 1;
     Thegame& g = open(4);
     EXPECT_TRUE(rt.sound.played.empty());
-    EXPECT_EQ(g.screen().controlAt(11190, 8385), g.swnd);
+    EXPECT_EQ(g.screen().controlAt(11190, 8385), &g.swnd());
     EXPECT_TRUE(g.f(3, 3)[10].visible());
 }
 

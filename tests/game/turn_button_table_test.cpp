@@ -23,7 +23,7 @@ protected:
     Thegame& startAndReveal(int level) {
         Thegame& g = open(level);
         testkit::addSpreadDraws(rt.random, 1000, 777u + static_cast<unsigned>(level), 10000);
-        testkit::click(*g.strt);
+        testkit::click(g.strt());
         EXPECT_NE(program.game.targetstate, 0) << "the Start took the click";
         for (int i = 0; i < 3000 && program.game.shuffleflag == 1; ++i) rt.advance(10);
         EXPECT_EQ(program.game.shuffleflag, 0) << "the reveal came";
@@ -112,7 +112,7 @@ TEST_F(LevelInPlay, ThePlayerCanClickOneButtonForEachTurnOfEveryLineOfTheBoard) 
                 EXPECT_EQ(name.substr(0, 3), o.rowButtons);
             }
             turnsMade.insert(seen);
-            ASSERT_FALSE(g.shufnot->visible()) << "the clicks must not solve the board";
+            ASSERT_FALSE(g.shufnot().visible()) << "the clicks must not solve the board";
         }
         EXPECT_EQ(turnsMade, expected);
         EXPECT_EQ(clickable.size(), expected.size()) << "one button a turn";

@@ -57,7 +57,7 @@ protected:
     void pressScoreButton() {
         if (!program.thegame.exists()) open(1);
         rt.sound.played.clear();
-        testkit::click(*game().scoro);
+        testkit::click(game().scoro());
     }
     // A player chosen in the name dialog, with or without a stored record.
     void choosePlayer(const std::string& name, bool hasRecord, int levelScore = 0) {

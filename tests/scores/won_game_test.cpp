@@ -14,7 +14,7 @@ TEST_F(ScoreScreensTest, AWonLevelOneGameIsStoredInTheScoreFile) {
     game::Thegame& g = open(1);
     // Well spread draws for the target and the shuffle's turns.
     testkit::addSpreadDraws(rt.random, 200, 7u);
-    testkit::click(*g.strt);
+    testkit::click(g.strt());
     for (int waited = 0; waited < 60000 && !g.turnButton("lb3").visible(); waited += 10) rt.advance(10);
     ASSERT_TRUE(g.turnButton("lb3").visible()) << "the shuffle ends with the turn buttons shown";
     rt.advance(3000);  // three seconds on the clock: the time score is still its maximum

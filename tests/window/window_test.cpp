@@ -109,7 +109,7 @@ protected:
 
 TEST_F(RealWindowTest, TheNameDialogStaysInFrontAndTakesTheNameTypedAtOnce) {
     game::Thegame& g = openLevelOne();
-    click(*g.namlb);
+    click(g.namlb());
     ASSERT_TRUE(waitFor([&] { return nameDialog() && active(nameDialog()->screen()); }))
         << "the name dialog did not open with the keyboard";
     EXPECT_TRUE(waitFor([&] { return seenWhole(nameDialog()->screen()); }));
@@ -125,7 +125,7 @@ TEST_F(RealWindowTest, TheNameDialogStaysInFrontAndTakesTheNameTypedAtOnce) {
 
 TEST_F(RealWindowTest, ANameTypedAsSoonAsTheDialogOpensIsTaken) {
     game::Thegame& g = openLevelOne();
-    click(*g.namlb);
+    click(g.namlb());
     ASSERT_TRUE(waitFor([&] { return nameDialog() && windowOf(nameDialog()->screen())->isVisible(); }))
         << "the name dialog did not open";
 
@@ -137,7 +137,7 @@ TEST_F(RealWindowTest, ANameTypedAsSoonAsTheDialogOpensIsTaken) {
 
 TEST_F(RealWindowTest, TheScoreWindowStaysInFront) {
     game::Thegame& g = openLevelOne();
-    click(*g.scoro);
+    click(g.scoro());
     auto scores = [&] { return scoreScreens.besttime.find(); };
     ASSERT_TRUE(waitFor([&] { return scores() && active(scores()->screen()); }))
         << "the score window did not open with the keyboard";

@@ -10,16 +10,16 @@ namespace tumbrix::game::shuffle {
 
 void showbuttons_Timer(Thegame& screen) {
     const LevelRow& row = levelRow(screen.programState().currentlevel);
-    screen.tcwnter->setEnabled(true);
-    if (screen.soundOn()) screen.bigdkhool->play();
+    screen.tcwnter().setEnabled(true);
+    if (screen.soundOn()) screen.bigdkhool().play();
     screen.gameState().shuffleflag = 0;
-    screen.slctlev->setEnabled(true);
+    screen.slctlev().setEnabled(true);
 
     for (const std::string& name : row.turnbuttons) screen.turnButton(name).setVisible(true);
     if (row.isCube()) drawCubeBoard(screen, row);
     else drawSquareBoard(screen, row);
 
-    screen.showbuttons->setEnabled(false);
+    screen.showbuttons().setEnabled(false);
 }
 
 void drawSquareBoard(Thegame& screen, const LevelRow& row) {
@@ -35,8 +35,9 @@ void drawSquareBoard(Thegame& screen, const LevelRow& row) {
     // Every cell shows the target's square; hide them all before showing any,
     // so cells that share a state each keep their own picture.
     // A cell whose word is no state is left as it stands.
+    const int target = game.targetstate;
     for (std::size_t k = 0; k < states.size(); ++k)
-        if (isState(states[k]) && isState(game.targetstate)) cell(k)[pieces::squareElement(game.targetstate)].setVisible(false);
+        if (isState(states[k]) && isState(target)) cell(k)[pieces::squareElement(target)].setVisible(false);
     for (std::size_t k = 0; k < states.size(); ++k)
         if (isState(states[k])) cell(k)[pieces::squareElement(states[k])].setVisible(true);
 }

@@ -15,12 +15,12 @@ namespace {
 
 void endStep(Thegame& screen) {
     GameScreenState& game = screen.gameState();
-    screen.shfswnd->setEnabled(false);
-    screen.shufnot->setVisible(false);
+    screen.shfswnd().setEnabled(false);
+    screen.shufnot().setVisible(false);
     game.shuffleticks = 0;
     game.shuffledone = 0;
-    screen.showbuttons->setEnabled(true);
-    screen.shf->setEnabled(false);
+    screen.showbuttons().setEnabled(true);
+    screen.shf().setEnabled(false);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ void shf_Timer(Thegame& screen) {
     GameScreenState& game = screen.gameState();
     platform::RandomSource& random = screen.program().runtime.random();
 
-    screen.shf->setInterval(row.shuffleinterval);
+    screen.shf().setInterval(row.shuffleinterval);
     // The count stops at its largest value rather than wrapping negative.
     if (game.shuffleticks < std::numeric_limits<std::int16_t>::max()) ++game.shuffleticks;
 
@@ -53,7 +53,7 @@ void shf_Timer(Thegame& screen) {
 }
 
 void shfswnd_Timer(Thegame& screen) {
-    if (screen.soundOn()) screen.shfswndo->play();
+    if (screen.soundOn()) screen.shfswndo().play();
 }
 
 }  // namespace tumbrix::game::shuffle

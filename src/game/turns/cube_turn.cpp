@@ -22,7 +22,7 @@ pieces::FaceRow facesOf(const Thegame& screen, const TurnRow& row, const LineCel
     return pieces::requireFaceRow(row.piece, stateOf(screen, row, cell));
 }
 
-Picture& frontOf(const Thegame& screen, const TurnRow& row, const LineCell& cell) {
+Picture& frontOf(Thegame& screen, const TurnRow& row, const LineCell& cell) {
     return screen.f(cell.x, cell.y)[pieces::frontElement(facesOf(screen, row, cell).front)];
 }
 
@@ -64,7 +64,7 @@ void firstTick(Thegame& screen, const TurnRow& row) {
     screen.gameState().rollphase = 1;
 }
 
-void bringStripsUpToDate(const Thegame& screen, const TurnRow& row) {
+void bringStripsUpToDate(Thegame& screen, const TurnRow& row) {
     if (row.strips.empty()) return;
     for (const EdgeStrip& strip : row.strips) {
         const pieces::FaceRow faces = facesOf(screen, row, row.cells[strip.cell]);

@@ -34,10 +34,10 @@ void endWonGame(Thegame& screen, int level, int levelScore) {
     const LevelRow& row = levelRow(level);
     ProgramState& state = screen.programState();
 
-    screen.shufnot->setVisible(true);
-    screen.scoro->setEnabled(true);
-    screen.shufnot->setForeColor(kWellDone);
-    screen.shufnot->setCaption("Well done");
+    screen.shufnot().setVisible(true);
+    screen.scoro().setEnabled(true);
+    screen.shufnot().setForeColor(kWellDone);
+    screen.shufnot().setCaption("Well done");
 
     // The face viewer goes silent on a cube board: colour by colour, the
     // cells column by column from the right, each column bottom up. A square
@@ -49,9 +49,9 @@ void endWonGame(Thegame& screen, int level, int levelScore) {
     for (const std::string& name : wonGameHideOrder(level)) screen.turnButton(name).setVisible(false);
 
     const double total = levelScore >= state.levelrecord ? totalWithLevelScore(state, levelScore) : state.totalrecord;
-    screen.yours->setCaption(wholeNumberText(total));
+    screen.yours().setCaption(wholeNumberText(total));
 
-    screen.tcwnter->setEnabled(false);
+    screen.tcwnter().setEnabled(false);
     screen.gameState().clockseconds = 0;
 
     // The dialog holds the game screen until its Close gives it back; a

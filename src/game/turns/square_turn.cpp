@@ -26,11 +26,11 @@ void setSpan(Picture& picture, const TurnRow& row, Twips size) {
     }
 }
 
-Picture& squareOf(const Thegame& screen, const TurnRow& row, const LineCell& cell) {
+Picture& squareOf(Thegame& screen, const TurnRow& row, const LineCell& cell) {
     return screen.f(cell.x, cell.y)[pieces::squareElement(stateOf(screen, row, cell))];
 }
 
-void flip(const Thegame& screen, const TurnRow& row) {
+void flip(Thegame& screen, const TurnRow& row) {
     // Every step runs over the whole line before the next begins.
     auto each = [&](auto&& step) {
         for (const LineCell& cell : row.cells) step(squareOf(screen, row, cell));

@@ -19,15 +19,16 @@ void turnTick(Thegame& screen, const TurnRow& row) {
     else cubeTick(screen, row);
 }
 
-platform::Timer& timerOf(const Thegame& screen, const TurnRow& row) { return screen.turnTimer(row.level, row.turn); }
+platform::Timer& timerOf(Thegame& screen, const TurnRow& row) { return screen.turnTimer(row.level, row.turn); }
 
-std::int16_t& stateOf(const Thegame& screen, const TurnRow& row, const LineCell& cell) {
+std::int16_t stateOf(const Thegame& screen, const TurnRow& row, const LineCell& cell) {
     return screen.gameState().block(row.level)[cell.word];
 }
 
-void turnLine(const Thegame& screen, const TurnRow& row) {
+void turnLine(Thegame& screen, const TurnRow& row) {
+    const auto block = screen.gameState().block(row.level);
     for (const LineCell& cell : row.cells) {
-        std::int16_t& state = stateOf(screen, row, cell);
+        std::int16_t& state = block[cell.word];
         state = turnState(row.piece, row.turn.direction, state);
     }
 }
@@ -42,11 +43,11 @@ bool lineInPlay(const Thegame& screen, const TurnRow& row) {
     return true;
 }
 
-void handBack(const Thegame& screen, const TurnRow& row) {
+void handBack(Thegame& screen, const TurnRow& row) {
     for (const std::string& name : row.handBack) screen.turnButton(name).setEnabled(true);
 }
 
-void abandonTurn(const Thegame& screen, const TurnRow& row) {
+void abandonTurn(Thegame& screen, const TurnRow& row) {
     screen.gameState().rollphase = 0;
     platform::Timer& timer = timerOf(screen, row);
     timer.setEnabled(false);

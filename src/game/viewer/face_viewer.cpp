@@ -16,7 +16,7 @@ namespace {
 // The faces of the cube at fXY on `level`; none off the board, on a square
 // level, or for a cell word that holds no state of the level's cube (a game
 // that has been left), so that no table is read out of range.
-std::optional<SixFaceRow> facesAt(GameScreenState& game, int level, int x, int y) {
+std::optional<SixFaceRow> facesAt(const GameScreenState& game, int level, int x, int y) {
     if (level < 1 || level > kLevelCount) return std::nullopt;
     const LevelRow& row = levelRow(level);
     if (!row.isCube() || x < row.firstline || y < row.firstline) return std::nullopt;
@@ -32,7 +32,7 @@ void cell_MouseMove(Thegame& screen, int x, int y) {
         if (&flag != &own) flag = 0;
     // Coming onto this cell from anywhere else, or after a turn.
     if (own != 1) {
-        if (screen.soundOn()) screen.ovr->play();
+        if (screen.soundOn()) screen.ovr().play();
         clearFaceDisplay(screen.illus());
     }
     own = 1;

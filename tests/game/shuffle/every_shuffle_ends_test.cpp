@@ -32,7 +32,7 @@ protected:
     bool runShuffle(platform::Millis limitMs) {
         for (platform::Millis waited = 0; waited < limitMs; waited += 1000) {
             rt.advance(1000);
-            if (!game().shf->enabled()) {
+            if (!game().shf().enabled()) {
                 rt.advance(600);
                 return true;
             }

@@ -19,7 +19,7 @@ protected:
         setStates(states);
         program.game.shuffledone = 1;
         rt.advance(500);
-        ASSERT_TRUE(game().showbuttons->enabled());
+        ASSERT_TRUE(game().showbuttons().enabled());
         frontMark = 0;
         for (const auto& c : game().screen().controls()) frontMark = std::max(frontMark, c->stackOrder());
         rt.advance(600);
@@ -70,12 +70,12 @@ TEST_P(SquareReveal, OpensPlayAndShowsEachCellsOwnSquare) {
     const LevelRow& row = levelRow(c.level);
     reveal(c.states);
 
-    EXPECT_TRUE(g.tcwnter->enabled());
+    EXPECT_TRUE(g.tcwnter().enabled());
     EXPECT_EQ(program.game.shuffleflag, 0);
-    EXPECT_TRUE(g.slctlev->enabled());
-    EXPECT_FALSE(g.scoro->enabled()) << "the score button waits for a win";
-    EXPECT_FALSE(g.strt->enabled());
-    EXPECT_FALSE(g.showbuttons->enabled());
+    EXPECT_TRUE(g.slctlev().enabled());
+    EXPECT_FALSE(g.scoro().enabled()) << "the score button waits for a win";
+    EXPECT_FALSE(g.strt().enabled());
+    EXPECT_FALSE(g.showbuttons().enabled());
     EXPECT_EQ(soundsPlayed(), c.soundOn ? std::vector<std::string>{"Thegame.bigdkhool Dhkool2.wav"}
                                         : std::vector<std::string>{});
 
@@ -160,7 +160,7 @@ TEST_P(CubeReveal, BringsTheStatesPicturesToTheFrontThenEnablesTheCubes) {
             EXPECT_EQ(enabledElements(x, y), expected) << "f" << x << y;
         }
     }
-    EXPECT_TRUE(g.tcwnter->enabled());
+    EXPECT_TRUE(g.tcwnter().enabled());
     EXPECT_EQ(program.game.shuffleflag, 0);
 }
 

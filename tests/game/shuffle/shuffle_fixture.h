@@ -28,7 +28,7 @@ protected:
         rt.random.draws = {(target - 0.5) / row.statecount};
         testkit::click(g.startButton(row.startbutton));
         EXPECT_EQ(program.game.targetstate, target);
-        EXPECT_TRUE(g.shf->enabled());
+        EXPECT_TRUE(g.shf().enabled());
         rt.random.drawn = 0;
         rt.random.seeds = 0;
         rt.sound.played.clear();

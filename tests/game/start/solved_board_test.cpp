@@ -209,7 +209,7 @@ TEST_F(StartTest, TargetPictureIsBuiltHiddenAtItsPlaces) {
     EXPECT_FALSE(g.illus().has(200));
     EXPECT_FALSE(g.illus().has(210));
     EXPECT_TRUE(visibleTargetElements(g).empty());
-    EXPECT_FALSE(g.trgtl->visible());
+    EXPECT_FALSE(g.trgtl().visible());
 }
 
 }  // namespace

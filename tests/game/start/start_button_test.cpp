@@ -33,11 +33,12 @@ TEST_P(StartFrame, LocksTheScreenShowsTargetAndHandsOverToTheShuffle) {
     EXPECT_EQ(soundsPlayed(), (c.soundOn ? Names{"Thegame.clk Clk1.wav"} : Names{}));
     EXPECT_EQ(sorted(enabledTimers()), (c.soundOn ? Names{"shf", "shfswnd"} : Names{"shf"}));
     EXPECT_EQ(timerNamed("shf").interval(), 500);
-    EXPECT_TRUE(g.trgtl->visible());
-    EXPECT_EQ(g.trgtl->caption(), "Target");
-    EXPECT_TRUE(g.shufnot->visible());
-    EXPECT_EQ(g.shufnot->caption(), "Shuffling...");
-    for (auto* b : {g.strt, g.strt1, g.strt2, g.scoro, g.slctlev}) EXPECT_FALSE(b->enabled()) << b->name();
+    EXPECT_TRUE(g.trgtl().visible());
+    EXPECT_EQ(g.trgtl().caption(), "Target");
+    EXPECT_TRUE(g.shufnot().visible());
+    EXPECT_EQ(g.shufnot().caption(), "Shuffling...");
+    for (auto* b : {&g.strt(), &g.strt1(), &g.strt2(), &g.scoro(), &g.slctlev()})
+        EXPECT_FALSE(b->enabled()) << b->name();
     EXPECT_EQ(program.game.shuffleflag, 1);
     EXPECT_EQ(rt.random.seeds, 1);
     EXPECT_EQ(rt.random.drawn, 1);
@@ -54,7 +55,7 @@ TEST_P(StartFrame, LocksTheScreenShowsTargetAndHandsOverToTheShuffle) {
     EXPECT_EQ(program.game.movecount, 0);
     EXPECT_EQ(program.game.clockseconds, 0);
     EXPECT_EQ(program.state.movesscore, levelRow(c.level).moves.max);
-    EXPECT_EQ(g.mov->caption(), "0000");
+    EXPECT_EQ(g.mov().caption(), "0000");
     EXPECT_FALSE(g.turnButton("lb4").visible());
 }
 
@@ -66,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(EveryStart, StartFrame,
 TEST_F(StartTest, ASecondClickChangesNothing) {
     Thegame& g = startLevel(6, 0.0);
     rt.random.draws = {0.99};
-    testkit::click(*g.strt);
-    g.strt->raiseClick();
+    testkit::click(g.strt());
+    g.strt().raiseClick();
     EXPECT_EQ(program.game.targetstate, 1);
     EXPECT_EQ(rt.random.seeds, 1);
 }
@@ -98,7 +99,7 @@ TEST_P(PlayerPanel, ShowsTheNameAndTheBestReachableTotal) {
         // As the name dialog leaves it.
         program.state.nameselected = 1;
         program.state.playername = "Ada";
-        g.namlb->setEnabled(false);
+        g.namlb().setEnabled(false);
     }
     if (c.record) {
         program.state.hasrecord = 1;
@@ -108,21 +109,21 @@ TEST_P(PlayerPanel, ShowsTheNameAndTheBestReachableTotal) {
     rt.random.draws = {0.3};
     testkit::click(g.startButton(levelRow(c.level).startbutton));
 
-    EXPECT_EQ(g.yourpsl->visible(), c.maxScoreShown);
-    EXPECT_EQ(g.yours->caption(), c.yours);
-    EXPECT_EQ(g.yourps->caption(), c.yourps);
+    EXPECT_EQ(g.yourpsl().visible(), c.maxScoreShown);
+    EXPECT_EQ(g.yours().caption(), c.yours);
+    EXPECT_EQ(g.yourps().caption(), c.yourps);
     const platform::Rgb green{0, 255, 0};
-    EXPECT_EQ(g.yours->foreColor() == green, c.record);
-    EXPECT_EQ(g.yourps->foreColor() == green, c.record);
+    EXPECT_EQ(g.yours().foreColor() == green, c.record);
+    EXPECT_EQ(g.yourps().foreColor() == green, c.record);
     if (c.named) {
-        EXPECT_EQ(g.namlb2->caption(), "Ada");
-        EXPECT_TRUE(g.namlb2->inFrontOf(*g.namlb));
-        EXPECT_EQ(g.namlb->caption(), "Enter Your Name");
+        EXPECT_EQ(g.namlb2().caption(), "Ada");
+        EXPECT_TRUE(g.namlb2().inFrontOf(g.namlb()));
+        EXPECT_EQ(g.namlb().caption(), "Enter Your Name");
     } else {
-        EXPECT_EQ(g.namlb->caption(), "");
-        EXPECT_FALSE(g.namlb->enabled());
-        EXPECT_FALSE(g.namlb2->inFrontOf(*g.namlb));
-        EXPECT_EQ(g.namlb2->caption(), "");
+        EXPECT_EQ(g.namlb().caption(), "");
+        EXPECT_FALSE(g.namlb().enabled());
+        EXPECT_FALSE(g.namlb2().inFrontOf(g.namlb()));
+        EXPECT_EQ(g.namlb2().caption(), "");
     }
 }
 
@@ -163,9 +164,9 @@ class StartGuard : public StartTest, public ::testing::WithParamInterface<GuardC
 TEST_P(StartGuard, ChangesNothing) {
     const GuardCase& c = GetParam();
     Thegame& g = open(c.level);
-    platform::Button& button = std::string(c.button) == "strt"    ? *g.strt
-                               : std::string(c.button) == "strt1" ? *g.strt1
-                                                                  : *g.strt2;
+    platform::Button& button = std::string(c.button) == "strt"    ? g.strt()
+                               : std::string(c.button) == "strt1" ? g.strt1()
+                                                                  : g.strt2();
     rt.sound.played.clear();
     const GameScreenState before = program.game;
     const auto shownBefore = [&] {
@@ -186,8 +187,9 @@ TEST_P(StartGuard, ChangesNothing) {
     EXPECT_EQ(program.game.targetstate, 0);
     EXPECT_EQ(program.game.cellstates, before.cellstates);
     EXPECT_EQ(shownBefore(), visibleBefore);
-    for (auto* b : {g.strt, g.strt1, g.strt2, g.scoro, g.slctlev}) EXPECT_TRUE(b->enabled()) << b->name();
-    EXPECT_EQ(g.namlb->caption(), "Enter Your Name");
+    for (auto* b : {&g.strt(), &g.strt1(), &g.strt2(), &g.scoro(), &g.slctlev()})
+        EXPECT_TRUE(b->enabled()) << b->name();
+    EXPECT_EQ(g.namlb().caption(), "Enter Your Name");
 }
 
 INSTANTIATE_TEST_SUITE_P(OtherLevels, StartGuard,
@@ -197,14 +199,14 @@ INSTANTIATE_TEST_SUITE_P(OtherLevels, StartGuard,
 
 TEST_F(StartTest, StartsBehindTheFrontOneDoNothingAndEnterStartsTheLevel) {
     Thegame& g = open(1);
-    g.strt2->raiseClick();
-    g.strt1->raiseClick();
-    EXPECT_TRUE(g.strt->enabled());
-    EXPECT_FALSE(g.trgtl->visible());
+    g.strt2().raiseClick();
+    g.strt1().raiseClick();
+    EXPECT_TRUE(g.strt().enabled());
+    EXPECT_FALSE(g.trgtl().visible());
     // Enter presses the default button, strt, which is this level's.
     testkit::pressKey(g.screen(), Qt::Key_Return);
-    EXPECT_TRUE(g.trgtl->visible());
-    EXPECT_FALSE(g.strt->enabled());
+    EXPECT_TRUE(g.trgtl().visible());
+    EXPECT_FALSE(g.strt().enabled());
 }
 
 }  // namespace

@@ -25,21 +25,21 @@ TEST_P(CubeWins, TheLastTurnEndsTheGame) {
     const WinCase& c = GetParam();
     Thegame& g = oneTurnFromWinning(c.level, c.target, c.scramble);
     program.state.scoretobeat = static_cast<std::int16_t>(row().levelmax);
-    g.tcwnter->setEnabled(true);
-    g.scoro->setEnabled(false);
+    g.tcwnter().setEnabled(true);
+    g.scoro().setEnabled(false);
     winningTurn();
 
-    EXPECT_TRUE(g.shufnot->visible());
-    EXPECT_EQ(g.shufnot->caption(), "Well done");
-    EXPECT_EQ(g.shufnot->foreColor(), (Rgb{255, 196, 196}));
-    EXPECT_TRUE(g.scoro->enabled());
+    EXPECT_TRUE(g.shufnot().visible());
+    EXPECT_EQ(g.shufnot().caption(), "Well done");
+    EXPECT_EQ(g.shufnot().foreColor(), (Rgb{255, 196, 196}));
+    EXPECT_TRUE(g.scoro().enabled());
     // The face viewer is off: no cube picture of the board takes the pointer.
     for (int x = row().firstline; x <= 4; ++x)
         for (int y = row().firstline; y <= 4; ++y)
             for (int colour : row().colourset) EXPECT_FALSE(g.f(x, y)[10 + colour].enabled());
     for (const TurnButtonInfo& b : turnButtonTable()) EXPECT_FALSE(g.turnButton(b.name).visible()) << b.name;
-    EXPECT_EQ(g.yours->caption(), g.levls->caption()) << "no record: the level score";
-    EXPECT_FALSE(g.tcwnter->enabled());
+    EXPECT_EQ(g.yours().caption(), g.levls().caption()) << "no record: the level score";
+    EXPECT_FALSE(g.tcwnter().enabled());
     EXPECT_EQ(program.game.clockseconds, 0);
     EXPECT_EQ(dialogs, 0);
     EXPECT_TRUE(g.screen().enabled());
@@ -107,12 +107,12 @@ TEST_F(TurnTest, TwentyFourStateLevelsScoreMovesAtTheCurvesEdges) {
         program.game.movecount = static_cast<std::int16_t>(c.move - 1);
         clickTurn("ub44");
         rt.advance(260);
-        EXPECT_EQ(g.mov->caption(), std::to_string(c.move));
-        EXPECT_EQ(g.movs->caption(), c.movs);
-        EXPECT_EQ(g.mov->foreColor(), c.colour);
-        EXPECT_EQ(g.movs->foreColor(), c.colour);
+        EXPECT_EQ(g.mov().caption(), std::to_string(c.move));
+        EXPECT_EQ(g.movs().caption(), c.movs);
+        EXPECT_EQ(g.mov().foreColor(), c.colour);
+        EXPECT_EQ(g.movs().foreColor(), c.colour);
         // No clock tick yet: the time score is still the level's maximum.
-        EXPECT_EQ(g.levls->caption(), std::to_string(row().time.max + std::stoi(c.movs)));
+        EXPECT_EQ(g.levls().caption(), std::to_string(row().time.max + std::stoi(c.movs)));
     }
 }
 
@@ -140,15 +140,15 @@ TEST_F(TurnTest, ThePlayerPanelFollowsEachTurnOnTheTwentyFourStateLevels) {
             program.state.levelrecord = 600;
             program.state.totalrecord = 4000;
             program.state.timescore = static_cast<std::int16_t>(c.timescore);
-            g.yours->setCaption("4000");
+            g.yours().setCaption("4000");
             const std::string started = std::to_string(4000 - 600 + r.levelmax);
-            g.yourps->setCaption(started);
+            g.yourps().setCaption(started);
             clickTurn("rb4");
             rt.advance(260);
-            EXPECT_EQ(g.yourps->caption(), c.yourps ? c.yourps : started);
-            EXPECT_EQ(g.yours->caption(), "4000") << "only a win writes Your Score";
-            EXPECT_EQ(g.yours->foreColor(), c.colour);
-            EXPECT_EQ(g.yourps->foreColor(), c.colour);
+            EXPECT_EQ(g.yourps().caption(), c.yourps ? c.yourps : started);
+            EXPECT_EQ(g.yours().caption(), "4000") << "only a win writes Your Score";
+            EXPECT_EQ(g.yours().foreColor(), c.colour);
+            EXPECT_EQ(g.yourps().foreColor(), c.colour);
         }
     }
 }
@@ -167,10 +167,10 @@ TEST_F(TurnTest, LevelNineMovesScoreAtTheCurvesEdges) {
         clickTurn("db44");
         rt.advance(260);
         SCOPED_TRACE(c.move);
-        EXPECT_EQ(g.mov->caption(), std::to_string(c.move));
-        EXPECT_EQ(g.movs->caption(), c.movs);
-        EXPECT_EQ(g.movs->foreColor(), c.colour);
-        EXPECT_EQ(g.levls->caption(), std::to_string(2000 + std::stoi(c.movs)));
+        EXPECT_EQ(g.mov().caption(), std::to_string(c.move));
+        EXPECT_EQ(g.movs().caption(), c.movs);
+        EXPECT_EQ(g.movs().foreColor(), c.colour);
+        EXPECT_EQ(g.levls().caption(), std::to_string(2000 + std::stoi(c.movs)));
     }
 }
 

@@ -126,7 +126,7 @@ TEST_P(EveryCubeTimer, RollsItsLineInTwoTicks) {
         }
     }
     EXPECT_EQ(program.game.movecount, 1);
-    EXPECT_EQ(g.mov->caption(), "1");
+    EXPECT_EQ(g.mov().caption(), "1");
     EXPECT_EQ(program.game.rollphase, 0);
     EXPECT_FALSE(timer.enabled());
     EXPECT_EQ(timer.interval(), 10);
@@ -144,14 +144,14 @@ TEST_F(TurnTest, AClockTickBetweenTheTicksCountsInTheScore) {
     Thegame& g = play(4, 1);
     setCells({{"f33", 2}});
     program.game.clockseconds = 30;  // the next clock tick leaves the time score's hold
-    g.tcwnter->setEnabled(true);
+    g.tcwnter().setEnabled(true);
     rt.advance(967 - 100);
     clickTurn("lb4");
     rt.advance(110);
     EXPECT_EQ(program.game.rollphase, 1);
     EXPECT_EQ(program.state.timescore, 992);
     rt.advance(250);
-    EXPECT_EQ(g.levls->caption(), std::to_string(992 + 1500));
+    EXPECT_EQ(g.levls().caption(), std::to_string(992 + 1500));
 }
 
 class LeftGame : public TurnTest, public ::testing::WithParamInterface<int> {};
@@ -162,7 +162,7 @@ TEST_P(LeftGame, LeavingBetweenTheTicksDropsTheTurnAndTheNextGameTurnsAfresh) {
     clickTurn("lb4");
     rt.advance(10 + 100);  // 100 ms after the first tick
     ASSERT_EQ(program.game.rollphase, 1);
-    testkit::click(*g.slctlev);
+    testkit::click(g.slctlev());
     rt.advance(1000);
     EXPECT_EQ(program.game.rollphase, 0);
     EXPECT_EQ(program.game.movecount, 0);
@@ -207,7 +207,7 @@ TEST_F(TurnTest, ACubeTurnFindingNoGameEndsWithoutDrawing) {
             EXPECT_EQ(g.turnTimer(level, {Direction::Left, 4}).interval(), 10);
             EXPECT_EQ(program.game.movecount, 0);
             EXPECT_EQ(cell(4, 1), f41);
-            EXPECT_FALSE(g.shufnot->visible());
+            EXPECT_FALSE(g.shufnot().visible());
             EXPECT_EQ(g.f(4, 1)[10 + faces(f41).front].width(), c.beforeFirstTick ? 1050 : 350) << "nothing redrawn";
         }
     }

@@ -49,11 +49,11 @@ TEST_F(TurnTest, TheMoveCountStopsAt9999AndEveryTurnThereScoresNothing) {
             rt.advance(260);
         }
         EXPECT_EQ(program.game.movecount, 9999);
-        EXPECT_EQ(g.mov->caption(), "9999");
-        EXPECT_EQ(g.movs->caption(), "0");
-        EXPECT_EQ(g.mov->foreColor(), kRed);
-        EXPECT_EQ(g.movs->foreColor(), kRed);
-        EXPECT_EQ(g.levls->caption(), std::to_string(c.timescore)) << "the turn is still scored";
+        EXPECT_EQ(g.mov().caption(), "9999");
+        EXPECT_EQ(g.movs().caption(), "0");
+        EXPECT_EQ(g.mov().foreColor(), kRed);
+        EXPECT_EQ(g.movs().foreColor(), kRed);
+        EXPECT_EQ(g.levls().caption(), std::to_string(c.timescore)) << "the turn is still scored";
     }
 }
 
@@ -73,8 +73,8 @@ TEST_F(TurnTest, TheNewScoreDialogOpensOnlyAboveTheScoreToBeat) {
             Thegame& g = oneTurnFromWinning(c.level, c.target, *c.scramble);
             program.state.scoretobeat = static_cast<std::int16_t>(row().levelmax - above);
             winningTurn();
-            EXPECT_EQ(g.levls->caption(), std::to_string(row().levelmax));
-            EXPECT_EQ(g.shufnot->caption(), "Well done");
+            EXPECT_EQ(g.levls().caption(), std::to_string(row().levelmax));
+            EXPECT_EQ(g.shufnot().caption(), "Well done");
             EXPECT_EQ(dialogs, above);
             EXPECT_EQ(g.screen().enabled(), above == 0) << "the dialog holds the game screen";
             // The turn ends all the same, the dialog open or not.
@@ -101,7 +101,7 @@ TEST_F(TurnTest, ADialogThatCouldNotOpenLeavesTheScreenUsableAndTheTurnFinished)
         winningTurn();
         EXPECT_EQ(dialogs, 1);
         EXPECT_TRUE(g.screen().enabled());
-        EXPECT_EQ(g.shufnot->caption(), "Well done");
+        EXPECT_EQ(g.shufnot().caption(), "Well done");
         EXPECT_EQ(program.game.rollphase, 0);
         EXPECT_TRUE(enabledTimers().empty());
         EXPECT_EQ(enabledButtons().size(), 20u);
@@ -141,8 +141,8 @@ TEST_F(TurnTest, YourScoreAfterAWinCountsTheStoredRecord) {
         program.state.scoretobeat = static_cast<std::int16_t>(c.scoretobeat);
         program.state.timescore = static_cast<std::int16_t>(c.levelScore - row().moves.max);
         winningTurn();
-        EXPECT_EQ(g.levls->caption(), std::to_string(c.levelScore));
-        EXPECT_EQ(g.yours->caption(), c.yours);
+        EXPECT_EQ(g.levls().caption(), std::to_string(c.levelScore));
+        EXPECT_EQ(g.yours().caption(), c.yours);
         EXPECT_EQ(dialogs, c.dialogs);
     }
 }
@@ -167,7 +167,7 @@ TEST_F(TurnTest, OneCellOffTheTargetAnywhereOnTheBoardIsNoWin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Thegame& g = play(c.level, 4);
-        g.tcwnter->setEnabled(true);
+        g.tcwnter().setEnabled(true);
         const std::string col = std::to_string(c.column);
         setCells({{"f" + col + "1", c.before}, {"f" + col + "2", c.before}, {"f" + col + "3", c.before},
                   {"f" + col + "4", c.before}, {c.offCell, c.off}});
@@ -178,8 +178,8 @@ TEST_F(TurnTest, OneCellOffTheTargetAnywhereOnTheBoardIsNoWin) {
             for (int x = 1; x <= 4; ++x)
                 for (int y = 1; y <= 4; ++y) EXPECT_EQ(seenInCell(x, y), &g.f(x, y)[11]) << "blue everywhere";
         }
-        EXPECT_FALSE(g.shufnot->visible());
-        EXPECT_TRUE(g.tcwnter->enabled());
+        EXPECT_FALSE(g.shufnot().visible());
+        EXPECT_TRUE(g.tcwnter().enabled());
         EXPECT_TRUE(g.turnButton(c.button).visible());
         EXPECT_TRUE(g.turnButton(c.button).enabled());
         EXPECT_EQ(enabledButtons().size(), 20u);

@@ -69,9 +69,9 @@ TEST_F(TurnTest, AShuffleTickOnlyTurnsTheStates) {
         EXPECT_TRUE(enabledTimers().empty());
         EXPECT_EQ(program.game.rollphase, c.rollphase);
         EXPECT_EQ(program.game.movecount, 0);
-        EXPECT_EQ(g.mov->caption(), "0000");
+        EXPECT_EQ(g.mov().caption(), "0000");
         EXPECT_EQ(enabledButtons().size(), 20u) << "no button handed back or taken";
-        EXPECT_FALSE(g.shufnot->visible()) << "a shuffle turn is never a win";
+        EXPECT_FALSE(g.shufnot().visible()) << "a shuffle turn is never a win";
     }
 }
 

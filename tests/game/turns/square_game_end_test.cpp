@@ -42,12 +42,12 @@ TEST_F(TurnTest, EachSquareMoveIsCountedAndScored) {
             ++made;
         }
         SCOPED_TRACE(a.mov);
-        EXPECT_EQ(g.mov->caption(), a.mov);
-        EXPECT_EQ(g.movs->caption(), a.movs);
-        EXPECT_EQ(g.mov->foreColor(), a.colour);
-        EXPECT_EQ(g.movs->foreColor(), a.colour);
-        EXPECT_EQ(g.levls->caption(), a.levls);
-        EXPECT_EQ(g.levls->foreColor(), a.levelColour);
+        EXPECT_EQ(g.mov().caption(), a.mov);
+        EXPECT_EQ(g.movs().caption(), a.movs);
+        EXPECT_EQ(g.mov().foreColor(), a.colour);
+        EXPECT_EQ(g.movs().foreColor(), a.colour);
+        EXPECT_EQ(g.levls().caption(), a.levls);
+        EXPECT_EQ(g.levls().foreColor(), a.levelColour);
     }
 }
 
@@ -57,8 +57,8 @@ TEST_F(TurnTest, ThePlayerPanelFollowsEachMoveWhenARecordIsStored) {
     program.state.hasrecord = 1;
     program.state.levelrecord = 350;
     program.state.totalrecord = 2750;
-    g.yours->setCaption("2750");
-    g.yourps->setCaption("2900");
+    g.yours().setCaption("2750");
+    g.yourps().setCaption("2900");
     struct Case {
         int timescore;  // the first move scores 300 moves
         Rgb colour;
@@ -72,30 +72,30 @@ TEST_F(TurnTest, ThePlayerPanelFollowsEachMoveWhenARecordIsStored) {
         clickTurn("lb3");
         rt.advance(10);
         SCOPED_TRACE(c.timescore);
-        EXPECT_EQ(g.yours->foreColor(), c.colour);
-        EXPECT_EQ(g.yourps->foreColor(), c.colour);
-        EXPECT_EQ(g.yourps->caption(), c.maxScore);
-        EXPECT_EQ(g.yours->caption(), "2750");
+        EXPECT_EQ(g.yours().foreColor(), c.colour);
+        EXPECT_EQ(g.yourps().foreColor(), c.colour);
+        EXPECT_EQ(g.yourps().caption(), c.maxScore);
+        EXPECT_EQ(g.yours().caption(), "2750");
     }
 }
 
 TEST_F(SquareGame, TheWinningTurnEndsTheGame) {
     Thegame& g = oneTurnFromWinning();
     program.state.scoretobeat = 500;
-    g.tcwnter->setEnabled(true);
-    g.scoro->setEnabled(false);
+    g.tcwnter().setEnabled(true);
+    g.scoro().setEnabled(false);
     rt.advance(967 * 5 - 20);  // five clock ticks: 0:00:05, time score 150
-    ASSERT_EQ(g.tim->caption(), "0:00:04");
+    ASSERT_EQ(g.tim().caption(), "0:00:04");
     clickTurn("lb3");
     rt.advance(10);
 
-    EXPECT_TRUE(g.shufnot->visible());
-    EXPECT_EQ(g.shufnot->caption(), "Well done");
-    EXPECT_EQ(g.shufnot->foreColor(), (Rgb{255, 196, 196}));
-    EXPECT_TRUE(g.scoro->enabled());
+    EXPECT_TRUE(g.shufnot().visible());
+    EXPECT_EQ(g.shufnot().caption(), "Well done");
+    EXPECT_EQ(g.shufnot().foreColor(), (Rgb{255, 196, 196}));
+    EXPECT_TRUE(g.scoro().enabled());
     for (const char* name : {"ub14", "ub13", "lb4", "lb3"}) EXPECT_FALSE(g.turnButton(name).visible()) << name;
-    EXPECT_EQ(g.yours->caption(), "500") << "no record: the level score";
-    EXPECT_FALSE(g.tcwnter->enabled());
+    EXPECT_EQ(g.yours().caption(), "500") << "no record: the level score";
+    EXPECT_FALSE(g.tcwnter().enabled());
     EXPECT_EQ(program.game.clockseconds, 0);
     // The closing steps ran all the same.
     EXPECT_TRUE(enabledTimers().empty());
@@ -104,7 +104,7 @@ TEST_F(SquareGame, TheWinningTurnEndsTheGame) {
     EXPECT_TRUE(g.screen().enabled());
 
     rt.advance(967 * 3);
-    EXPECT_EQ(g.tim->caption(), "0:00:04") << "the clock has stopped";
+    EXPECT_EQ(g.tim().caption(), "0:00:04") << "the clock has stopped";
     // Hidden buttons take neither clicks nor keys.
     testkit::click(g.turnButton("lb3"));
     testkit::pressKey(g.screen(), Qt::Key_Space);
@@ -118,7 +118,7 @@ TEST_F(TurnTest, WinningLevelThreeHidesAllEightSquareButtons) {
     setCells({{"f21", 2}, {"f22", 2}, {"f23", 2}, {"f24", 2}});
     clickTurn("lb2");
     rt.advance(10);
-    EXPECT_EQ(g.shufnot->caption(), "Well done");
+    EXPECT_EQ(g.shufnot().caption(), "Well done");
     for (const TurnButtonInfo& b : turnButtonTable()) EXPECT_FALSE(g.turnButton(b.name).visible()) << b.name;
 }
 

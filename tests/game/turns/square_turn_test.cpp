@@ -80,7 +80,7 @@ TEST_F(TurnTest, ATurnWhoseGameWasClearedDoesNothing) {
     EXPECT_EQ(cell(3, 3), 0);
     EXPECT_EQ(seenInCell(3, 3), &g.f(3, 3)[22]);
     EXPECT_EQ(program.game.movecount, 0);
-    EXPECT_FALSE(g.shufnot->visible());
+    EXPECT_FALSE(g.shufnot().visible());
     EXPECT_TRUE(enabledTimers().empty());
 }
 
@@ -88,7 +88,7 @@ TEST_F(TurnTest, LeavingRightAfterAClickDropsTheTurn) {
     Thegame& g = play(1, 2);
     clickTurn("lb3");
     rt.advance(5);
-    testkit::click(*g.slctlev);
+    testkit::click(g.slctlev());
     rt.advance(1000);
     EXPECT_EQ(program.game.movecount, 0);
     EXPECT_EQ(cell(3, 3), 0);

@@ -123,7 +123,7 @@ protected:
             clickTurn(testkit::turnButtonFor(testkit::undoingTurn(scramble[i], kind), kind));
             rt.advance(260);
         }
-        EXPECT_FALSE(g.shufnot->visible());
+        EXPECT_FALSE(g.shufnot().visible());
         lastTurn = testkit::turnButtonFor(testkit::undoingTurn(scramble[0], kind), kind);
         return g;
     }

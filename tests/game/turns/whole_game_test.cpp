@@ -104,15 +104,15 @@ TEST_P(WholeGame, FromTheStartToWellDone) {
     }();
     const int tick = r.isCube() ? 260 : 10;
     for (const Turn& t : way) {
-        if (g.shufnot->visible()) break;  // solved on the way back
+        if (g.shufnot().visible()) break;  // solved on the way back
         clickTurn(testkit::turnButtonFor(t, r.piecekind));
         rt.advance(tick);
         expectBoardShowsTheStates();
     }
-    EXPECT_TRUE(g.shufnot->visible());
-    EXPECT_EQ(g.shufnot->caption(), "Well done");
-    EXPECT_FALSE(g.tcwnter->enabled());
-    EXPECT_TRUE(g.scoro->enabled());
+    EXPECT_TRUE(g.shufnot().visible());
+    EXPECT_EQ(g.shufnot().caption(), "Well done");
+    EXPECT_FALSE(g.tcwnter().enabled());
+    EXPECT_TRUE(g.scoro().enabled());
     for (const std::string& name : r.turnbuttons) EXPECT_FALSE(g.turnButton(name).visible()) << name;
     EXPECT_TRUE(enabledTimers().empty());
 }

@@ -24,7 +24,7 @@ protected:
         Thegame& g = open(4);
         rt.random.draws = {0.05};  // target state 1
         testkit::addSpreadDraws(rt.random, 400, 12345u);
-        testkit::click(*g.strt);
+        testkit::click(g.strt());
         EXPECT_EQ(program.game.targetstate, 1);
         for (int ms = 0; ms < 120000 && !g.turnButton("lb3").visible(); ms += 10) {
             // During the shuffle the cubes take no pointer.
@@ -117,7 +117,7 @@ TEST_F(FaceViewerGame, FollowsThePointerFromTheRevealToTheWin) {
         rt.advance(10);
         rt.advance(250);
     }
-    ASSERT_EQ(g.shufnot->caption(), "Well done");
+    ASSERT_EQ(g.shufnot().caption(), "Well done");
     const std::set<int> atTheWin = shownFaces();
     const std::size_t sounds = hoverSounds();
     pointAt(3, 3);
@@ -129,7 +129,7 @@ TEST_F(FaceViewerGame, FollowsThePointerFromTheRevealToTheWin) {
 TEST_F(FaceViewerGame, TheOpenTourCoversTheCubes) {
     program.attachFrontEnd = frontend::attach;  // the tour, as the front end puts it on
     Thegame& g = revealedGame();
-    testkit::click(*g.instrctbton);
+    testkit::click(g.instrctbton());
     pointAt(3, 3);
     pointAt(4, 4);
     EXPECT_TRUE(shownFaces().empty());
