@@ -76,10 +76,10 @@ TEST_F(RoadTest, ANewPlayerGoesFromStartUpToAStoredScoreAndOut) {
     testkit::click(*w.play);
     testkit::click(w.imgl(1));
     ASSERT_NE(game(), nullptr);
-    game::Thegame& g = *game();
+    game::Thegame& screen = *game();
     EXPECT_EQ(program.state.scoretobeat, 0);
 
-    testkit::click(g.namlb());
+    testkit::click(screen.namlb());
     ASSERT_NE(nameDialog(), nullptr);
     testkit::click(*nameDialog()->nametext);
     testkit::typeText(nameDialog()->screen(), QStringLiteral("Neo"));
@@ -89,23 +89,23 @@ TEST_F(RoadTest, ANewPlayerGoesFromStartUpToAStoredScoreAndOut) {
 
     // Start, and the shuffle until the turn buttons show.
     scriptDraws(2000);
-    testkit::click(g.strt());
-    for (int ms = 0; ms < 60000 && !g.turnButton("lb4").visible(); ms += 100) rt.advance(100);
-    ASSERT_TRUE(g.turnButton("lb4").visible()) << "the shuffle ends";
+    testkit::click(screen.strt());
+    for (int ms = 0; ms < 60000 && !screen.turnButton("lb4").visible(); ms += 100) rt.advance(100);
+    ASSERT_TRUE(screen.turnButton("lb4").visible()) << "the shuffle ends";
 
     const std::vector<std::string> turns = solution();
     ASSERT_FALSE(turns.empty()) << "the shuffle leaves the board mixed";
     for (const std::string& button : turns) {
-        testkit::click(g.turnButton(button));
+        testkit::click(screen.turnButton(button));
         rt.advance(20);
     }
-    EXPECT_EQ(g.shufnot().caption(), "Well done");
-    EXPECT_TRUE(g.shufnot().visible());
+    EXPECT_EQ(screen.shufnot().caption(), "Well done");
+    EXPECT_TRUE(screen.shufnot().visible());
 
     // The new-score dialog stores the game at once under the given name.
     scores::Congrat* congrat = scoreScreens.congrat.find();
     ASSERT_NE(congrat, nullptr);
-    EXPECT_FALSE(g.screen().enabled());
+    EXPECT_FALSE(screen.screen().enabled());
     scores::ScoreTable table;
     ASSERT_TRUE(scores::ScoreFile(rt.workDir).load(table));
     const auto stored = table.find(scores::paddedName("Neo"));
@@ -117,10 +117,10 @@ TEST_F(RoadTest, ANewPlayerGoesFromStartUpToAStoredScoreAndOut) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->screen().visible());
     testkit::click(*window->closebest);
-    EXPECT_TRUE(g.screen().enabled());
+    EXPECT_TRUE(screen.screen().enabled());
 
     // Select level, then Quit and Yes.
-    testkit::click(g.slctlev());
+    testkit::click(screen.slctlev());
     EXPECT_TRUE(w.screen().visible());
     EXPECT_TRUE(w.imgl(1).visible());
     testkit::click(*w.quit);

@@ -23,33 +23,33 @@ class CubeWins : public TurnTest, public ::testing::WithParamInterface<WinCase> 
 
 TEST_P(CubeWins, TheLastTurnEndsTheGame) {
     const WinCase& c = GetParam();
-    Thegame& g = oneTurnFromWinning(c.level, c.target, c.scramble);
+    Thegame& screen = oneTurnFromWinning(c.level, c.target, c.scramble);
     program.state.scoretobeat = static_cast<std::int16_t>(row().levelmax);
-    g.tcwnter().setEnabled(true);
-    g.scoro().setEnabled(false);
+    screen.tcwnter().setEnabled(true);
+    screen.scoro().setEnabled(false);
     winningTurn();
 
-    EXPECT_TRUE(g.shufnot().visible());
-    EXPECT_EQ(g.shufnot().caption(), "Well done");
-    EXPECT_EQ(g.shufnot().foreColor(), (Rgb{255, 196, 196}));
-    EXPECT_TRUE(g.scoro().enabled());
+    EXPECT_TRUE(screen.shufnot().visible());
+    EXPECT_EQ(screen.shufnot().caption(), "Well done");
+    EXPECT_EQ(screen.shufnot().foreColor(), (Rgb{255, 196, 196}));
+    EXPECT_TRUE(screen.scoro().enabled());
     // The face viewer is off: no cube picture of the board takes the pointer.
     for (int x = row().firstline; x <= 4; ++x)
         for (int y = row().firstline; y <= 4; ++y)
-            for (int colour : row().colourset) EXPECT_FALSE(g.f(x, y)[10 + colour].enabled());
-    for (const TurnButtonInfo& b : turnButtonTable()) EXPECT_FALSE(g.turnButton(b.name).visible()) << b.name;
-    EXPECT_EQ(g.yours().caption(), g.levls().caption()) << "no record: the level score";
-    EXPECT_FALSE(g.tcwnter().enabled());
+            for (int colour : row().colourset) EXPECT_FALSE(screen.f(x, y)[10 + colour].enabled());
+    for (const TurnButtonInfo& b : turnButtonTable()) EXPECT_FALSE(screen.turnButton(b.name).visible()) << b.name;
+    EXPECT_EQ(screen.yours().caption(), screen.levls().caption()) << "no record: the level score";
+    EXPECT_FALSE(screen.tcwnter().enabled());
     EXPECT_EQ(program.game.clockseconds, 0);
     EXPECT_EQ(dialogs, 0);
-    EXPECT_TRUE(g.screen().enabled());
+    EXPECT_TRUE(screen.screen().enabled());
     EXPECT_EQ(program.game.rollphase, 0);
     EXPECT_TRUE(enabledTimers().empty());
-    for (const std::string& name : row().turnbuttons) EXPECT_TRUE(g.turnButton(name).enabled()) << name;
+    for (const std::string& name : row().turnbuttons) EXPECT_TRUE(screen.turnButton(name).enabled()) << name;
 
     // Hidden buttons take neither clicks nor keys.
-    testkit::click(g.turnButton(row().turnbuttons[0]));
-    testkit::pressKey(g.screen(), Qt::Key_Space);
+    testkit::click(screen.turnButton(row().turnbuttons[0]));
+    testkit::pressKey(screen.screen(), Qt::Key_Space);
     rt.advance(300);
     EXPECT_TRUE(enabledTimers().empty());
 }
@@ -102,17 +102,17 @@ TEST_F(TurnTest, TwentyFourStateLevelsScoreMovesAtTheCurvesEdges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + ": move " + std::to_string(c.move));
-        Thegame& g = play(c.level, 2);
+        Thegame& screen = play(c.level, 2);
         setCells({{"f" + std::to_string(row().firstline) + std::to_string(row().firstline), 1}});  // no win
         program.game.movecount = static_cast<std::int16_t>(c.move - 1);
         clickTurn("ub44");
         rt.advance(260);
-        EXPECT_EQ(g.mov().caption(), std::to_string(c.move));
-        EXPECT_EQ(g.movs().caption(), c.movs);
-        EXPECT_EQ(g.mov().foreColor(), c.colour);
-        EXPECT_EQ(g.movs().foreColor(), c.colour);
+        EXPECT_EQ(screen.mov().caption(), std::to_string(c.move));
+        EXPECT_EQ(screen.movs().caption(), c.movs);
+        EXPECT_EQ(screen.mov().foreColor(), c.colour);
+        EXPECT_EQ(screen.movs().foreColor(), c.colour);
         // No clock tick yet: the time score is still the level's maximum.
-        EXPECT_EQ(g.levls().caption(), std::to_string(row().time.max + std::stoi(c.movs)));
+        EXPECT_EQ(screen.levls().caption(), std::to_string(row().time.max + std::stoi(c.movs)));
     }
 }
 
@@ -134,27 +134,27 @@ TEST_F(TurnTest, ThePlayerPanelFollowsEachTurnOnTheTwentyFourStateLevels) {
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(level) + ": " + c.what);
-            Thegame& g = play(level, 2);
+            Thegame& screen = play(level, 2);
             setCells({{"f" + std::to_string(r.firstline) + std::to_string(r.firstline), 1}});  // no win
             program.state.hasrecord = 1;
             program.state.levelrecord = 600;
             program.state.totalrecord = 4000;
             program.state.timescore = static_cast<std::int16_t>(c.timescore);
-            g.yours().setCaption("4000");
+            screen.yours().setCaption("4000");
             const std::string started = std::to_string(4000 - 600 + r.levelmax);
-            g.yourps().setCaption(started);
+            screen.yourps().setCaption(started);
             clickTurn("rb4");
             rt.advance(260);
-            EXPECT_EQ(g.yourps().caption(), c.yourps ? c.yourps : started);
-            EXPECT_EQ(g.yours().caption(), "4000") << "only a win writes Your Score";
-            EXPECT_EQ(g.yours().foreColor(), c.colour);
-            EXPECT_EQ(g.yourps().foreColor(), c.colour);
+            EXPECT_EQ(screen.yourps().caption(), c.yourps ? c.yourps : started);
+            EXPECT_EQ(screen.yours().caption(), "4000") << "only a win writes Your Score";
+            EXPECT_EQ(screen.yours().foreColor(), c.colour);
+            EXPECT_EQ(screen.yourps().foreColor(), c.colour);
         }
     }
 }
 
 TEST_F(TurnTest, LevelNineMovesScoreAtTheCurvesEdges) {
-    Thegame& g = play(9, 2);
+    Thegame& screen = play(9, 2);
     setCells({{"f11", 1}});
     struct Case {
         int move;
@@ -167,10 +167,10 @@ TEST_F(TurnTest, LevelNineMovesScoreAtTheCurvesEdges) {
         clickTurn("db44");
         rt.advance(260);
         SCOPED_TRACE(c.move);
-        EXPECT_EQ(g.mov().caption(), std::to_string(c.move));
-        EXPECT_EQ(g.movs().caption(), c.movs);
-        EXPECT_EQ(g.movs().foreColor(), c.colour);
-        EXPECT_EQ(g.levls().caption(), std::to_string(2000 + std::stoi(c.movs)));
+        EXPECT_EQ(screen.mov().caption(), std::to_string(c.move));
+        EXPECT_EQ(screen.movs().caption(), c.movs);
+        EXPECT_EQ(screen.movs().foreColor(), c.colour);
+        EXPECT_EQ(screen.levls().caption(), std::to_string(2000 + std::stoi(c.movs)));
     }
 }
 

@@ -59,26 +59,27 @@ protected:
     // Every board cell shows the picture of its state, and every strip the
     // face of its cell.
     void expectBoardShowsTheStates() {
-        Thegame& g = game();
+        Thegame& screen = game();
         const LevelRow& r = row();
         for (int x = r.firstline; x <= 4; ++x) {
             for (int y = r.firstline; y <= 4; ++y) {
                 const int s = cell(x, y);
                 const int element = r.isCube() ? pieces::frontElement(faces(s).front) : pieces::squareElement(s);
-                EXPECT_EQ(seenInCell(x, y), &g.f(x, y)[element]) << "f" << x << y;
+                EXPECT_EQ(seenInCell(x, y), &screen.f(x, y)[element]) << "f" << x << y;
             }
         }
         if (!r.isCube()) return;
         for (int n = r.firstline; n <= 4; ++n) {
-            EXPECT_EQ(stripShown(g.u(n)), g.u(n).name() + ":" + std::to_string(faces(cell(n, r.firstline)).top));
-            EXPECT_EQ(stripShown(g.r(n)), g.r(n).name() + ":" + std::to_string(faces(cell(4, n)).right));
+            const int top = faces(cell(n, r.firstline)).top;
+            EXPECT_EQ(stripShown(screen.u(n)), screen.u(n).name() + ":" + std::to_string(top));
+            EXPECT_EQ(stripShown(screen.r(n)), screen.r(n).name() + ":" + std::to_string(faces(cell(4, n)).right));
         }
     }
 };
 
 TEST_P(WholeGame, FromTheStartToWellDone) {
     const int level = GetParam();
-    Thegame& g = open(level);
+    Thegame& screen = open(level);
     const LevelRow& r = row();
     recordShuffleTurns(level);
 
@@ -86,10 +87,10 @@ TEST_P(WholeGame, FromTheStartToWellDone) {
     const int target = r.statecount / 2 + 1;
     rt.random.draws = {(target - 0.5) / r.statecount};
     testkit::addSpreadDraws(rt.random, 1000, 12345u + static_cast<unsigned>(level), 10000);
-    testkit::click(g.startButton(r.startbutton));
+    testkit::click(screen.startButton(r.startbutton));
     ASSERT_EQ(program.game.targetstate, target);
-    for (int i = 0; i < 3000 && !g.turnButton(r.turnbuttons.front()).visible(); ++i) rt.advance(10);
-    ASSERT_TRUE(g.turnButton(r.turnbuttons.front()).visible()) << "the reveal shows the turn buttons";
+    for (int i = 0; i < 3000 && !screen.turnButton(r.turnbuttons.front()).visible(); ++i) rt.advance(10);
+    ASSERT_TRUE(screen.turnButton(r.turnbuttons.front()).visible()) << "the reveal shows the turn buttons";
     ASSERT_EQ(program.game.shuffleflag, 0);
     ASSERT_GE(shuffled.size(), 2u);
     expectBoardShowsTheStates();
@@ -104,16 +105,16 @@ TEST_P(WholeGame, FromTheStartToWellDone) {
     }();
     const int tick = r.isCube() ? 260 : 10;
     for (const Turn& t : way) {
-        if (g.shufnot().visible()) break;  // solved on the way back
+        if (screen.shufnot().visible()) break;  // solved on the way back
         clickTurn(testkit::turnButtonFor(t, r.piecekind));
         rt.advance(tick);
         expectBoardShowsTheStates();
     }
-    EXPECT_TRUE(g.shufnot().visible());
-    EXPECT_EQ(g.shufnot().caption(), "Well done");
-    EXPECT_FALSE(g.tcwnter().enabled());
-    EXPECT_TRUE(g.scoro().enabled());
-    for (const std::string& name : r.turnbuttons) EXPECT_FALSE(g.turnButton(name).visible()) << name;
+    EXPECT_TRUE(screen.shufnot().visible());
+    EXPECT_EQ(screen.shufnot().caption(), "Well done");
+    EXPECT_FALSE(screen.tcwnter().enabled());
+    EXPECT_TRUE(screen.scoro().enabled());
+    for (const std::string& name : r.turnbuttons) EXPECT_FALSE(screen.turnButton(name).visible()) << name;
     EXPECT_TRUE(enabledTimers().empty());
 }
 

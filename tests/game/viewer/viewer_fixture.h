@@ -17,7 +17,7 @@ class ViewerTest : public GameScreenTest {
 protected:
     // Opens `level` with every cell of its board in `state`.
     Thegame& openInPlay(int level, int state) {
-        Thegame& g = open(level);
+        Thegame& screen = open(level);
         for (std::int16_t& word : program.game.block(level)) word = static_cast<std::int16_t>(state);
         const LevelRow& row = levelRow(level);
         for (int x = row.firstline; x <= 4; ++x)
@@ -25,7 +25,7 @@ protected:
         // The pointer starts off the board (a move to where it already is
         // raises nothing).
         pointOffBoard();
-        return g;
+        return screen;
     }
 
     // Puts cell fXY of the current level in `state`, with its picture in front.
