@@ -2,7 +2,6 @@
 
 #include "game/cell_places.h"
 #include "game/turn_button_table.h"
-#include "game/turns/turn_tables.h"
 #include "platform/program_error.h"
 
 namespace tumbrix::game::turns {
@@ -43,7 +42,6 @@ std::vector<TurnRow> buildRows() {
     std::vector<TurnRow> rows;
     for (int level = 1; level <= kLevelCount; ++level) {
         const LevelRow& row = levelRow(level);
-        if (!hasTurnTables(row.piecekind)) continue;
         for (const Turn& turn : row.turnset) rows.push_back(buildRow(row, turn));
     }
     return rows;

@@ -52,7 +52,7 @@ inline constexpr platform::Twips kBandSize = 350;
 // The buttons of `handBack` on `level`, in the order they are enabled.
 std::vector<std::string> handBackList(HandBack handBack, int level);
 
-// Every row of the levels whose pieces have turn tables.
+// Every row of every level: one for each turn of its turnset.
 const std::vector<TurnRow>& turnRows();
 
 // The row of `turn` on `level`; a timer without a row is a program error.

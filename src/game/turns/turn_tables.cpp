@@ -56,10 +56,6 @@ TurnTable cubeTurnTable(PieceKind kind, Direction direction) {
     return {};
 }
 
-bool hasTurnTables(PieceKind kind) {
-    return kind == PieceKind::TwoSidedSquare || !cubeTurnTable(kind, Direction::Left).empty();
-}
-
 std::int16_t turnState(PieceKind kind, Direction direction, std::int16_t state) {
     if (kind == PieceKind::TwoSidedSquare) return static_cast<std::int16_t>(pieces::squareTurn(direction, state));
     const TurnTable table = cubeTurnTable(kind, direction);
