@@ -154,45 +154,6 @@ TEST_F(GameScreenTest, SelectLevelClearsTheGameAndItsPlayerAndLeavesForTheLevelC
     EXPECT_EQ(rt.sound.played.size(), 1u) << "no load-step sound follows";
 }
 
-TEST_F(GameScreenTest, LeavingBetweenTheTwoTicksOfACubeTurnDropsTheTurn) {
-    Thegame& screen = open(4);
-    showTurnButtons();
-    // A two-tick turn as the cube levels run it: 10 ms, then 250 ms later.
-    std::vector<std::string> ticks;
-    platform::Timer& turn = screen.turnTimer(4, {Direction::Left, 3});
-    turn.onTick = [&] {
-        if (program.game.rollphase != 1) {
-            ticks.push_back("first");
-            turn.setInterval(250);
-            program.game.rollphase = 1;
-        } else {
-            ticks.push_back("second");
-            ++program.game.movecount;
-            program.game.rollphase = 0;
-            turn.setEnabled(false);
-            turn.setInterval(10);
-        }
-    };
-    testkit::click(screen.turnButton("lb3"));
-    rt.advance(10);
-    ASSERT_EQ(ticks, (std::vector<std::string>{"first"}));
-    rt.advance(100);
-    testkit::click(screen.slctlev());
-    EXPECT_FALSE(turn.enabled());
-    EXPECT_EQ(turn.interval(), 10);
-    EXPECT_EQ(program.game.rollphase, 0);
-    rt.advance(2000);
-    EXPECT_EQ(ticks, (std::vector<std::string>{"first"}));
-    EXPECT_EQ(program.game.movecount, 0);
-
-    // The next game starts clean.
-    Thegame& next = open(4);
-    EXPECT_TRUE(enabledTimers().empty());
-    EXPECT_EQ(program.game.rollphase, 0);
-    EXPECT_EQ(program.state.movesscore, 1500);
-    EXPECT_EQ(next.mov().caption(), "0000");
-}
-
 TEST_F(GameScreenTest, ShowingTheGameScreenWhileItsDiscardIsPendingKeepsIt) {
     Thegame& screen = open(1);
     testkit::click(screen.slctlev());

@@ -159,14 +159,26 @@ class LeftGame : public TurnTest, public ::testing::WithParamInterface<int> {};
 TEST_P(LeftGame, LeavingBetweenTheTicksDropsTheTurnAndTheNextGameTurnsAfresh) {
     const int level = GetParam();
     Thegame& screen = play(level, 2);
+    platform::Timer& turn = screen.turnTimer(level, {Direction::Left, 4});
     clickTurn("lb4");
     rt.advance(10 + 100);  // 100 ms after the first tick
     ASSERT_EQ(program.game.rollphase, 1);
     testkit::click(screen.slctlev());
+    // Stopped where it stands, ready for a first tick.
+    EXPECT_FALSE(turn.enabled());
+    EXPECT_EQ(turn.interval(), 10);
+    EXPECT_EQ(program.game.rollphase, 0);
     rt.advance(1000);
     EXPECT_EQ(program.game.rollphase, 0);
     EXPECT_EQ(program.game.movecount, 0);
     for (std::int16_t word : program.game.cellstates) EXPECT_EQ(word, 0) << "every cell word cleared";
+
+    // The next game screen starts clean.
+    Thegame& fresh = open(level);
+    EXPECT_TRUE(enabledTimers().empty());
+    EXPECT_EQ(program.game.rollphase, 0);
+    EXPECT_EQ(program.state.movesscore, row().moves.max);
+    EXPECT_EQ(fresh.mov().caption(), "0000");
 
     Thegame& next = play(level, 2);
     clickTurn("lb4");
