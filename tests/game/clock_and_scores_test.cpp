@@ -93,29 +93,6 @@ TEST_F(GameScreenTest, ALevelScoreOfNothingIsRed) {
     EXPECT_EQ(screen.levls().foreColor(), kRed);
 }
 
-TEST_F(GameScreenTest, ThePlayerPanelShowsWhatTheGameWouldMakeOfTheStoredTotal) {
-    Thegame& screen = open(2);
-    program.state.hasrecord = 1;
-    program.state.levelrecord = 800;
-    program.state.totalrecord = 12000;
-    struct Case {
-        int levelScore;
-        Rgb colour;
-        const char* maxScore;
-    };
-    const Case cases[] = {{1500, kGreen, "12700"},   {1200, kPaleLavender, "12400"}, {801, kPaleLavender, "12001"},
-                          {800, kYellow, "12000"},   {0, kYellow, "12000"}};
-    screen.yours().setCaption("12000");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.levelScore);
-        screen.playerPanelUpdate(c.levelScore);
-        EXPECT_EQ(screen.yours().foreColor(), c.colour);
-        EXPECT_EQ(screen.yourps().foreColor(), c.colour);
-        EXPECT_EQ(screen.yourps().caption(), c.maxScore);
-        EXPECT_EQ(screen.yours().caption(), "12000");
-    }
-}
-
 TEST_F(GameScreenTest, WithoutAStoredRecordThePlayerPanelIsLeftAlone) {
     Thegame& screen = open(2);
     screen.tcwnter().setEnabled(true);

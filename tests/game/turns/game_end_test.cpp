@@ -7,6 +7,8 @@
 namespace tumbrix::game {
 namespace {
 
+using platform::Rgb;
+
 constexpr Direction kL = Direction::Left;
 constexpr Direction kR = Direction::Right;
 constexpr Direction kU = Direction::Up;
@@ -105,6 +107,52 @@ TEST_F(TurnTest, ADialogThatCouldNotOpenLeavesTheScreenUsableAndTheTurnFinished)
         EXPECT_EQ(program.game.rollphase, 0);
         EXPECT_TRUE(enabledTimers().empty());
         EXPECT_EQ(enabledButtons().size(), 20u);
+    }
+}
+
+// The player panel of a player with a stored record after a counted turn,
+// square or cube: green at the level's maximum, pale lavender above the
+// level's stored score, yellow at or below it. "Max. Score" shows the total
+// this game would make of the stored one; "Your Score" is left for a win.
+TEST_F(TurnTest, ThePlayerPanelFollowsTheLevelScoreOfEachTurn) {
+    struct Case {
+        int level;
+        int record;  // the player's stored score for the level
+        int total;   // and over all levels
+        int levelScore;
+        Rgb colour;
+        const char* yourps;
+    };
+    const Case cases[] = {
+        {1, 350, 2750, 500, kGreen, "2900"},         {1, 350, 2750, 400, kPaleLavender, "2800"},
+        {1, 350, 2750, 350, kYellow, "2750"},        {2, 800, 12000, 1500, kGreen, "12700"},
+        {2, 800, 12000, 1200, kPaleLavender, "12400"}, {2, 800, 12000, 801, kPaleLavender, "12001"},
+        {2, 800, 12000, 800, kYellow, "12000"},      {2, 800, 12000, 0, kYellow, "12000"},
+        {10, 600, 4000, 5000, kGreen, "8400"},       {10, 600, 4000, 601, kPaleLavender, "4001"},
+        {10, 600, 4000, 600, kYellow, "4000"},       {11, 600, 4000, 6000, kGreen, "9400"},
+        {11, 600, 4000, 601, kPaleLavender, "4001"}, {11, 600, 4000, 600, kYellow, "4000"},
+        {12, 600, 4000, 6500, kGreen, "9900"},       {12, 600, 4000, 601, kPaleLavender, "4001"},
+        {12, 600, 4000, 600, kYellow, "4000"},       {13, 600, 4000, 7000, kGreen, "10400"},
+        {13, 600, 4000, 601, kPaleLavender, "4001"}, {13, 600, 4000, 600, kYellow, "4000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(levelText(c.level) + ", level score " + std::to_string(c.levelScore));
+        Thegame& screen = play(c.level, 2);
+        setCells({{"f" + std::to_string(row().firstline) + std::to_string(row().firstline), 1}});  // no win
+        program.state.hasrecord = 1;
+        program.state.levelrecord = static_cast<std::int16_t>(c.record);
+        program.state.totalrecord = c.total;
+        // The first move scores the moves maximum; the time score makes up the rest.
+        program.state.timescore = static_cast<std::int16_t>(c.levelScore - row().moves.max);
+        screen.yours().setCaption(std::to_string(c.total));
+        screen.yourps().setCaption("as the Start left it");
+        clickTurn("lb4");
+        rt.advance(260);
+        ASSERT_EQ(screen.levls().caption(), std::to_string(c.levelScore));
+        EXPECT_EQ(screen.yours().foreColor(), c.colour);
+        EXPECT_EQ(screen.yourps().foreColor(), c.colour);
+        EXPECT_EQ(screen.yourps().caption(), c.yourps);
+        EXPECT_EQ(screen.yours().caption(), std::to_string(c.total)) << "only a win writes Your Score";
     }
 }
 

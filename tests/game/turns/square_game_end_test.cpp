@@ -51,34 +51,6 @@ TEST_F(TurnTest, EachSquareMoveIsCountedAndScored) {
     }
 }
 
-TEST_F(TurnTest, ThePlayerPanelFollowsEachMoveWhenARecordIsStored) {
-    Thegame& screen = play(1, 2);
-    setCells({{"f44", 1}});
-    program.state.hasrecord = 1;
-    program.state.levelrecord = 350;
-    program.state.totalrecord = 2750;
-    screen.yours().setCaption("2750");
-    screen.yourps().setCaption("2900");
-    struct Case {
-        int timescore;  // the first move scores 300 moves
-        Rgb colour;
-        const char* maxScore;
-    };
-    // A perfect score shows the stored total with this level perfect.
-    const Case cases[] = {{100, kPaleLavender, "2800"}, {50, kYellow, "2750"}, {200, kGreen, "2900"}};
-    for (const Case& c : cases) {
-        program.game.movecount = 0;
-        program.state.timescore = static_cast<std::int16_t>(c.timescore);
-        clickTurn("lb3");
-        rt.advance(10);
-        SCOPED_TRACE(c.timescore);
-        EXPECT_EQ(screen.yours().foreColor(), c.colour);
-        EXPECT_EQ(screen.yourps().foreColor(), c.colour);
-        EXPECT_EQ(screen.yourps().caption(), c.maxScore);
-        EXPECT_EQ(screen.yours().caption(), "2750");
-    }
-}
-
 TEST_F(SquareGame, TheWinningTurnEndsTheGame) {
     Thegame& screen = oneTurnFromWinning();
     program.state.scoretobeat = 500;
