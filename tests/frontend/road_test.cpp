@@ -1,11 +1,7 @@
 // The whole road of a game as a new player takes it, on the real screens:
 // start-up, the title, a level, a name, Start, the shuffle, play to the win,
 // the stored score, the score window, back to the chooser and out.
-#include <deque>
-#include <map>
-
 #include "front_end_fixture.h"
-#include "game/pieces/two_sided_square.h"
 #include "scores/besttime.h"
 #include "scores/congrat.h"
 #include "scores/score_screens.h"
@@ -21,48 +17,6 @@ protected:
     // Repeatable, well spread draws for the target and the shuffle.
     void scriptDraws(int count) {
         testkit::addSpreadDraws(rt.random, count, 12345u);
-    }
-
-    // The shortest run of turn buttons of level 1 that brings every square
-    // to the target, found over the square's own turn rule.
-    std::vector<std::string> solution() {
-        const game::LevelRow& row = game::levelRow(1);
-        const auto cellsOf = [&](const std::string& button) {
-            std::vector<std::pair<int, int>> cells;  // (column, row) of the board
-            const int line = button.back() - '0';
-            for (int k = row.firstline; k <= 4; ++k)
-                cells.push_back(button[0] == 'l' ? std::make_pair(line, k) : std::make_pair(k, line));
-            return cells;
-        };
-        using Board = std::map<std::pair<int, int>, int>;
-        Board start;
-        for (int x = row.firstline; x <= 4; ++x)
-            for (int y = row.firstline; y <= 4; ++y) start[{x, y}] = program.game.cell(1, x, y);
-        const int target = program.game.targetstate;
-        const auto solved = [&](const Board& b) {
-            for (const auto& [at, s] : b)
-                if (s != target) return false;
-            return true;
-        };
-        std::deque<std::pair<Board, std::vector<std::string>>> open{{start, {}}};
-        std::vector<Board> seen{start};
-        while (!open.empty()) {
-            auto [board, path] = open.front();
-            open.pop_front();
-            if (solved(board)) return path;
-            for (const std::string& button : row.turnbuttons) {
-                Board next = board;
-                const auto direction = button[0] == 'l' ? game::Direction::Left : game::Direction::Up;
-                for (const auto& at : cellsOf(button)) next[at] = game::pieces::squareTurn(direction, next[at]);
-                if (std::find(seen.begin(), seen.end(), next) != seen.end()) continue;
-                seen.push_back(next);
-                auto longer = path;
-                longer.push_back(button);
-                open.push_back({next, longer});
-            }
-        }
-        ADD_FAILURE() << "no way back to the target";
-        return {};
     }
 };
 
@@ -93,10 +47,12 @@ TEST_F(RoadTest, ANewPlayerGoesFromStartUpToAStoredScoreAndOut) {
     for (int ms = 0; ms < 60000 && !screen.turnButton("lb4").visible(); ms += 100) rt.advance(100);
     ASSERT_TRUE(screen.turnButton("lb4").visible()) << "the shuffle ends";
 
-    const std::vector<std::string> turns = solution();
+    // The shortest way back to the target, turn button by turn button.
+    const std::vector<game::Turn> turns =
+        testkit::shortestWayBack(1, program.game.block(1), program.game.targetstate);
     ASSERT_FALSE(turns.empty()) << "the shuffle leaves the board mixed";
-    for (const std::string& button : turns) {
-        testkit::click(screen.turnButton(button));
+    for (const game::Turn& turn : turns) {
+        testkit::click(screen.turnButton(testkit::turnButtonFor(turn, game::PieceKind::TwoSidedSquare)));
         rt.advance(20);
     }
     EXPECT_EQ(screen.shufnot().caption(), "Well done");

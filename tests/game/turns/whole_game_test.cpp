@@ -1,10 +1,5 @@
 // Whole games on the real screens: the Start, the shuffle and the reveal,
 // then the player's turns until "Well done".
-#include <map>
-#include <queue>
-
-#include "game/turns/turn_rows.h"
-#include "game/turns/turn_tables.h"
 #include "turn_fixture.h"
 #include "support/play.h"
 
@@ -24,36 +19,6 @@ protected:
                 tick();
             };
         }
-    }
-
-    // The shortest way back to the target on a 2x2 board, found by search
-    // over the turn tables.
-    std::vector<Turn> search(int level) {
-        using Board = std::vector<std::int16_t>;
-        const LevelRow& r = levelRow(level);
-        const auto block = program.game.block(level);
-        const Board start(block.begin(), block.end());
-        const Board goal(start.size(), program.game.targetstate);
-        std::map<Board, std::pair<Board, Turn>> cameFrom;
-        std::queue<Board> open;
-        open.push(start);
-        cameFrom[start] = {start, {}};
-        while (!open.empty() && !cameFrom.contains(goal)) {
-            const Board b = open.front();
-            open.pop();
-            for (const Turn& t : r.turnset) {
-                Board next = b;
-                for (const turns::LineCell& c : turns::turnRow(level, t).cells)
-                    next[c.word] = turns::turnState(r.piecekind, t.direction, next[c.word]);
-                if (!cameFrom.contains(next)) {
-                    cameFrom[next] = {b, t};
-                    open.push(next);
-                }
-            }
-        }
-        std::vector<Turn> path;
-        for (Board b = goal; b != start; b = cameFrom[b].first) path.insert(path.begin(), cameFrom[b].second);
-        return path;
     }
 
     // Every board cell shows the picture of its state, and every strip the
@@ -97,12 +62,13 @@ TEST_P(WholeGame, FromTheStartToWellDone) {
 
     // A small board of few states is searched; the others go back the way
     // the shuffle came.
-    const bool searched = r.boardsize == 2 && r.statecount <= 12;
-    const std::vector<Turn> way = searched ? search(level) : [&] {
-        std::vector<Turn> back;
-        for (auto t = shuffled.rbegin(); t != shuffled.rend(); ++t) back.push_back(testkit::undoingTurn(*t, r.piecekind));
-        return back;
-    }();
+    std::vector<Turn> way;
+    if (r.boardsize == 2 && r.statecount <= 12) {
+        way = testkit::shortestWayBack(level, program.game.block(level), program.game.targetstate);
+    } else {
+        for (auto turn = shuffled.rbegin(); turn != shuffled.rend(); ++turn)
+            way.push_back(testkit::undoingTurn(*turn, r.piecekind));
+    }
     const int tick = r.isCube() ? 260 : 10;
     for (const Turn& t : way) {
         if (screen.shufnot().visible()) break;  // solved on the way back
