@@ -21,7 +21,7 @@ void Welcm::play_Click() {
     aboute->setVisible(false);
     for (int n = 1; n <= 7; ++n) titleletter(n).setVisible(false);
     ii->setVisible(false);
-    for (int level = 1; level <= 13; ++level) imgl(level).setVisible(true);
+    for (int level = 1; level <= game::kLevelCount; ++level) imgl(level).setVisible(true);
 }
 
 void Welcm::levelButton(int level) {

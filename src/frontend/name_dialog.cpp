@@ -130,7 +130,7 @@ void Entername::okname_Click() {
     }
     state_.playername = answer.name;
     state_.nameselected = 1;
-    if (auto* game = program_.thegame.find()) game->namlb->setEnabled(false);
+    if (auto* game = program_.thegame.find()) game->namlb().setEnabled(false);
     lookUpAndClose();
 }
 

@@ -17,7 +17,7 @@ using platform::Align;
 
 // The tour's controls on one game screen.
 struct Tour {
-    game::Thegame& game;
+    game::Thegame& screen;
     platform::Frame* instrctframe = nullptr;      // the tour, over the whole game screen
     platform::Picture* gamedemo = nullptr;        // a still of the game screen behind the page
     platform::Label* mark0lb = nullptr;           // the page's text
@@ -25,7 +25,7 @@ struct Tour {
     platform::Button* instclose = nullptr;        // Close: back to the game, or to the title it came from
     platform::Picture* marki[kTourMarkers] = {};  // the red frames around what the page tells of
 
-    game::ProgramState& state() const { return game.programState(); }
+    game::ProgramState& state() const { return screen.programState(); }
 
     void showPage(int page) {
         const TourPage& p = tourPage(page);
@@ -41,7 +41,7 @@ struct Tour {
     }
 
     void instrctbton_Click() {
-        if (game.soundOn()) game.bigdkhool->play();
+        if (screen.soundOn()) screen.bigdkhool().play();
         instrctframe->setVisible(true);
         instrctframe->bringToFront();
         state().tourpage = 1;
@@ -50,17 +50,17 @@ struct Tour {
     void instnext_Click() {
         auto& page = state().tourpage;
         ++page;
-        if (game.soundOn()) (page % 2 == 0 ? game.bigkhroog : game.bigdkhool)->play();
+        if (screen.soundOn()) (page % 2 == 0 ? screen.bigkhroog() : screen.bigdkhool()).play();
         if (page == kTourPages + 1) page = 1;
         showPage(page);
     }
 
     void instclose_Click() {
-        if (game.soundOn()) game.bigkhroog->play();
+        if (screen.soundOn()) screen.bigkhroog().play();
         instrctframe->setVisible(false);
         if (state().tourfromtitle == 1) {
             state().tourfromtitle = 0;
-            game::Program& program = game.program();
+            game::Program& program = screen.program();
             program.thegame.discard();
             if (program.showTitleScreen) program.showTitleScreen();
             return;
@@ -73,10 +73,9 @@ struct Tour {
 
 }  // namespace
 
-void attach(game::Thegame& g) {
-    auto tour = std::make_shared<Tour>(Tour{.game = g});
-    platform::Screen& screen = g.screen();
-    tour->instrctframe = &screen.frame("instrctframe", {0, 0, 12000, 9000}, {.border = false, .visible = false});
+void attach(game::Thegame& screen) {
+    auto tour = std::make_shared<Tour>(Tour{.screen = screen});
+    tour->instrctframe = &screen.screen().frame("instrctframe", {0, 0, 12000, 9000}, {.border = false, .visible = false});
     platform::Frame& frame = *tour->instrctframe;
     // The picture box and what it holds lie at the frame's own top left, so
     // their places count from either alike.
@@ -94,11 +93,11 @@ void attach(game::Thegame& g) {
 
     tour->instnext->onClick = [tour] { tour->instnext_Click(); };
     tour->instclose->onClick = [tour] { tour->instclose_Click(); };
-    g.instrctbton->onClick = [tour] { tour->instrctbton_Click(); };
+    screen.instrctbton().onClick = [tour] { tour->instrctbton_Click(); };
 }
 
-void showTour(game::Thegame& g) {
-    auto* frame = dynamic_cast<platform::Frame*>(g.screen().find("instrctframe"));
+void showTour(game::Thegame& screen) {
+    auto* frame = dynamic_cast<platform::Frame*>(screen.screen().find("instrctframe"));
     if (!frame) platform::programError("the game screen has no instructions tour");
     frame->setVisible(true);
     frame->bringToFront();
@@ -107,8 +106,8 @@ void showTour(game::Thegame& g) {
 void Welcm::instructo_Click() {
     // Sounds even with the sound switched off.
     clk->play();
-    game::Thegame& g = program_.thegame.show();
-    showTour(g);
+    game::Thegame& screen = program_.thegame.show();
+    showTour(screen);
     screen_.hide();
     state_.tourfromtitle = 1;
     state_.tourpage = 1;

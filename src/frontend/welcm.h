@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/level_count.h"
 #include "game/quit_box.h"
 #include "platform/controls.h"
 #include "platform/screen.h"
@@ -44,7 +45,7 @@ public:
 
     // The letters of the title word, 1..7.
     platform::Label& titleletter(int n) const;
-    // Level button 1..13.
+    // Level button 1..kLevelCount.
     platform::Button& imgl(int level) const;
 
     platform::Label* ii = nullptr;     // "II" after the title word
@@ -86,7 +87,7 @@ private:
     game::Program& program_;
     game::ProgramState& state_;
     platform::Screen screen_;
-    std::array<platform::Button*, 13> levelButtons_{};
+    std::array<platform::Button*, game::kLevelCount> levelButtons_{};
 };
 
 }  // namespace tumbrix::frontend

@@ -1,5 +1,7 @@
 // The title screen as built: every control at its place, all of the title
 // and the level chooser hidden until the animation or Play shows them.
+#include <iterator>
+
 #include "frontend/front_end.h"
 #include "frontend/welcm.h"
 #include "game/program.h"
@@ -27,12 +29,13 @@ constexpr struct {
 } kLetters[7] = {{"T", 2040, 540}, {"u", 3188, 540}, {"m", 4336, 600}, {"b", 5544, 540},
                  {"r", 6692, 375}, {"i", 7675, 270}, {"x", 8553, 510}};
 
-constexpr Place kLevelButtonPlaces[13] = {
+constexpr Place kLevelButtonPlaces[] = {
     {615, 915, 2010, 1890},  {2805, 915, 2010, 1890},  {5040, 915, 2010, 1890},  {7185, 915, 2010, 1890},
     {9375, 915, 2010, 1890}, {615, 3405, 2010, 1890},  {2805, 3405, 2010, 1890}, {5040, 3405, 2010, 1890},
     {7185, 3405, 2010, 1890}, {9375, 3405, 2010, 1890}, {2805, 5895, 2010, 1890}, {5040, 5895, 2010, 1890},
     {7200, 5895, 2010, 1890},
 };
+static_assert(std::size(kLevelButtonPlaces) == game::kLevelCount, "a place for each level's button");
 
 ButtonStyle plate(const std::string& picture) {
     return ButtonStyle{.picture = picture, .back = kPlateBack, .visible = false};
@@ -104,7 +107,7 @@ void Welcm::buildMainButtons() {
 }
 
 void Welcm::buildLevelButtons() {
-    for (int level = 1; level <= 13; ++level) {
+    for (int level = 1; level <= game::kLevelCount; ++level) {
         platform::Button& b = screen_.button("imgl" + std::to_string(level), kLevelButtonPlaces[level - 1],
                                              plate("level/" + std::to_string(level)));
         levelButtons_[static_cast<std::size_t>(level - 1)] = &b;
@@ -135,7 +138,7 @@ void Welcm::buildSoundsAndTimers() {
 platform::Label& Welcm::titleletter(int n) const { return screen_.labels("titleletter")[n]; }
 
 platform::Button& Welcm::imgl(int level) const {
-    if (level < 1 || level > 13) platform::programError("no level button " + std::to_string(level));
+    if (level < 1 || level > game::kLevelCount) platform::programError("no level button " + std::to_string(level));
     return *levelButtons_[static_cast<std::size_t>(level - 1)];
 }
 

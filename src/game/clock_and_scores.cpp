@@ -19,16 +19,16 @@ void Thegame::tcwnter_Timer() {
     if (game_.clockseconds < kClockLimit) ++game_.clockseconds;
     const CurveScore time = scoreAt(row.time, game_.clockseconds);
     state_.timescore = static_cast<std::int16_t>(time.score);
-    tim->setForeColor(time.colour);
-    tims->setForeColor(time.colour);
+    tim_->setForeColor(time.colour);
+    tims_->setForeColor(time.colour);
 
     if (game_.clockseconds >= kClockLimit) {
-        tim->setCaption("8:59:59");
-        tcwnter->setEnabled(false);
+        tim_->setCaption("8:59:59");
+        tcwnter_->setEnabled(false);
     } else {
-        tim->setCaption(timeText(game_.clockseconds));
+        tim_->setCaption(timeText(game_.clockseconds));
     }
-    tims->setCaption(std::to_string(state_.timescore));
+    tims_->setCaption(std::to_string(state_.timescore));
     showLevelScore(row);
 }
 
@@ -37,17 +37,17 @@ int Thegame::turnScoring() {
     if (game_.movecount != kMoveLimit) ++game_.movecount;
     const CurveScore moves = scoreAt(row.moves, game_.movecount);
     state_.movesscore = static_cast<std::int16_t>(moves.score);
-    mov->setForeColor(moves.colour);
-    movs->setForeColor(moves.colour);
-    mov->setCaption(std::to_string(game_.movecount));
-    movs->setCaption(std::to_string(state_.movesscore));
+    mov_->setForeColor(moves.colour);
+    movs_->setForeColor(moves.colour);
+    mov_->setCaption(std::to_string(game_.movecount));
+    movs_->setCaption(std::to_string(state_.movesscore));
     return showLevelScore(row);
 }
 
 int Thegame::showLevelScore(const LevelRow& row) {
     const int level = state_.timescore + state_.movesscore;
-    levls->setForeColor(levelScoreColour(level, row.levelmax));
-    levls->setCaption(std::to_string(level));
+    levls_->setForeColor(levelScoreColour(level, row.levelmax));
+    levls_->setCaption(std::to_string(level));
     playerPanelUpdate(level);
     return level;
 }
@@ -67,9 +67,9 @@ void Thegame::playerPanelUpdate(int levelScore) {
         colour = kYellow;
         total = state_.totalrecord;
     }
-    yours->setForeColor(colour);
-    yourps->setForeColor(colour);
-    yourps->setCaption(wholeNumberText(total));
+    yours_->setForeColor(colour);
+    yourps_->setForeColor(colour);
+    yourps_->setCaption(wholeNumberText(total));
 }
 
 }  // namespace tumbrix::game

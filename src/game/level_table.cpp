@@ -1,6 +1,8 @@
 #include "game/level_table.h"
 
 #include <array>
+#include <concepts>
+#include <utility>
 
 #include "platform/program_error.h"
 
@@ -19,10 +21,33 @@ void requireLevel(int level) {
     }
 }
 
+// The table from its rows, written in level order: one row for each level,
+// no more and no fewer, or the table does not compile.
+template <typename... Rows>
+    requires(std::same_as<Rows, LevelRow> && ...)
+std::array<LevelRow, kLevelCount> oneRowPerLevel(Rows&&... written) {
+    static_assert(sizeof...(Rows) == kLevelCount, "the level table needs exactly one row for each level");
+    std::array<LevelRow, kLevelCount> table{std::move(written)...};
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const int found = table[static_cast<std::size_t>(level - 1)].level;
+        if (found != level) {
+            platform::programError("row " + std::to_string(level) + " of the level table is written for level " +
+                                   std::to_string(found));
+        }
+    }
+    return table;
+}
+
+// A row that leaves out a column does not compile either.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wmissing-field-initializers"
+
 std::array<LevelRow, kLevelCount> buildTable() {
     using PK = PieceKind;
     using SB = StartButton;
     using SH = Shadow;
+    using HB = HandBack;
+    using HO = HideOrder;
     using MX = MixException;
 
     const std::vector<int> noColours;
@@ -53,59 +78,142 @@ std::array<LevelRow, kLevelCount> buildTable() {
     const std::vector<Turn> pool9{U(1), U(2), U(3), U(4), R(1), R(2), R(3), R(4),
                                   D(1), D(2), D(3), D(4), L(1), L(2), L(3), L(4)};
 
-    // level, boardsize, firstline, piecekind, statecount, colourset, turnset, turnbuttons,
-    // startbutton, shadow, cornerpiece, shuffleinterval, shuffleminturns, shufflepool,
-    // mixlimit, mixexception, moves {max, hold, cutoff, slope}, time {max, hold, cutoff, slope},
-    // levelmax
-    return {{
-        {1, 2, 3, PK::TwoSidedSquare, 4, noColours, lu2,
-         {"ub14", "ub13", "lb4", "lb3"},
-         SB::Strt, SH::Small, 0, 120, 5, pool2, 2, MX::None,
-         {300, 2, 4, 100}, {200, 4, 7, 50}, 500},
-        {2, 3, 2, PK::TwoSidedSquare, 4, noColours, lu3,
-         {"ub14", "ub13", "ub12", "lb4", "lb3", "lb2"},
-         SB::Strt, SH::Medium, 0, 120, 9, {U(4), U(3), U(2), L(4), L(3), L(2)}, 5, MX::EveryStateHeld,
-         {900, 3, 8, 150}, {600, 5, 16, 50}, 1500},
-        {3, 4, 1, PK::TwoSidedSquare, 4, noColours, lu4,
-         {"ub14", "ub13", "ub12", "ub11", "lb4", "lb3", "lb2", "lb1"},
-         SB::Strt, SH::Big, 0, 120, 13, {U(4), U(3), U(2), U(1), L(4), L(3), L(2), L(1)}, 5,
-         MX::EveryStateHeld,
-         {900, 4, 9, 150}, {600, 6, 20, 40}, 1500},
-        {4, 2, 3, PK::OppositePairCube, 6, threeColours, lu2,
-         {"ub44", "ub43", "lb4", "lb3"},
-         SB::Strt, SH::Small, 3, 120, 11, pool2, 2, MX::None,
-         {1500, 7, 18, 125}, {1000, 30, 154, 8}, 2500},
-        {5, 3, 2, PK::OppositePairCube, 6, threeColours, lu3,
-         {"ub44", "ub43", "ub42", "lb4", "lb3", "lb2"},
-         SB::Strt, SH::Medium, 2, 120, 19, {U(2), U(3), U(4), L(2), L(3), L(4)}, 3, MX::None,
-         {1800, 14, 73, 30}, {1200, 120, 319, 6}, 3000},
-        {6, 4, 1, PK::OppositePairCube, 6, threeColours, lu4,
-         {"ub44", "ub43", "ub42", "ub41", "lb4", "lb3", "lb2", "lb1"},
-         SB::Strt, SH::Big, 1, 120, 27, {U(1), U(2), U(3), U(4), L(1), L(2), L(3), L(4)}, 4, MX::None,
-         {2100, 30, 204, 12}, {1400, 210, 489, 5}, 3500},
-        {7, 2, 3, PK::MixedPairCube, 12, threeColours, lrud2, buttons7,
-         SB::Strt, SH::Small, 3, 120, 19, pool7, 2, MX::None,
-         {2100, 9, 38, 70}, {1400, 40, 239, 7}, 3500},
-        {8, 3, 2, PK::MixedPairCube, 12, threeColours, lrud3, buttons8,
-         SB::Strt, SH::Medium, 2, 40, 27, pool8, 2, MX::OneStateRaised,
-         {2700, 22, 111, 30}, {1800, 120, 319, 9}, 4500},
-        {9, 4, 1, PK::MixedPairCube, 12, threeColours, lrud4, buttons9,
-         SB::Strt, SH::Big, 1, 40, 35, pool9, 3, MX::None,
-         {3000, 44, 243, 15}, {2000, 210, 459, 8}, 5000},
-        {10, 2, 3, PK::SixColourCube, 24, sixColours, lrud2, buttons7,
-         SB::Strt1, SH::Small, 3, 120, 27, pool7, 2, MX::None,
-         {3000, 12, 41, 100}, {2000, 60, 309, 8}, 5000},
-        {11, 3, 2, PK::SixColourCube, 24, sixColours, lrud3, buttons8,
-         SB::Strt1, SH::Medium, 2, 120, 39, pool8, 2, MX::None,
-         {3600, 30, 109, 45}, {2400, 180, 659, 5}, 6000},
-        {12, 4, 1, PK::SixColourCube, 24, sixColours, lrud4, buttons9,
-         SB::Strt2, SH::Big, 1, 40, 55, pool9, 2, MX::GroupRowRaised,
-         {3900, 60, 189, 30}, {2600, 330, 979, 4}, 6500},
-        {13, 4, 1, PK::AdjacentPairCube, 24, threeColours, lrud4, buttons9,
-         SB::Strt2, SH::Big, 1, 40, 55, pool9, 2, MX::GroupRowRaised,
-         {4200, 60, 179, 35}, {2800, 330, 1029, 4}, 7000},
-    }};
+    return oneRowPerLevel(
+        LevelRow{.level = 1,
+                 .boardsize = 2, .firstline = 3, .piecekind = PK::TwoSidedSquare, .statecount = 4,
+                 .colourset = noColours, .startbutton = SB::Strt, .shadow = SH::Small, .cornerpiece = 0,
+                 .turnset = lu2, .turnbuttons = {"ub14", "ub13", "lb4", "lb3"},
+                 .handbackl = HB::AllTwenty, .handbackrud = HB::SquareButtons, .hideorder = HO::SquarePairs,
+                 .shuffleinterval = 120, .shuffleminturns = 5, .shufflepool = pool2,
+                 .mixlimit = 2, .mixexception = MX::None,
+                 .moves = {.max = 300, .hold = 2, .cutoff = 4, .slope = 100},
+                 .time = {.max = 200, .hold = 4, .cutoff = 7, .slope = 50},
+                 .levelmax = 500},
+        LevelRow{.level = 2,
+                 .boardsize = 3, .firstline = 2, .piecekind = PK::TwoSidedSquare, .statecount = 4,
+                 .colourset = noColours, .startbutton = SB::Strt, .shadow = SH::Medium, .cornerpiece = 0,
+                 .turnset = lu3, .turnbuttons = {"ub14", "ub13", "ub12", "lb4", "lb3", "lb2"},
+                 .handbackl = HB::AllTwenty, .handbackrud = HB::SquareButtons, .hideorder = HO::SquarePairs,
+                 .shuffleinterval = 120, .shuffleminturns = 9, .shufflepool = {U(4), U(3), U(2), L(4), L(3), L(2)},
+                 .mixlimit = 5, .mixexception = MX::EveryStateHeld,
+                 .moves = {.max = 900, .hold = 3, .cutoff = 8, .slope = 150},
+                 .time = {.max = 600, .hold = 5, .cutoff = 16, .slope = 50},
+                 .levelmax = 1500},
+        LevelRow{.level = 3,
+                 .boardsize = 4, .firstline = 1, .piecekind = PK::TwoSidedSquare, .statecount = 4,
+                 .colourset = noColours, .startbutton = SB::Strt, .shadow = SH::Big, .cornerpiece = 0,
+                 .turnset = lu4, .turnbuttons = {"ub14", "ub13", "ub12", "ub11", "lb4", "lb3", "lb2", "lb1"},
+                 .handbackl = HB::AllTwenty, .handbackrud = HB::SquareButtons, .hideorder = HO::SquarePairs,
+                 .shuffleinterval = 120, .shuffleminturns = 13,
+                 .shufflepool = {U(4), U(3), U(2), U(1), L(4), L(3), L(2), L(1)},
+                 .mixlimit = 5, .mixexception = MX::EveryStateHeld,
+                 .moves = {.max = 900, .hold = 4, .cutoff = 9, .slope = 150},
+                 .time = {.max = 600, .hold = 6, .cutoff = 20, .slope = 40},
+                 .levelmax = 1500},
+        LevelRow{.level = 4,
+                 .boardsize = 2, .firstline = 3, .piecekind = PK::OppositePairCube, .statecount = 6,
+                 .colourset = threeColours, .startbutton = SB::Strt, .shadow = SH::Small, .cornerpiece = 3,
+                 .turnset = lu2, .turnbuttons = {"ub44", "ub43", "lb4", "lb3"},
+                 .handbackl = HB::AllTwenty, .handbackrud = HB::AllTwenty, .hideorder = HO::CubeOrder,
+                 .shuffleinterval = 120, .shuffleminturns = 11, .shufflepool = pool2,
+                 .mixlimit = 2, .mixexception = MX::None,
+                 .moves = {.max = 1500, .hold = 7, .cutoff = 18, .slope = 125},
+                 .time = {.max = 1000, .hold = 30, .cutoff = 154, .slope = 8},
+                 .levelmax = 2500},
+        LevelRow{.level = 5,
+                 .boardsize = 3, .firstline = 2, .piecekind = PK::OppositePairCube, .statecount = 6,
+                 .colourset = threeColours, .startbutton = SB::Strt, .shadow = SH::Medium, .cornerpiece = 2,
+                 .turnset = lu3, .turnbuttons = {"ub44", "ub43", "ub42", "lb4", "lb3", "lb2"},
+                 .handbackl = HB::AllTwenty, .handbackrud = HB::AllTwenty, .hideorder = HO::CubeOrder,
+                 .shuffleinterval = 120, .shuffleminturns = 19, .shufflepool = {U(2), U(3), U(4), L(2), L(3), L(4)},
+                 .mixlimit = 3, .mixexception = MX::None,
+                 .moves = {.max = 1800, .hold = 14, .cutoff = 73, .slope = 30},
+                 .time = {.max = 1200, .hold = 120, .cutoff = 319, .slope = 6},
+                 .levelmax = 3000},
+        LevelRow{.level = 6,
+                 .boardsize = 4, .firstline = 1, .piecekind = PK::OppositePairCube, .statecount = 6,
+                 .colourset = threeColours, .startbutton = SB::Strt, .shadow = SH::Big, .cornerpiece = 1,
+                 .turnset = lu4, .turnbuttons = {"ub44", "ub43", "ub42", "ub41", "lb4", "lb3", "lb2", "lb1"},
+                 .handbackl = HB::AllTwenty, .handbackrud = HB::AllTwenty, .hideorder = HO::CubeOrder,
+                 .shuffleinterval = 120, .shuffleminturns = 27,
+                 .shufflepool = {U(1), U(2), U(3), U(4), L(1), L(2), L(3), L(4)},
+                 .mixlimit = 4, .mixexception = MX::None,
+                 .moves = {.max = 2100, .hold = 30, .cutoff = 204, .slope = 12},
+                 .time = {.max = 1400, .hold = 210, .cutoff = 489, .slope = 5},
+                 .levelmax = 3500},
+        LevelRow{.level = 7,
+                 .boardsize = 2, .firstline = 3, .piecekind = PK::MixedPairCube, .statecount = 12,
+                 .colourset = threeColours, .startbutton = SB::Strt, .shadow = SH::Small, .cornerpiece = 3,
+                 .turnset = lrud2, .turnbuttons = buttons7,
+                 .handbackl = HB::CubeButtons, .handbackrud = HB::CubeButtons, .hideorder = HO::CubeOrder,
+                 .shuffleinterval = 120, .shuffleminturns = 19, .shufflepool = pool7,
+                 .mixlimit = 2, .mixexception = MX::None,
+                 .moves = {.max = 2100, .hold = 9, .cutoff = 38, .slope = 70},
+                 .time = {.max = 1400, .hold = 40, .cutoff = 239, .slope = 7},
+                 .levelmax = 3500},
+        LevelRow{.level = 8,
+                 .boardsize = 3, .firstline = 2, .piecekind = PK::MixedPairCube, .statecount = 12,
+                 .colourset = threeColours, .startbutton = SB::Strt, .shadow = SH::Medium, .cornerpiece = 2,
+                 .turnset = lrud3, .turnbuttons = buttons8,
+                 .handbackl = HB::CubeButtons, .handbackrud = HB::CubeButtons, .hideorder = HO::RevealOrder,
+                 .shuffleinterval = 40, .shuffleminturns = 27, .shufflepool = pool8,
+                 .mixlimit = 2, .mixexception = MX::OneStateRaised,
+                 .moves = {.max = 2700, .hold = 22, .cutoff = 111, .slope = 30},
+                 .time = {.max = 1800, .hold = 120, .cutoff = 319, .slope = 9},
+                 .levelmax = 4500},
+        LevelRow{.level = 9,
+                 .boardsize = 4, .firstline = 1, .piecekind = PK::MixedPairCube, .statecount = 12,
+                 .colourset = threeColours, .startbutton = SB::Strt, .shadow = SH::Big, .cornerpiece = 1,
+                 .turnset = lrud4, .turnbuttons = buttons9,
+                 .handbackl = HB::AllTwenty, .handbackrud = HB::CubeButtons, .hideorder = HO::CubeOrder,
+                 .shuffleinterval = 40, .shuffleminturns = 35, .shufflepool = pool9,
+                 .mixlimit = 3, .mixexception = MX::None,
+                 .moves = {.max = 3000, .hold = 44, .cutoff = 243, .slope = 15},
+                 .time = {.max = 2000, .hold = 210, .cutoff = 459, .slope = 8},
+                 .levelmax = 5000},
+        LevelRow{.level = 10,
+                 .boardsize = 2, .firstline = 3, .piecekind = PK::SixColourCube, .statecount = 24,
+                 .colourset = sixColours, .startbutton = SB::Strt1, .shadow = SH::Small, .cornerpiece = 3,
+                 .turnset = lrud2, .turnbuttons = buttons7,
+                 .handbackl = HB::LevelCubeButtons, .handbackrud = HB::LevelCubeButtons, .hideorder = HO::CubeOrder,
+                 .shuffleinterval = 120, .shuffleminturns = 27, .shufflepool = pool7,
+                 .mixlimit = 2, .mixexception = MX::None,
+                 .moves = {.max = 3000, .hold = 12, .cutoff = 41, .slope = 100},
+                 .time = {.max = 2000, .hold = 60, .cutoff = 309, .slope = 8},
+                 .levelmax = 5000},
+        LevelRow{.level = 11,
+                 .boardsize = 3, .firstline = 2, .piecekind = PK::SixColourCube, .statecount = 24,
+                 .colourset = sixColours, .startbutton = SB::Strt1, .shadow = SH::Medium, .cornerpiece = 2,
+                 .turnset = lrud3, .turnbuttons = buttons8,
+                 .handbackl = HB::CubeButtons, .handbackrud = HB::CubeButtons, .hideorder = HO::RevealOrder,
+                 .shuffleinterval = 120, .shuffleminturns = 39, .shufflepool = pool8,
+                 .mixlimit = 2, .mixexception = MX::None,
+                 .moves = {.max = 3600, .hold = 30, .cutoff = 109, .slope = 45},
+                 .time = {.max = 2400, .hold = 180, .cutoff = 659, .slope = 5},
+                 .levelmax = 6000},
+        LevelRow{.level = 12,
+                 .boardsize = 4, .firstline = 1, .piecekind = PK::SixColourCube, .statecount = 24,
+                 .colourset = sixColours, .startbutton = SB::Strt2, .shadow = SH::Big, .cornerpiece = 1,
+                 .turnset = lrud4, .turnbuttons = buttons9,
+                 .handbackl = HB::CubeButtons, .handbackrud = HB::CubeButtons, .hideorder = HO::CubeOrder,
+                 .shuffleinterval = 40, .shuffleminturns = 55, .shufflepool = pool9,
+                 .mixlimit = 2, .mixexception = MX::GroupRowRaised,
+                 .moves = {.max = 3900, .hold = 60, .cutoff = 189, .slope = 30},
+                 .time = {.max = 2600, .hold = 330, .cutoff = 979, .slope = 4},
+                 .levelmax = 6500},
+        LevelRow{.level = 13,
+                 .boardsize = 4, .firstline = 1, .piecekind = PK::AdjacentPairCube, .statecount = 24,
+                 .colourset = threeColours, .startbutton = SB::Strt2, .shadow = SH::Big, .cornerpiece = 1,
+                 .turnset = lrud4, .turnbuttons = buttons9,
+                 .handbackl = HB::CubeButtons, .handbackrud = HB::CubeButtons, .hideorder = HO::CubeOrder,
+                 .shuffleinterval = 40, .shuffleminturns = 55, .shufflepool = pool9,
+                 .mixlimit = 2, .mixexception = MX::GroupRowRaised,
+                 .moves = {.max = 4200, .hold = 60, .cutoff = 179, .slope = 35},
+                 .time = {.max = 2800, .hold = 330, .cutoff = 1029, .slope = 4},
+                 .levelmax = 7000});
 }
+
+#pragma GCC diagnostic pop
 
 const std::array<LevelRow, kLevelCount>& rows() {
     static const std::array<LevelRow, kLevelCount> table = buildTable();

@@ -1,5 +1,6 @@
 #pragma once
 // The program-wide state: lives for the whole run, shared by every screen.
+// Flags are 1 or 0 and tested for 1.
 
 #include <cstdint>
 #include <string>
@@ -7,21 +8,27 @@
 namespace tumbrix::game {
 
 struct ProgramState {
-    std::int16_t currentlevel = 0;   // 1..13; 0 before the first choice
+    std::int16_t currentlevel = 0;   // 1..kLevelCount; 0 before the first choice
+    // The level score a won game must beat to open the new-score dialog: the
+    // level's maximum lowered to the level's smallest stored score by the
+    // level button, the player's own stored score by the name dialog.
     std::int16_t scoretobeat = 0;
+    // The name fields of the score table's first and last records, as the
+    // last level button read them: underscores in the first, no player
+    // stored; no underscores in the last, the table is full.
     std::string firstrecordname;
     std::string lastrecordname;
-    std::int16_t nameselected = 0;
-    std::string playername;
-    std::int16_t hasrecord = 0;
-    std::int16_t levelrecord = 0;
-    double totalrecord = 0;
-    std::int16_t movesscore = 0;
-    std::int16_t timescore = 0;
-    std::string detailsname;
-    std::int16_t soundoff = 0;
-    std::int16_t tourfromtitle = 0;
-    std::int16_t tourpage = 0;
+    std::int16_t nameselected = 0;   // flag: the player of this game has given a name
+    std::string playername;          // the name the player gave
+    std::int16_t hasrecord = 0;      // flag: the score file holds the player's record
+    std::int16_t levelrecord = 0;    // the player's stored score for the current level
+    double totalrecord = 0;          // the player's stored total over all levels
+    std::int16_t movesscore = 0;     // the moves score of the game being played
+    std::int16_t timescore = 0;      // its time score, written only by the clock
+    std::string detailsname;         // the player whose details the score window shows; "" for none
+    std::int16_t soundoff = 0;       // flag: the sound is off
+    std::int16_t tourfromtitle = 0;  // flag: the instructions tour was opened from the title screen
+    std::int16_t tourpage = 0;       // the page of the instructions tour being shown, 1..18
 };
 
 }  // namespace tumbrix::game

@@ -6,15 +6,15 @@ namespace tumbrix::game {
 
 void QuitBox::buildQuitBox(platform::Screen& screen) {
     runtime_ = &screen.runtime();
-    quitframe = &screen.frame("quitframe", {4200, 5100, 3600, 2175}, {.border = false, .visible = false});
-    quitimage = &quitframe->picture("quitimage", {0, 0, 3600, 2175}, {.picture = "quitbox/back"});
-    quitlabel = &quitframe->label("quitlabel", {450, 540, 2700, 600},
-                                  {.caption = "Are You Sure ?", .font = {"Arial Black", 12, true},
-                                   .align = platform::Align::Centre, .fore = {0, 64, 0}});
-    yesquit = &quitframe->button("yesquit", {600, 1450, 720, 420}, {.picture = "quitbox/yes"});
-    noquit = &quitframe->button("noquit", {2280, 1450, 720, 420}, {.picture = "quitbox/no"});
-    yesquit->onClick = [this] { yesquit_Click(); };
-    noquit->onClick = [this] { noquit_Click(); };
+    quitframe_ = &screen.frame("quitframe", {4200, 5100, 3600, 2175}, {.border = false, .visible = false});
+    quitimage_ = &quitframe_->picture("quitimage", {0, 0, 3600, 2175}, {.picture = "quitbox/back"});
+    quitlabel_ = &quitframe_->label("quitlabel", {450, 540, 2700, 600},
+                                    {.caption = "Are You Sure ?", .font = {"Arial Black", 12, true},
+                                     .align = platform::Align::Centre, .fore = {0, 64, 0}});
+    yesquit_ = &quitframe_->button("yesquit", {600, 1450, 720, 420}, {.picture = "quitbox/yes"});
+    noquit_ = &quitframe_->button("noquit", {2280, 1450, 720, 420}, {.picture = "quitbox/no"});
+    yesquit_->onClick = [this] { yesquit_Click(); };
+    noquit_->onClick = [this] { noquit_Click(); };
 }
 
 void QuitBox::armQuitBox(const ProgramState& state, platform::Sound& click, platform::Timer& delay) {
@@ -26,14 +26,14 @@ void QuitBox::armQuitBox(const ProgramState& state, platform::Sound& click, plat
 
 void QuitBox::askToQuit() {
     sayClick();
-    quitframe->setVisible(true);
+    quitframe_->setVisible(true);
     // The game screen's instructions tour may have come forward over it since.
-    quitframe->bringToFront();
+    quitframe_->bringToFront();
 }
 
 void QuitBox::noquit_Click() {
     sayClick();
-    quitframe->setVisible(false);
+    quitframe_->setVisible(false);
 }
 
 void QuitBox::yesquit_Click() {

@@ -13,11 +13,12 @@ struct ProgramState;
 
 class QuitBox {
 public:
-    platform::Frame* quitframe = nullptr;    // the box, hidden until Quit or the close box asks
-    platform::Picture* quitimage = nullptr;  // its sandy, bevelled back
-    platform::Label* quitlabel = nullptr;    // "Are You Sure ?"
-    platform::Button* yesquit = nullptr;     // Yes: the program ends a moment later
-    platform::Button* noquit = nullptr;      // No: the box closes and play goes on
+    // The box's controls, made once by buildQuitBox.
+    platform::Frame& quitframe() { return *quitframe_; }    // the box, hidden until Quit or the close box asks
+    platform::Picture& quitimage() { return *quitimage_; }  // its sandy, bevelled back
+    platform::Label& quitlabel() { return *quitlabel_; }    // "Are You Sure ?"
+    platform::Button& yesquit() { return *yesquit_; }       // Yes: the program ends a moment later
+    platform::Button& noquit() { return *noquit_; }         // No: the box closes and play goes on
 
 protected:
     // Builds the box, hidden, on `screen`, in front of what was made before it.
@@ -33,6 +34,11 @@ private:
     void yesquit_Click();
     void sayClick() const;
 
+    platform::Frame* quitframe_ = nullptr;
+    platform::Picture* quitimage_ = nullptr;
+    platform::Label* quitlabel_ = nullptr;
+    platform::Button* yesquit_ = nullptr;
+    platform::Button* noquit_ = nullptr;
     platform::Runtime* runtime_ = nullptr;
     const ProgramState* state_ = nullptr;
     platform::Sound* click_ = nullptr;

@@ -1,5 +1,7 @@
 // Sound on and off, the quit box, the score window and name dialog buttons,
 // and leaving a game for the level chooser.
+#include <algorithm>
+
 #include "game/program.h"
 #include "game/thegame.h"
 
@@ -7,39 +9,39 @@ namespace tumbrix::game {
 
 void Thegame::mutoo_Click() {
     state_.soundoff = 1;
-    swnd->bringToFront();
+    swnd_->bringToFront();
 }
 
 void Thegame::swnd_Click() {
     // The one click that sounds while the sound is still off.
-    clk->play();
+    clk_->play();
     state_.soundoff = 0;
-    mutoo->bringToFront();
+    mutoo_->bringToFront();
 }
 
 void Thegame::qutt_Click() { askToQuit(); }
 
 void Thegame::scoro_Click() {
     const bool opened = program_.showScoreWindow && program_.showScoreWindow();
-    if (soundOn()) bigdkhool->play();
+    if (soundOn()) bigdkhool_->play();
     // The window gives the game screen back when it closes.
     if (opened) screen_.setEnabled(false);
 }
 
 void Thegame::namlb_Click() {
-    if (soundOn()) clk->play();
+    if (soundOn()) clk_->play();
     const bool opened = program_.showNameDialog && program_.showNameDialog();
     if (opened) screen_.setEnabled(false);
 }
 
 void Thegame::slctlev_Click() {
-    if (soundOn()) bigkhroog->play();
+    if (soundOn()) bigkhroog_->play();
 
     // Stop the clock and any turn under way, where it stands.
-    tcwnter->setEnabled(false);
+    tcwnter_->setEnabled(false);
     for (platform::Timer* t : turnTimers()) {
         t->setEnabled(false);
-        t->setInterval(10);
+        t->setInterval(kTurnRestInterval);
     }
     game_.rollphase = 0;
 
@@ -47,7 +49,7 @@ void Thegame::slctlev_Click() {
     game_.movecount = 0;
     game_.clockseconds = 0;
     game_.shuffleflag = 0;
-    game_.cellstates.fill(0);
+    std::ranges::fill(game_.cellstates, 0);
     game_.targetstate = 0;
     state_.playername.clear();
     state_.nameselected = 0;
@@ -58,7 +60,7 @@ void Thegame::slctlev_Click() {
     game_.overflags.fill(0);
 
     screen_.hide();
-    ideunload->setEnabled(true);
+    ideunload_->setEnabled(true);
     if (program_.showTitleScreen) program_.showTitleScreen();
 }
 

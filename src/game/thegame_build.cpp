@@ -2,6 +2,8 @@
 // captions, colours, visibility and front-to-back order, before the load
 // step lays out a level. Controls made later lie in front of earlier ones.
 #include "game/cell_places.h"
+#include "game/pieces/colour_codes.h"
+#include "game/pieces/two_sided_square.h"
 #include "game/program.h"
 #include "game/subsystems.h"
 #include "game/thegame.h"
@@ -28,6 +30,8 @@ const platform::Font kValueFont{"Times New Roman", 11.25, true};
 
 std::string digit(int n) { return std::to_string(n); }
 
+PictureStyle hidden(const std::string& picture) { return {.picture = picture, .visible = false}; }
+
 }  // namespace
 
 Thegame::Thegame(Program& program)
@@ -50,14 +54,14 @@ void Thegame::build() {
     // The close box asks before ending, as Quit does.
     screen_.onCloseBox = [this] { qutt_Click(); };
     // Showing the screen again cancels a discard still pending.
-    screen_.onShown = [this] { ideunload->setEnabled(false); };
+    screen_.onShown = [this] { ideunload_->setEnabled(false); };
     attachSubsystems(*this);
 }
 
 void Thegame::buildBoard() {
-    shadsml = &screen_.picture("shadsml", {2730, 3075, 2250, 2250}, {.picture = "shadow/small", .visible = false});
-    shadmed = &screen_.picture("shadmed", {1650, 1995, 3375, 3375}, {.picture = "shadow/medium", .visible = false});
-    shadbig = &screen_.picture("shadbig", {450, 1020, 4500, 4500}, {.picture = "shadow/big", .visible = false});
+    shadsml_ = &screen_.picture("shadsml", {2730, 3075, 2250, 2250}, {.picture = "shadow/small", .visible = false});
+    shadmed_ = &screen_.picture("shadmed", {1650, 1995, 3375, 3375}, {.picture = "shadow/medium", .visible = false});
+    shadbig_ = &screen_.picture("shadbig", {450, 1020, 4500, 4500}, {.picture = "shadow/big", .visible = false});
 
     // Twelve pictures a cell, all at the cell's place, all hidden and disabled.
     for (int x = 1; x <= 4; ++x) {
@@ -66,36 +70,38 @@ void Thegame::buildBoard() {
             const Place place{cellLeft(x), cellTop(y), 1050, 1050};
             PictureStyle style{.border = true, .visible = false, .enabled = false};
             style.picture = "cell/blankcube/" + digit(x) + digit(y);
-            screen_.picture(name, 10, place, style);
-            for (int c = 1; c <= 6; ++c) {
+            screen_.picture(name, pieces::kBlankCube, place, style);
+            for (int c = 1; c <= pieces::kColourCount; ++c) {
                 PictureStyle front = style;
                 front.picture = "cell/front/" + digit(c);
                 front.cursor = "cube";
                 // Two pictures of this cell are shown at their own size.
-                front.stretch = !(x == 1 && y == 3 && (c == 4 || c == 5));
-                screen_.picture(name, 10 + c, place, front);
+                front.stretch = !(x == 1 && y == 3 && (c == pieces::colour::Pink || c == pieces::colour::Green));
+                screen_.picture(name, pieces::frontElement(c), place, front);
             }
             style.picture = "cell/blanksquare/" + digit(x) + digit(y);
-            screen_.picture(name, 20, place, style);
-            for (int s = 1; s <= 4; ++s) {
+            screen_.picture(name, pieces::kBlankSquare, place, style);
+            for (int s = 1; s <= pieces::kSquareStateCount; ++s) {
                 style.picture = "cell/square/" + digit(s);
-                screen_.picture(name, 20 + s, place, style);
+                screen_.picture(name, pieces::squareElement(s), place, style);
             }
         }
     }
 
     // The 3-D frame: top strips, right strips, and the corner pieces in front.
     for (int x = 1; x <= 4; ++x) {
-        for (int c = 0; c <= 6; ++c)
-            screen_.picture("u" + digit(x) + "1", c, {825 + 1035 * (x - 1), 450, 1605, 570},
-                            {.picture = c == 0 ? "strip/top/blank/" + digit(x) : "strip/top/" + digit(c),
-                             .visible = false});
+        const std::string name = "u" + digit(x) + "1";
+        const Place place{825 + 1035 * (x - 1), 450, 1605, 570};
+        screen_.picture(name, pieces::kBlankStrip, place, hidden("strip/top/blank/" + digit(x)));
+        for (int c = 1; c <= pieces::kColourCount; ++c)
+            screen_.picture(name, pieces::stripElement(c), place, hidden("strip/top/" + digit(c)));
     }
     for (int y = 1; y <= 4; ++y) {
-        for (int c = 0; c <= 6; ++c)
-            screen_.picture("r5" + digit(y + 1), c, {4950, 480 + 1035 * (y - 1), 570, 1590},
-                            {.picture = c == 0 ? "strip/right/blank/" + digit(y) : "strip/right/" + digit(c),
-                             .visible = false});
+        const std::string name = "r5" + digit(y + 1);
+        const Place place{4950, 480 + 1035 * (y - 1), 570, 1590};
+        screen_.picture(name, pieces::kBlankStrip, place, hidden("strip/right/blank/" + digit(y)));
+        for (int c = 1; c <= pieces::kColourCount; ++c)
+            screen_.picture(name, pieces::stripElement(c), place, hidden("strip/right/" + digit(c)));
     }
     const Place corners[8] = {{},
                               {4950, 465, 570, 570},  {4950, 1500, 570, 570}, {4950, 2535, 570, 570},
@@ -121,36 +127,36 @@ void Thegame::buildScorePanel() {
     };
 
     // namlb2 lies behind namlb.
-    namlb2 = &screen_.label("namlb2", {8670, 360, 2565, 360},
-                            {.caption = "", .font = kCaptionFont, .align = Align::Centre, .fore = kCream,
-                             .back = kPanelBrown});
-    namlb = &screen_.label("namlb", {8670, 375, 2565, 360},
-                           {.caption = "Enter Your Name", .font = kCaptionFont, .align = Align::Centre,
-                            .fore = kCream, .back = kPanelBrown, .cursor = "hand"});
-    yoursl = &screen_.label("yoursl", {8670, 1110, 1335, 315}, transparentCaption("Your Score"));
-    yours = &screen_.label("yours", {10155, 1110, 975, 315}, value("00000"));
-    yourpsl = &screen_.label("yourpsl", {8670, 1485, 1335, 315}, transparentCaption("Max. Score", false));
-    yourps = &screen_.label("yourps", {10155, 1485, 975, 315}, value("", kCaptionBrown));
-    lvllb = &screen_.label("lvllb", {9300, 2040, 1260, 300},
-                           {.caption = "Level", .font = kValueFont, .align = Align::Centre, .fore = kCream});
-    lvlind = &screen_.label("lvlind", {10275, 2040, 390, 300},
-                            {.caption = "", .font = kValueFont, .align = Align::Left, .fore = kCream});
-    shufnot = &screen_.label("shufnot", {8940, 3120, 1935, 495},
-                             {.caption = "Shuffling...", .font = {"Arial", 14.25, false}, .align = Align::Centre,
-                              .fore = {208, 208, 208}, .visible = false});
-    timl = &screen_.label("timl", {8670, 4785, 1335, 315}, caption("Time:"));
-    tim = &screen_.label("tim", {10155, 4785, 975, 315}, value("0:00:00"));
-    timsl = &screen_.label("timsl", {8670, 5340, 1335, 315}, caption("Time Score:"));
-    tims = &screen_.label("tims", {10155, 5340, 975, 315}, value("0000"));
-    movl = &screen_.label("movl", {8670, 6120, 1335, 315}, caption("Moves:"));
-    mov = &screen_.label("mov", {10155, 6120, 975, 315}, value("0000"));
-    movsl = &screen_.label("movsl", {8670, 6675, 1335, 315}, caption("Moves Score:"));
-    movs = &screen_.label("movs", {10155, 6675, 975, 315}, value("0000"));
-    levlsl = &screen_.label("levlsl", {8670, 7440, 1335, 315}, caption("Level Score:"));
-    levls = &screen_.label("levls", {10155, 7440, 975, 315}, value("0000"));
-    trgtl = &screen_.label("trgtl", {6600, 6075, 1095, 300},
-                           {.caption = "Target", .font = {"Times New Roman", 12, true}, .align = Align::Centre,
-                            .fore = kCream, .visible = false});
+    namlb2_ = &screen_.label("namlb2", {8670, 360, 2565, 360},
+                             {.caption = "", .font = kCaptionFont, .align = Align::Centre, .fore = kCream,
+                              .back = kPanelBrown});
+    namlb_ = &screen_.label("namlb", {8670, 375, 2565, 360},
+                            {.caption = "Enter Your Name", .font = kCaptionFont, .align = Align::Centre,
+                             .fore = kCream, .back = kPanelBrown, .cursor = "hand"});
+    yoursl_ = &screen_.label("yoursl", {8670, 1110, 1335, 315}, transparentCaption("Your Score"));
+    yours_ = &screen_.label("yours", {10155, 1110, 975, 315}, value("00000"));
+    yourpsl_ = &screen_.label("yourpsl", {8670, 1485, 1335, 315}, transparentCaption("Max. Score", false));
+    yourps_ = &screen_.label("yourps", {10155, 1485, 975, 315}, value("", kCaptionBrown));
+    lvllb_ = &screen_.label("lvllb", {9300, 2040, 1260, 300},
+                            {.caption = "Level", .font = kValueFont, .align = Align::Centre, .fore = kCream});
+    lvlind_ = &screen_.label("lvlind", {10275, 2040, 390, 300},
+                             {.caption = "", .font = kValueFont, .align = Align::Left, .fore = kCream});
+    shufnot_ = &screen_.label("shufnot", {8940, 3120, 1935, 495},
+                              {.caption = "Shuffling...", .font = {"Arial", 14.25, false}, .align = Align::Centre,
+                               .fore = {208, 208, 208}, .visible = false});
+    timl_ = &screen_.label("timl", {8670, 4785, 1335, 315}, caption("Time:"));
+    tim_ = &screen_.label("tim", {10155, 4785, 975, 315}, value("0:00:00"));
+    timsl_ = &screen_.label("timsl", {8670, 5340, 1335, 315}, caption("Time Score:"));
+    tims_ = &screen_.label("tims", {10155, 5340, 975, 315}, value("0000"));
+    movl_ = &screen_.label("movl", {8670, 6120, 1335, 315}, caption("Moves:"));
+    mov_ = &screen_.label("mov", {10155, 6120, 975, 315}, value("0000"));
+    movsl_ = &screen_.label("movsl", {8670, 6675, 1335, 315}, caption("Moves Score:"));
+    movs_ = &screen_.label("movs", {10155, 6675, 975, 315}, value("0000"));
+    levlsl_ = &screen_.label("levlsl", {8670, 7440, 1335, 315}, caption("Level Score:"));
+    levls_ = &screen_.label("levls", {10155, 7440, 975, 315}, value("0000"));
+    trgtl_ = &screen_.label("trgtl", {6600, 6075, 1095, 300},
+                            {.caption = "Target", .font = {"Times New Roman", 12, true}, .align = Align::Centre,
+                             .fore = kCream, .visible = false});
 }
 
 void Thegame::buildFaceDisplay() {
@@ -166,15 +172,16 @@ void Thegame::buildFaceDisplay() {
         {1, {9630, 3240, 540, 540}}, {2, {9630, 2955, 810, 285}}, {3, {10170, 2970, 285, 795}},
     };
     // The back arrows differ in size.
+    constexpr int kBackSlot = 5;
     const int backSize[7][2] = {{0, 0}, {510, 495}, {495, 510}, {510, 510}, {510, 510}, {495, 495}, {510, 510}};
     for (const Slot& s : slots) {
-        for (int c = 1; c <= 6; ++c) {
+        for (int c = 1; c <= pieces::kColourCount; ++c) {
             Place place = s.place;
-            if (s.slot == 5) {
+            if (s.slot == kBackSlot) {
                 place.width = backSize[c][0];
                 place.height = backSize[c][1];
             }
-            screen_.picture("illus", 100 + 10 * s.slot + c, place,
+            screen_.picture("illus", pieces::faceSlotElement(s.slot, c), place,
                             {.picture = "face/" + digit(s.slot) + "/" + digit(c), .stretch = false,
                              .border = s.slot == 1, .visible = false});
         }
@@ -185,15 +192,15 @@ void Thegame::buildFaceDisplay() {
 void Thegame::buildTargetPicture() {
     // Under "Target": a square, or a small cube of its front, top and right
     // faces, which share the face display's pictures.
-    for (int s = 1; s <= 4; ++s)
-        screen_.picture("illus", 200 + s, {6705, 6750, 540, 540},
+    for (int s = 1; s <= pieces::kSquareStateCount; ++s)
+        screen_.picture("illus", pieces::targetSquareElement(s), {6705, 6750, 540, 540},
                         {.picture = "target/square/" + digit(s), .stretch = false, .border = true, .visible = false});
-    for (int c = 1; c <= 6; ++c) {
-        screen_.picture("illus", 210 + c, {6705, 6750, 540, 540},
+    for (int c = 1; c <= pieces::kColourCount; ++c) {
+        screen_.picture("illus", pieces::targetFrontElement(c), {6705, 6750, 540, 540},
                         {.picture = "face/1/" + digit(c), .stretch = false, .border = true, .visible = false});
-        screen_.picture("illus", 220 + c, {6705, 6465, 810, 285},
+        screen_.picture("illus", pieces::targetTopElement(c), {6705, 6465, 810, 285},
                         {.picture = "face/2/" + digit(c), .stretch = false, .visible = false});
-        screen_.picture("illus", 230 + c, {7245, 6465, 285, 795},
+        screen_.picture("illus", pieces::targetRightElement(c), {7245, 6465, 285, 795},
                         {.picture = "face/3/" + digit(c), .stretch = false, .visible = false});
     }
 }
@@ -203,10 +210,10 @@ void Thegame::buildButtons() {
 
     // The three Start buttons share one place: strt in front of strt1, strt1 of strt2.
     const ButtonStyle start{.picture = "button/start", .disabledPicture = "button/start-disabled"};
-    strt2 = &screen_.button("strt2", {8145, 8010, 1020, 750}, start);
-    strt1 = &screen_.button("strt1", {8145, 8010, 1020, 750}, start);
-    strt = &screen_.button("strt", {8145, 8010, 1020, 750}, start);
-    screen_.setDefaultButton(strt);
+    strt2_ = &screen_.button("strt2", {8145, 8010, 1020, 750}, start);
+    strt1_ = &screen_.button("strt1", {8145, 8010, 1020, 750}, start);
+    strt_ = &screen_.button("strt", {8145, 8010, 1020, 750}, start);
+    screen_.setDefaultButton(strt_);
 
     // Turn buttons show the same arrow while disabled.
     auto turn = [&](const std::string& name, Place place, const char* picture) {
@@ -223,53 +230,53 @@ void Thegame::buildButtons() {
     for (int n = 1; n <= 4; ++n) turn("ub4" + digit(n), {5880, cubeTop[n], 750, 945}, "turn/up");
     for (int n = 1; n <= 4; ++n) turn("db4" + digit(n), {6840, cubeTop[n], 750, 945}, "turn/down");
 
-    qutt = &screen_.button("qutt", {345, 8010, 2190, 750}, bar("button/quit"));
-    slctlev = &screen_.button("slctlev", {2880, 8010, 2250, 750}, bar("button/selectlevel"));
-    instrctbton = &screen_.button("instrctbton", {5400, 8010, 2250, 750}, bar("button/instructions"));
-    scoro = &screen_.button("scoro", {9420, 8010, 1020, 750}, bar("button/highscores"));
+    qutt_ = &screen_.button("qutt", {345, 8010, 2190, 750}, bar("button/quit"));
+    slctlev_ = &screen_.button("slctlev", {2880, 8010, 2250, 750}, bar("button/selectlevel"));
+    instrctbton_ = &screen_.button("instrctbton", {5400, 8010, 2250, 750}, bar("button/instructions"));
+    scoro_ = &screen_.button("scoro", {9420, 8010, 1020, 750}, bar("button/highscores"));
     // Sound on and off share one place; Mute lies in front.
-    swnd = &screen_.button("swnd", {10680, 8010, 1020, 750}, bar("button/sound"));
-    mutoo = &screen_.button("mutoo", {10680, 8010, 1020, 750}, bar("button/mute"));
+    swnd_ = &screen_.button("swnd", {10680, 8010, 1020, 750}, bar("button/sound"));
+    mutoo_ = &screen_.button("mutoo", {10680, 8010, 1020, 750}, bar("button/mute"));
 
-    qutt->onClick = [this] { qutt_Click(); };
-    slctlev->onClick = [this] { slctlev_Click(); };
-    scoro->onClick = [this] { scoro_Click(); };
-    swnd->onClick = [this] { swnd_Click(); };
-    mutoo->onClick = [this] { mutoo_Click(); };
-    namlb->onClick = [this] { namlb_Click(); };
+    qutt_->onClick = [this] { qutt_Click(); };
+    slctlev_->onClick = [this] { slctlev_Click(); };
+    scoro_->onClick = [this] { scoro_Click(); };
+    swnd_->onClick = [this] { swnd_Click(); };
+    mutoo_->onClick = [this] { mutoo_Click(); };
+    namlb_->onClick = [this] { namlb_Click(); };
 }
 
 void Thegame::buildSoundsAndTimers() {
-    clk = &screen_.sound("clk", "Clk1.wav");
-    bigdkhool = &screen_.sound("bigdkhool", "Dhkool2.wav");
-    bigkhroog = &screen_.sound("bigkhroog", "dkhool.wav");
-    seetch = &screen_.sound("seetch", "Seetch.wav");
-    shfswndo = &screen_.sound("shfswndo", "shf2.wav");
-    ovr = &screen_.sound("ovr", "over.wav");
+    clk_ = &screen_.sound("clk", "Clk1.wav");
+    bigdkhool_ = &screen_.sound("bigdkhool", "Dhkool2.wav");
+    bigkhroog_ = &screen_.sound("bigkhroog", "dkhool.wav");
+    seetch_ = &screen_.sound("seetch", "Seetch.wav");
+    shfswndo_ = &screen_.sound("shfswndo", "shf2.wav");
+    ovr_ = &screen_.sound("ovr", "over.wav");
 
-    tcwnter = &screen_.timer("tcwnter", 967);
-    ideunload = &screen_.timer("ideunload", 600);
-    deqq = &screen_.timer("deqq", 150);
-    shf = &screen_.timer("shf", 500);
-    shfswnd = &screen_.timer("shfswnd", 700);
-    showbuttons = &screen_.timer("showbuttons", 600);
-    tcwnter->onTick = [this] { tcwnter_Timer(); };
-    ideunload->onTick = [this] { ideunload_Timer(); };
-    armQuitBox(state_, *clk, *deqq);
+    tcwnter_ = &screen_.timer("tcwnter", 967);
+    ideunload_ = &screen_.timer("ideunload", 600);
+    deqq_ = &screen_.timer("deqq", 150);
+    shf_ = &screen_.timer("shf", 500);
+    shfswnd_ = &screen_.timer("shfswnd", 700);
+    showbuttons_ = &screen_.timer("showbuttons", 600);
+    tcwnter_->onTick = [this] { tcwnter_Timer(); };
+    ideunload_->onTick = [this] { ideunload_Timer(); };
+    armQuitBox(state_, *clk_, *deqq_);
 
     // One turn timer for every turn of every level: 124 in all.
     for (int level = 1; level <= kLevelCount; ++level) {
         for (const Turn& turn : levelRow(level).turnset) {
-            turnTimers_[turnSlot(level, turn)] = &screen_.timer(turnTimerName(level, turn), 10);
+            turnTimers_[turnSlot(level, turn)] = &screen_.timer(turnTimerName(level, turn), kTurnRestInterval);
         }
     }
 }
 
-platform::PictureArray& Thegame::f(int x, int y) const { return screen_.pictures("f" + digit(x) + digit(y)); }
-platform::PictureArray& Thegame::u(int x) const { return screen_.pictures("u" + digit(x) + "1"); }
-platform::PictureArray& Thegame::r(int y) const { return screen_.pictures("r5" + digit(y + 1)); }
+platform::PictureArray& Thegame::f(int x, int y) { return screen_.pictures("f" + digit(x) + digit(y)); }
+platform::PictureArray& Thegame::u(int x) { return screen_.pictures("u" + digit(x) + "1"); }
+platform::PictureArray& Thegame::r(int y) { return screen_.pictures("r5" + digit(y + 1)); }
 
-platform::Button& Thegame::turnButton(const std::string& name) const {
+platform::Button& Thegame::turnButton(const std::string& name) {
     auto it = turnButtons_.find(name);
     if (it == turnButtons_.end()) platform::programError("no turn button " + name);
     return *it->second;
@@ -293,35 +300,35 @@ bool Thegame::hasTurnTimer(int level, Turn turn) const {
     return turnTimers_[turnSlot(level, turn)] != nullptr;
 }
 
-platform::Timer& Thegame::turnTimer(int level, Turn turn) const {
+platform::Timer& Thegame::turnTimer(int level, Turn turn) {
     platform::Timer* timer = turnTimers_[turnSlot(level, turn)];
     if (!timer) platform::programError("no turn timer " + turnTimerName(level, turn));
     return *timer;
 }
 
-std::vector<platform::Timer*> Thegame::turnTimers() const {
+std::vector<platform::Timer*> Thegame::turnTimers() {
     std::vector<platform::Timer*> all;
     for (platform::Timer* timer : turnTimers_)
         if (timer) all.push_back(timer);
     return all;
 }
 
-platform::Button& Thegame::startButton(StartButton which) const {
+platform::Button& Thegame::startButton(StartButton which) {
     switch (which) {
-    case StartButton::Strt: return *strt;
-    case StartButton::Strt1: return *strt1;
+    case StartButton::Strt: return *strt_;
+    case StartButton::Strt1: return *strt1_;
     case StartButton::Strt2: break;
     }
-    return *strt2;
+    return *strt2_;
 }
 
-platform::Picture& Thegame::shadow(Shadow which) const {
+platform::Picture& Thegame::shadow(Shadow which) {
     switch (which) {
-    case Shadow::Small: return *shadsml;
-    case Shadow::Medium: return *shadmed;
+    case Shadow::Small: return *shadsml_;
+    case Shadow::Medium: return *shadmed_;
     case Shadow::Big: break;
     }
-    return *shadbig;
+    return *shadbig_;
 }
 
 }  // namespace tumbrix::game

@@ -1,6 +1,7 @@
 // The load step: turns the screen as built into the blank board of the
 // level being played; and the delayed discard after leaving a game.
 #include "game/cell_places.h"
+#include "game/pieces/colour_codes.h"
 #include "game/program.h"
 #include "game/thegame.h"
 
@@ -9,9 +10,9 @@ namespace tumbrix::game {
 bool Thegame::soundOn() const { return state_.soundoff != 1; }
 
 void Thegame::Form_Load() {
-    if (soundOn()) bigdkhool->play();
+    if (soundOn()) bigdkhool_->play();
     // A blank stands where a minus sign would.
-    lvlind->setCaption(" " + std::to_string(state_.currentlevel));
+    lvlind_->setCaption(" " + std::to_string(state_.currentlevel));
 
     const int level = state_.currentlevel;
     if (level >= 1 && level <= kLevelCount) {
@@ -21,26 +22,26 @@ void Thegame::Form_Load() {
         layOutBoard(row);
         // strt lies in front as built; another level's own Start takes its place.
         if (row.startbutton != StartButton::Strt) {
-            strt->setVisible(false);
+            strt_->setVisible(false);
             startButton(row.startbutton).bringToFront();
         }
     }
 
     // The sound button shows the true state of the sound.
-    if (state_.soundoff == 1) swnd->bringToFront();
+    if (state_.soundoff == 1) swnd_->bringToFront();
 }
 
 void Thegame::layOutBoard(const LevelRow& row) {
     shadow(row.shadow).setVisible(true);
     const int first = row.firstline;
-    const int blank = row.isCube() ? 10 : 20;
+    const int blank = row.isCube() ? pieces::kBlankCube : pieces::kBlankSquare;
     for (int x = first; x <= 4; ++x)
         for (int y = first; y <= 4; ++y) f(x, y)[blank].setVisible(true);
     if (!row.isCube()) return;
 
     for (int n = first; n <= 4; ++n) {
-        u(n)[0].setVisible(true);
-        r(n)[0].setVisible(true);
+        u(n)[pieces::kBlankStrip].setVisible(true);
+        r(n)[pieces::kBlankStrip].setVisible(true);
     }
     // Corner pieces of the board: the top-right one is the level's corner
     // piece; 2, 3, 4 close the right edge, 5, 6, 7 the top edge.

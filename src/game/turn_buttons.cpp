@@ -1,9 +1,9 @@
 // The twenty turn buttons: a click starts the turn timer of its line on the
 // current level and locks every turn button until that turn has finished.
-#include "game/face_display.h"
 #include "game/program.h"
 #include "game/thegame.h"
 #include "game/turn_button_table.h"
+#include "game/viewer/face_display.h"
 #include "platform/program_error.h"
 
 namespace tumbrix::game {
@@ -16,9 +16,9 @@ void Thegame::turnButton_Click(const std::string& name) {
     // any cube counts as entering it.
     if (button.family != ButtonFamily::SquareU) {
         game_.overflags.fill(0);
-        clearFaceDisplay(illus());
+        viewer::clearFaceDisplay(illus());
     }
-    if (soundOn()) seetch->play();
+    if (soundOn()) seetch_->play();
     // Only a level that shows this button has its turn.
     if (hasTurnTimer(state_.currentlevel, button.turn)) turnTimer(state_.currentlevel, button.turn).setEnabled(true);
     for (const std::string& other : disableList(button.family)) turnButton(other).setEnabled(false);

@@ -20,7 +20,7 @@ constexpr Rgb kHeadInk{0, 0, 41};
 constexpr Rgb kValueInk{0, 0, 149};
 const Font kButtonFont{"MS Sans Serif", 8.25, true};
 
-// Top of the value labels of grid row 0..13.
+// Top of the value labels of grid row 0..kTotalsRow.
 platform::Twips rowTop(int row) { return 1635 + 360 * row; }
 
 }  // namespace
@@ -79,11 +79,12 @@ void Besttime::buildTopThree() {
     struct Place {
         platform::Twips left, top;
     };
-    const Place places[13] = {{375, 3390}, {975, 3390}, {1560, 3390}, {375, 3820}, {975, 3820},
-                              {1575, 3820}, {375, 4290}, {975, 4290}, {1575, 4290}, {360, 4740},
-                              {975, 4740}, {1575, 4740}, {375, 5190}};
+    constexpr Place places[] = {{375, 3390}, {975, 3390}, {1560, 3390}, {375, 3820}, {975, 3820},
+                                {1575, 3820}, {375, 4290}, {975, 4290}, {1575, 4290}, {360, 4740},
+                                {975, 4740}, {1575, 4740}, {375, 5190}};
+    static_assert(std::size(places) == game::kLevelCount, "a place for each level's button");
     const Rgb rowColour[5] = {kDarkCyan, kCyan, kDarkCyan, kCyan, kDarkCyan};
-    for (int level = 1; level <= 13; ++level) {
+    for (int level = 1; level <= game::kLevelCount; ++level) {
         const Place& p = places[level - 1];
         lv[level - 1] = &screen_.button("lv" + std::to_string(level), {p.left, p.top, 600, 450},
                                         {.caption = std::to_string(level),
@@ -111,7 +112,7 @@ void Besttime::buildDetailsGrid() {
     screen_.picture("img31", {6615, 990, 1020, 570}, {.picture = "besttime/grid/header"});
     screen_.picture("img21", {7590, 990, 1020, 570}, {.picture = "besttime/grid/header"});
     screen_.picture("img41", {8550, 990, 1020, 570}, {.picture = "besttime/grid/header"});
-    for (int row = 0; row < 14; ++row) {
+    for (int row = 0; row <= kTotalsRow; ++row) {
         const std::string n = std::to_string(row + 2);
         const platform::Twips top = rowTop(row) - 90;
         screen_.picture("img1" + n, {5625, top, 1020, 375}, {.picture = "besttime/grid/rowhead"});
@@ -131,9 +132,9 @@ void Besttime::buildDetailsGrid() {
     header("lb21", "Moves Score", 7590, 975);
     header("lb41", "Level Score", 8550, 960);
 
-    for (int row = 0; row < 14; ++row) {
+    for (int row = 0; row <= kTotalsRow; ++row) {
         const std::string n = std::to_string(row + 2);
-        const bool totals = row == 13;
+        const bool totals = row == kTotalsRow;
         platform::LabelStyle rowHead{.font = {"Times New Roman", 9.75, true}, .align = Align::Centre, .fore = kHeadInk};
         rowHead.caption = totals ? "Total" : "Level " + std::to_string(row + 1);
         screen_.label(row == 7 ? "lbg19" : "lb1" + n, {5625, rowTop(row) - 30, 1020, 375}, rowHead);
@@ -212,7 +213,7 @@ void Besttime::showDetails(const std::string& name, const std::string& record) {
     namelb->setCaption(name);
     int times = 0;
     int moves = 0;
-    for (int level = 1; level <= kLevels; ++level) {
+    for (int level = 1; level <= game::kLevelCount; ++level) {
         const int t = timeScore(record, level);
         const int m = movesScore(record, level);
         timeValue[level - 1]->setCaption(std::to_string(t));
@@ -221,9 +222,9 @@ void Besttime::showDetails(const std::string& name, const std::string& record) {
         times += t;
         moves += m;
     }
-    timeValue[13]->setCaption(std::to_string(times));
-    movesValue[13]->setCaption(std::to_string(moves));
-    levelValue[13]->setCaption(std::to_string(times + moves));
+    timeValue[kTotalsRow]->setCaption(std::to_string(times));
+    movesValue[kTotalsRow]->setCaption(std::to_string(moves));
+    levelValue[kTotalsRow]->setCaption(std::to_string(times + moves));
 }
 
 void Besttime::slectname_Click() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "game/level_count.h"
 #include "platform/controls.h"
 #include "platform/screen.h"
 #include "scores/score_table.h"
@@ -27,7 +28,7 @@ public:
     void closebest_Click();
     void deunload_Timer();
     void restscore_Click();
-    // lv1 .. lv13 and lvtotal.
+    // lv1 .. lv13 (one a level) and lvtotal.
     void lv_Click(int level);
     void lvtotal_Click();
 
@@ -52,7 +53,7 @@ public:
     std::array<platform::Picture*, 3> top{};     // the bars behind the three places: top1, toip2, top3
     std::array<platform::Label*, 3> topname{};   // the names of the top three
     std::array<platform::Label*, 3> topscore{};  // their level scores or totals
-    std::array<platform::Button*, 13> lv{};      // lv1 .. lv13: the top three of that level
+    std::array<platform::Button*, game::kLevelCount> lv{};  // lv1 .. lv13: the top three of that level
     platform::Button* lvtotal = nullptr;         // Total: the top three in total
     platform::ListBox* namelist = nullptr;       // the names stored in the score file
     platform::Button* slectname = nullptr;       // "Select Name And Click Here": the details of the name picked
@@ -60,10 +61,11 @@ public:
     platform::Button* restscore = nullptr;       // Reset Scores: empties the score file
     platform::Label* sclb = nullptr;             // "Score details"
     platform::Label* namelb = nullptr;           // the name whose details the grid shows
-    // Details grid, rows 0..12 the levels and 13 the totals.
-    std::array<platform::Label*, 14> timeValue{};   // time scores: lb22 .. lb215
-    std::array<platform::Label*, 14> movesValue{};  // moves scores: lb32 .. lb315
-    std::array<platform::Label*, 14> levelValue{};  // level scores: lb42 .. lb415
+    // Details grid: a row for each level, from row 0, then the totals.
+    static constexpr int kTotalsRow = game::kLevelCount;
+    std::array<platform::Label*, kTotalsRow + 1> timeValue{};   // time scores: lb22 .. lb215
+    std::array<platform::Label*, kTotalsRow + 1> movesValue{};  // moves scores: lb32 .. lb315
+    std::array<platform::Label*, kTotalsRow + 1> levelValue{};  // level scores: lb42 .. lb415
     // A score file that cannot be read or written, or was kept aside, is
     // told here.
     platform::Frame* filenote = nullptr;

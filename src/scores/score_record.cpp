@@ -8,7 +8,7 @@ namespace tumbrix::scores {
 
 namespace {
 
-constexpr int kFieldCount = 2 * kLevels;
+constexpr int kFieldCount = 2 * game::kLevelCount;
 
 // Names are Windows-1252: control characters and the five unused places of
 // the set are not characters a name can hold.
@@ -20,7 +20,7 @@ bool printable(unsigned char c) {
 std::size_t fieldStart(int field) { return static_cast<std::size_t>(kNameLength + kFieldLength * field); }
 
 void checkLevel(int level) {
-    if (level < 1 || level > kLevels) platform::programError("no level " + std::to_string(level) + " in a score record");
+    if (level < 1 || level > game::kLevelCount) platform::programError("no level " + std::to_string(level) + " in a score record");
 }
 
 const std::string& checked(const std::string& record) {

@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "game/level_count.h"
+
 namespace tumbrix::scores {
 
-inline constexpr int kLevels = 13;
 inline constexpr int kNameLength = 25;
 inline constexpr int kFieldLength = 5;
-inline constexpr int kRecordLength = kNameLength + 2 * kFieldLength * kLevels;  // 155
+inline constexpr int kRecordLength = kNameLength + 2 * kFieldLength * game::kLevelCount;  // 155
 inline constexpr int kMaxFieldValue = 9999;
 
 // The name field of a free record: 25 underscores.
@@ -50,7 +51,7 @@ std::string newPlayerRecord(const std::string& padded);
 // digits, each at most 9999. Anything else reads as a free record.
 bool wellFormed(std::string_view text);
 
-// The fields of a well-formed record, read one by one (levels 1..13).
+// The fields of a well-formed record, read one by one (levels 1..kLevelCount).
 std::string nameField(const std::string& record);
 bool isFree(const std::string& record);  // its name field is the underscores
 int timeScore(const std::string& record, int level);

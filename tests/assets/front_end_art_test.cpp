@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/store/pictures.h"
+#include "game/level_count.h"
 
 namespace tumbrix::assets {
 namespace {
@@ -28,7 +29,7 @@ TEST(FrontEndArt, EveryPictureHasItsSize) {
         {"tour/marker/0", 605, 462},    {"tour/marker/1", 105, 225}, {"tour/marker/2", 105, 100},
         {"tour/marker/3", 105, 55},     {"tour/marker/4", 190, 55}, {"tour/marker/5", 79, 75},
     };
-    for (int level = 1; level <= 13; ++level) sizes.push_back({"level/" + std::to_string(level), 132, 124});
+    for (int level = 1; level <= game::kLevelCount; ++level) sizes.push_back({"level/" + std::to_string(level), 132, 124});
     for (const Size& s : sizes) {
         const QImage img = image(s.key);
         ASSERT_FALSE(img.isNull()) << s.key;

@@ -1,8 +1,5 @@
 // Every screen of the game, built on every level, asks only for pictures,
-// mouse pointers, sound clips and fonts that exist. The pictures that are
-// still to be drawn are listed in one place (assets/store/pictures_to_draw.cpp),
-// and this test keeps that list exact: each key on it is used by a screen and
-// has not been drawn yet, so the list can only shrink.
+// mouse pointers, sound clips and fonts that exist.
 
 #include <QFontDatabase>
 #include <gtest/gtest.h>
@@ -120,13 +117,6 @@ TEST(ScreenKeys, EveryNameAScreenUsesExists) {
             EXPECT_TRUE(installed.contains(face->family))
                 << name << ": " << face->family.toStdString() << " is not installed";
         }
-    }
-
-    // The pictures still to be drawn: used, and really not drawn yet.
-    for (const std::string& key : assets::picturesToDraw()) {
-        EXPECT_TRUE(used.pictures.count(key)) << key << " is listed as still to be drawn, but no screen uses it";
-        const auto picture = assets::findPicture(key);
-        EXPECT_TRUE(picture && picture->isNull()) << key << " has been drawn: delete it from pictures_to_draw.cpp";
     }
 }
 

@@ -19,10 +19,9 @@ TEST(UnknownNamesDeathTest, StopTheProgramWithTheName) {
     EXPECT_DEATH(QtSoundOutput().play("Thegame.clk", "clk1.wav"), "no sound clip clk1.wav");
 }
 
-TEST(UnknownNames, EmptyNamesAndPicturesStillToDrawShowNothing) {
+TEST(UnknownNames, EmptyNamesShowNothing) {
     EXPECT_TRUE(detail::pictureFor("").isNull());
     EXPECT_EQ(detail::cursorFor("").shape(), Qt::ArrowCursor);
-    for (const std::string& key : assets::picturesToDraw()) EXPECT_TRUE(detail::pictureFor(key).isNull()) << key;
     EXPECT_FALSE(detail::pictureFor("thegame/background").isNull());
     EXPECT_EQ(detail::cursorFor("hand").shape(), Qt::BitmapCursor);
 }

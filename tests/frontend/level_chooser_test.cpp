@@ -15,12 +15,12 @@ TEST_F(FrontEndTest, PlayTurnsTheTitleIntoThirteenLevelButtonsBesideInstructions
     testkit::click(*w.play);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"welcm.bigdkhool Dhkool2.wav"});
 
-    const Place places[13] = {
+    const Place places[game::kLevelCount] = {
         {615, 915, 2010, 1890},   {2805, 915, 2010, 1890},  {5040, 915, 2010, 1890},  {7185, 915, 2010, 1890},
         {9375, 915, 2010, 1890},  {615, 3405, 2010, 1890},  {2805, 3405, 2010, 1890}, {5040, 3405, 2010, 1890},
         {7185, 3405, 2010, 1890}, {9375, 3405, 2010, 1890}, {2805, 5895, 2010, 1890}, {5040, 5895, 2010, 1890},
         {7200, 5895, 2010, 1890}};
-    for (int level = 1; level <= 13; ++level) {
+    for (int level = 1; level <= game::kLevelCount; ++level) {
         EXPECT_TRUE(w.imgl(level).visible()) << level;
         EXPECT_EQ(w.imgl(level).place(), places[level - 1]) << level;
         EXPECT_EQ(w.imgl(level).cursor(), "hand");
@@ -28,7 +28,7 @@ TEST_F(FrontEndTest, PlayTurnsTheTitleIntoThirteenLevelButtonsBesideInstructions
     EXPECT_EQ(w.instructo->place(), (Place{9510, 7875, 2190, 750}));
     EXPECT_EQ(w.screen().controlAt(10000, 8200), w.instructo);
     EXPECT_TRUE(w.quit->visible());
-    EXPECT_TRUE(w.quitframe->visible());
+    EXPECT_TRUE(w.quitframe().visible());
     for (const platform::Control* c : std::initializer_list<const platform::Control*>{
              w.play, w.aboute, w.spacer1, w.spacer2, w.spacer3, w.intro, w.ii})
         EXPECT_FALSE(c->visible()) << c->name();
@@ -69,7 +69,7 @@ TEST_F(FrontEndTest, TheScoreScanTakesTheLowestLevelScoreOfRecordOneAndOfEverySt
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         storeRecords(c.records);
-        if (game()) testkit::click(*game()->slctlev);
+        if (game()) testkit::click(game()->slctlev());
         testkit::click(w.imgl(c.level));
         EXPECT_EQ(program.state.currentlevel, c.level);
         EXPECT_EQ(program.state.scoretobeat, c.scoretobeat);
@@ -85,12 +85,12 @@ TEST_F(FrontEndTest, ALevelButtonClicksHidesTheTitleAndOpensAFreshGameScreenForI
     ASSERT_NE(game(), nullptr);
     EXPECT_TRUE(game()->screen().visible());
     EXPECT_FALSE(w.screen().visible());
-    EXPECT_EQ(game()->lvlind->caption(), " 7");
+    EXPECT_EQ(game()->lvlind().caption(), " 7");
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"welcm.clk Clk1.wav", "Thegame.bigdkhool Dhkool2.wav"}));
 
     // Back to the chooser, and at once into another level: the old screen
     // goes now, and its pending discard never comes.
-    testkit::click(*game()->slctlev);
+    testkit::click(game()->slctlev());
     EXPECT_TRUE(w.screen().visible());
     EXPECT_TRUE(w.imgl(1).visible());
     EXPECT_FALSE(w.titleletter(1).visible());
@@ -101,7 +101,7 @@ TEST_F(FrontEndTest, ALevelButtonClicksHidesTheTitleAndOpensAFreshGameScreenForI
     rt.advance(1000);
     ASSERT_NE(game(), nullptr);
     EXPECT_TRUE(game()->screen().visible());
-    EXPECT_EQ(game()->lvlind->caption(), " 12");
+    EXPECT_EQ(game()->lvlind().caption(), " 12");
     EXPECT_TRUE(rt.sound.played.empty());
 }
 
@@ -120,7 +120,7 @@ TEST_F(FrontEndTest, LevelsOneToThreeOpenOnAClickTheOthersOnTheReleaseOfAnyMouse
         testkit::click(w.imgl(c.level), c.button);
         EXPECT_EQ(program.state.currentlevel, c.opens ? c.level : 0);
         EXPECT_EQ(w.screen().visible(), !c.opens);
-        if (game()) testkit::click(*game()->slctlev);
+        if (game()) testkit::click(game()->slctlev());
     }
 }
 
@@ -139,18 +139,18 @@ TEST_F(FrontEndTest, QuitAsksNoClosesTheBoxAndYesEndsTheProgramOneHundredAndFift
     Welcm& w = startAndWait();
     rt.sound.played.clear();
     testkit::click(*w.quit);
-    EXPECT_TRUE(w.quitframe->visible());
-    EXPECT_EQ(w.quitframe->place(), (Place{4200, 5100, 3600, 2175}));
+    EXPECT_TRUE(w.quitframe().visible());
+    EXPECT_EQ(w.quitframe().place(), (Place{4200, 5100, 3600, 2175}));
     testkit::click(*w.quit);  // again: only the click
-    testkit::click(*w.noquit);
-    EXPECT_FALSE(w.quitframe->visible());
+    testkit::click(w.noquit());
+    EXPECT_FALSE(w.quitframe().visible());
     // The close box asks too.
     testkit::pressCloseBox(w.screen());
-    EXPECT_TRUE(w.quitframe->visible());
+    EXPECT_TRUE(w.quitframe().visible());
     EXPECT_EQ(rt.sound.played.size(), 4u);
-    testkit::click(*w.yesquit);
+    testkit::click(w.yesquit());
     EXPECT_EQ(rt.sound.played.size(), 5u);
-    EXPECT_TRUE(w.quitframe->visible());
+    EXPECT_TRUE(w.quitframe().visible());
     rt.advance(149);
     EXPECT_EQ(rt.end.ends, 0);
     rt.advance(1);
@@ -162,7 +162,7 @@ TEST_F(FrontEndTest, WithTheSoundOffTheQuitBoxIsSilent) {
     program.state.soundoff = 1;
     rt.sound.played.clear();
     testkit::click(*w.quit);
-    testkit::click(*w.yesquit);
+    testkit::click(w.yesquit());
     rt.advance(150);
     EXPECT_EQ(rt.end.ends, 1);
     EXPECT_TRUE(rt.sound.played.empty());

@@ -27,7 +27,7 @@ protected:
         storeRecords(records);
         Welcm& w = levelChooser();
         testkit::click(w.imgl(level));
-        testkit::click(*game()->namlb);
+        testkit::click(game()->namlb());
         EXPECT_NE(nameDialog(), nullptr);
         return *nameDialog();
     }
@@ -109,7 +109,7 @@ TEST_P(NameDialogKeyboard, NamesThePlayerWithoutThePointer) {
     storeRecords(c.records());
     testkit::click(levelChooser().imgl(2));
     ASSERT_EQ(testkit::activeScreen({&game()->screen()}), &game()->screen());
-    testkit::click(*game()->namlb);
+    testkit::click(game()->namlb());
     ASSERT_NE(nameDialog(), nullptr);
     EXPECT_EQ(testkit::activeScreen({&game()->screen(), &nameDialog()->screen()}), &nameDialog()->screen());
     for (Qt::Key key : c.keys) testkit::pressOnKeyboard(key);
@@ -238,8 +238,8 @@ TEST_F(NameDialogTest, APickedNameBringsThePlayersStoredScores) {
     EXPECT_DOUBLE_EQ(s.totalrecord, 3800);
     EXPECT_EQ(nameDialog(), nullptr);
     EXPECT_TRUE(game()->screen().enabled());
-    EXPECT_FALSE(game()->namlb->enabled());
-    testkit::click(*game()->namlb);
+    EXPECT_FALSE(game()->namlb().enabled());
+    testkit::click(game()->namlb());
     EXPECT_EQ(nameDialog(), nullptr) << "one name per game screen";
 }
 
@@ -285,10 +285,10 @@ TEST_F(NameDialogTest, CancelAndTheCloseBoxGiveTheGameScreenBackWithTheNameLabel
     testkit::click(*d.cnclname);
     EXPECT_EQ(nameDialog(), nullptr);
     EXPECT_TRUE(game()->screen().enabled());
-    EXPECT_TRUE(game()->namlb->enabled());
+    EXPECT_TRUE(game()->namlb().enabled());
 
     // The close box cancels too, even with the note up and Cancel disabled.
-    testkit::click(*game()->namlb);
+    testkit::click(game()->namlb());
     ASSERT_NE(nameDialog(), nullptr) << "it opens again";
     testkit::clickListItem(*nameDialog()->namelist, 1);
     type(*nameDialog(), "Dee");
@@ -297,11 +297,11 @@ TEST_F(NameDialogTest, CancelAndTheCloseBoxGiveTheGameScreenBackWithTheNameLabel
     testkit::pressCloseBox(nameDialog()->screen());
     EXPECT_EQ(nameDialog(), nullptr);
     EXPECT_TRUE(game()->screen().enabled());
-    EXPECT_TRUE(game()->namlb->enabled());
+    EXPECT_TRUE(game()->namlb().enabled());
     EXPECT_EQ(program.state.nameselected, 0);
     EXPECT_TRUE(rt.sound.played.empty()) << "silent with the sound off";
 
-    testkit::click(*game()->namlb);
+    testkit::click(game()->namlb());
     ASSERT_NE(nameDialog(), nullptr);
     EXPECT_EQ(nameDialog()->nametext->text(), "") << "a fresh dialog";
 }

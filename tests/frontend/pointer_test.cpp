@@ -56,22 +56,22 @@ public:
     }
     Entername& openNameDialog() {
         storeRecords({player("Bob"), player("Ann")});
-        testkit::click(*openLevel(2).namlb);
+        testkit::click(openLevel(2).namlb());
         return *nameDialog();
     }
     // Level 4 from Start to the reveal: turn buttons and cubes in play.
     game::Thegame& playLevelFour() {
-        game::Thegame& g = openLevel(4);
+        game::Thegame& screen = openLevel(4);
         testkit::addSpreadDraws(rt.random, 2000, 4u);
-        testkit::click(*g.strt);
-        for (int ms = 0; ms < 60000 && !g.turnButton("lb4").visible(); ms += 100) rt.advance(100);
-        EXPECT_TRUE(g.turnButton("lb4").visible()) << "the shuffle ends";
-        return g;
+        testkit::click(screen.strt());
+        for (int ms = 0; ms < 60000 && !screen.turnButton("lb4").visible(); ms += 100) rt.advance(100);
+        EXPECT_TRUE(screen.turnButton("lb4").visible()) << "the shuffle ends";
+        return screen;
     }
     scores::Congrat& openNewScoreDialog() {
-        game::Thegame& g = playLevelFour();
+        game::Thegame& screen = playLevelFour();
         rt.runtime().dispatch([&] {
-            if (program.showNewScoreDialog()) g.screen().setEnabled(false);
+            if (program.showNewScoreDialog()) screen.screen().setEnabled(false);
         });
         return *scoreScreens.congrat.find();
     }
@@ -84,7 +84,7 @@ public:
         std::vector<Screen*> shown;
         if (Welcm* w = front.welcm.find()) shown.push_back(&w->screen());
         if (Abwt* a = front.abwt.find()) shown.push_back(&a->screen());
-        if (game::Thegame* g = game()) shown.push_back(&g->screen());
+        if (game::Thegame* screen = game()) shown.push_back(&screen->screen());
         if (Entername* d = nameDialog()) shown.push_back(&d->screen());
         if (scores::Congrat* c = scoreScreens.congrat.find()) shown.push_back(&c->screen());
         if (scores::Besttime* b = scoreScreens.besttime.find()) shown.push_back(&b->screen());
@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
         PointerCase{"game screen", [](PointerTest& t) { t.openLevel(4); },
                     {"Thegame.namlb", "Thegame.qutt", "Thegame.slctlev", "Thegame.instrctbton", "Thegame.strt",
                      "Thegame.scoro", "Thegame.mutoo"}},
-        PointerCase{"game screen's quit box", [](PointerTest& t) { testkit::click(*t.openLevel(4).qutt); },
+        PointerCase{"game screen's quit box", [](PointerTest& t) { testkit::click(t.openLevel(4).qutt()); },
                     {"Thegame.yesquit", "Thegame.noquit"}},
-        PointerCase{"tour from a game", [](PointerTest& t) { testkit::click(*t.openLevel(4).instrctbton); },
+        PointerCase{"tour from a game", [](PointerTest& t) { testkit::click(t.openLevel(4).instrctbton()); },
                     {"Thegame.instnext", "Thegame.instclose"}},
         PointerCase{"name dialog over the held game screen", [](PointerTest& t) { t.openNameDialog(); },
                     {"entername.okname", "entername.cnclname"}},
@@ -163,14 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "Thegame.f44"}},
         PointerCase{"new-score dialog over the held game screen", [](PointerTest& t) { t.openNewScoreDialog(); },
                     {"congrat.okcongrat"}},
-        PointerCase{"score window", [](PointerTest& t) { testkit::click(*t.openLevel(4).scoro); },
+        PointerCase{"score window", [](PointerTest& t) { testkit::click(t.openLevel(4).scoro()); },
                     {"besttime.slectname", "besttime.closebest", "besttime.lv1", "besttime.lvtotal"}},
         PointerCase{"score window's file note",
                     [](PointerTest& t) {
-                        game::Thegame& g = t.openLevel(4);
+                        game::Thegame& screen = t.openLevel(4);
                         std::filesystem::remove(t.scoreFile());
                         std::filesystem::create_directory(t.scoreFile());
-                        testkit::click(*g.scoro);
+                        testkit::click(screen.scoro());
                     },
                     {"besttime.closfilenote"}}),
     [](const ::testing::TestParamInfo<PointerCase>& info) {

@@ -1,11 +1,7 @@
 // The whole road of a game as a new player takes it, on the real screens:
 // start-up, the title, a level, a name, Start, the shuffle, play to the win,
 // the stored score, the score window, back to the chooser and out.
-#include <deque>
-#include <map>
-
 #include "front_end_fixture.h"
-#include "game/start/two_sided_square.h"
 #include "scores/besttime.h"
 #include "scores/congrat.h"
 #include "scores/score_screens.h"
@@ -22,48 +18,6 @@ protected:
     void scriptDraws(int count) {
         testkit::addSpreadDraws(rt.random, count, 12345u);
     }
-
-    // The shortest run of turn buttons of level 1 that brings every square
-    // to the target, found over the square's own turn rule.
-    std::vector<std::string> solution() {
-        const game::LevelRow& row = game::levelRow(1);
-        const auto cellsOf = [&](const std::string& button) {
-            std::vector<std::pair<int, int>> cells;  // (column, row) of the board
-            const int line = button.back() - '0';
-            for (int k = row.firstline; k <= 4; ++k)
-                cells.push_back(button[0] == 'l' ? std::make_pair(line, k) : std::make_pair(k, line));
-            return cells;
-        };
-        using Board = std::map<std::pair<int, int>, int>;
-        Board start;
-        for (int x = row.firstline; x <= 4; ++x)
-            for (int y = row.firstline; y <= 4; ++y) start[{x, y}] = program.game.cell(1, x, y);
-        const int target = program.game.targetstate;
-        const auto solved = [&](const Board& b) {
-            for (const auto& [at, s] : b)
-                if (s != target) return false;
-            return true;
-        };
-        std::deque<std::pair<Board, std::vector<std::string>>> open{{start, {}}};
-        std::vector<Board> seen{start};
-        while (!open.empty()) {
-            auto [board, path] = open.front();
-            open.pop_front();
-            if (solved(board)) return path;
-            for (const std::string& button : row.turnbuttons) {
-                Board next = board;
-                const auto direction = button[0] == 'l' ? game::Direction::Left : game::Direction::Up;
-                for (const auto& at : cellsOf(button)) next[at] = game::start::squareTurn(direction, next[at]);
-                if (std::find(seen.begin(), seen.end(), next) != seen.end()) continue;
-                seen.push_back(next);
-                auto longer = path;
-                longer.push_back(button);
-                open.push_back({next, longer});
-            }
-        }
-        ADD_FAILURE() << "no way back to the target";
-        return {};
-    }
 };
 
 TEST_F(RoadTest, ANewPlayerGoesFromStartUpToAStoredScoreAndOut) {
@@ -76,10 +30,10 @@ TEST_F(RoadTest, ANewPlayerGoesFromStartUpToAStoredScoreAndOut) {
     testkit::click(*w.play);
     testkit::click(w.imgl(1));
     ASSERT_NE(game(), nullptr);
-    game::Thegame& g = *game();
+    game::Thegame& screen = *game();
     EXPECT_EQ(program.state.scoretobeat, 0);
 
-    testkit::click(*g.namlb);
+    testkit::click(screen.namlb());
     ASSERT_NE(nameDialog(), nullptr);
     testkit::click(*nameDialog()->nametext);
     testkit::typeText(nameDialog()->screen(), QStringLiteral("Neo"));
@@ -89,23 +43,25 @@ TEST_F(RoadTest, ANewPlayerGoesFromStartUpToAStoredScoreAndOut) {
 
     // Start, and the shuffle until the turn buttons show.
     scriptDraws(2000);
-    testkit::click(*g.strt);
-    for (int ms = 0; ms < 60000 && !g.turnButton("lb4").visible(); ms += 100) rt.advance(100);
-    ASSERT_TRUE(g.turnButton("lb4").visible()) << "the shuffle ends";
+    testkit::click(screen.strt());
+    for (int ms = 0; ms < 60000 && !screen.turnButton("lb4").visible(); ms += 100) rt.advance(100);
+    ASSERT_TRUE(screen.turnButton("lb4").visible()) << "the shuffle ends";
 
-    const std::vector<std::string> turns = solution();
+    // The shortest way back to the target, turn button by turn button.
+    const std::vector<game::Turn> turns =
+        testkit::shortestWayBack(1, program.game.block(1), program.game.targetstate);
     ASSERT_FALSE(turns.empty()) << "the shuffle leaves the board mixed";
-    for (const std::string& button : turns) {
-        testkit::click(g.turnButton(button));
+    for (const game::Turn& turn : turns) {
+        testkit::click(screen.turnButton(testkit::turnButtonFor(turn, game::PieceKind::TwoSidedSquare)));
         rt.advance(20);
     }
-    EXPECT_EQ(g.shufnot->caption(), "Well done");
-    EXPECT_TRUE(g.shufnot->visible());
+    EXPECT_EQ(screen.shufnot().caption(), "Well done");
+    EXPECT_TRUE(screen.shufnot().visible());
 
     // The new-score dialog stores the game at once under the given name.
     scores::Congrat* congrat = scoreScreens.congrat.find();
     ASSERT_NE(congrat, nullptr);
-    EXPECT_FALSE(g.screen().enabled());
+    EXPECT_FALSE(screen.screen().enabled());
     scores::ScoreTable table;
     ASSERT_TRUE(scores::ScoreFile(rt.workDir).load(table));
     const auto stored = table.find(scores::paddedName("Neo"));
@@ -117,14 +73,14 @@ TEST_F(RoadTest, ANewPlayerGoesFromStartUpToAStoredScoreAndOut) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->screen().visible());
     testkit::click(*window->closebest);
-    EXPECT_TRUE(g.screen().enabled());
+    EXPECT_TRUE(screen.screen().enabled());
 
     // Select level, then Quit and Yes.
-    testkit::click(*g.slctlev);
+    testkit::click(screen.slctlev());
     EXPECT_TRUE(w.screen().visible());
     EXPECT_TRUE(w.imgl(1).visible());
     testkit::click(*w.quit);
-    testkit::click(*w.yesquit);
+    testkit::click(w.yesquit());
     rt.advance(150);
     EXPECT_EQ(rt.end.ends, 1);
 }

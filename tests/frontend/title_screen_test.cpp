@@ -190,8 +190,8 @@ TEST_F(FrontEndTest, TheGreenArrowStaysOverTheTitlesWordsAndTheHandMarksItsButto
     std::vector<const platform::Control*> words{w.ii, w.intro, w.scorenote};
     for (int n = 1; n <= 7; ++n) words.push_back(&w.titleletter(n));
     for (const platform::Control* c : words) EXPECT_EQ(c->cursor(), w.screen().cursor()) << c->name();
-    for (const platform::Control* c : std::initializer_list<const platform::Control*>{w.play, w.aboute, w.instructo,
-                                                                                       w.quit, w.yesquit, w.noquit})
+    for (const platform::Control* c : std::initializer_list<const platform::Control*>{
+             w.play, w.aboute, w.instructo, w.quit, &w.yesquit(), &w.noquit()})
         EXPECT_EQ(c->cursor(), "hand") << c->name();
 }
 

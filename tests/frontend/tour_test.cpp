@@ -16,8 +16,8 @@ struct TourView {
     platform::PictureArray& markers;
 };
 
-TourView tourOf(game::Thegame& g) {
-    platform::Screen& s = g.screen();
+TourView tourOf(game::Thegame& screen) {
+    platform::Screen& s = screen.screen();
     return {*dynamic_cast<platform::Frame*>(s.find("instrctframe")), *dynamic_cast<platform::Label*>(s.find("mark0lb")),
             *dynamic_cast<platform::Button*>(s.find("instnext")), *dynamic_cast<platform::Button*>(s.find("instclose")),
             s.pictures("marki")};
@@ -63,9 +63,9 @@ TEST_F(TourTest, NextGoesThroughTheEighteenPagesAndBackToTheFirst) {
         {{255, 30, 0}, {{3, 7200, 3690}}},
         {{227, 227, 255}, {{3, 7200, 510}}},
     };
-    game::Thegame& g = playLevel(5);
-    TourView tour = tourOf(g);
-    testkit::click(*g.instrctbton);
+    game::Thegame& screen = playLevel(5);
+    TourView tour = tourOf(screen);
+    testkit::click(screen.instrctbton());
     ASSERT_TRUE(tour.frame.visible());
     rt.sound.played.clear();
     for (int n = 1; n <= 19; ++n) {
@@ -110,22 +110,22 @@ TEST_F(TourTest, OpenedFromTheTitleItCoversAGameScreenWithoutALevelAndCloseDisca
     rt.sound.played.clear();
     testkit::click(*w.instructo);
     ASSERT_NE(game(), nullptr);
-    game::Thegame& g = *game();
-    TourView tour = tourOf(g);
-    EXPECT_TRUE(g.screen().visible());
+    game::Thegame& screen = *game();
+    TourView tour = tourOf(screen);
+    EXPECT_TRUE(screen.screen().visible());
     EXPECT_FALSE(w.screen().visible());
     EXPECT_TRUE(tour.frame.visible());
     EXPECT_EQ(program.state.tourfromtitle, 1);
     EXPECT_EQ(program.state.tourpage, 1);
     EXPECT_EQ(tour.text.caption(), kPageOne);
-    EXPECT_TRUE(g.strt->covered());
+    EXPECT_TRUE(screen.strt().covered());
 
     // Neither Enter nor Tab reaches the covered Start button.
     bool started = false;
-    g.strt->onClick = [&] { started = true; };
-    testkit::pressKey(g.screen(), Qt::Key_Return);
+    screen.strt().onClick = [&] { started = true; };
+    testkit::pressKey(screen.screen(), Qt::Key_Return);
     EXPECT_FALSE(started);
-    for (const std::string& name : testkit::tabRound(g.screen())) EXPECT_TRUE(name == "instnext" || name == "instclose") << name;
+    for (const std::string& name : testkit::tabRound(screen.screen())) EXPECT_TRUE(name == "instnext" || name == "instclose") << name;
 
     testkit::click(tour.next);
     testkit::click(tour.close);
@@ -140,18 +140,18 @@ TEST_F(TourTest, OpenedFromTheTitleItCoversAGameScreenWithoutALevelAndCloseDisca
 }
 
 TEST_F(TourTest, OpenedDuringAGameTheClockGoesOnAndCloseUncoversTheGameOnPageOne) {
-    game::Thegame& g = playLevel(2);
-    g.tcwnter->setEnabled(true);
-    TourView tour = tourOf(g);
+    game::Thegame& screen = playLevel(2);
+    screen.tcwnter().setEnabled(true);
+    TourView tour = tourOf(screen);
     rt.sound.played.clear();
-    testkit::click(*g.instrctbton);
+    testkit::click(screen.instrctbton());
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"Thegame.bigdkhool Dhkool2.wav"});
     for (int i = 0; i < 4; ++i) testkit::click(tour.next);
     rt.advance(967 * 3);
     EXPECT_EQ(program.game.clockseconds, 3);
 
     testkit::click(tour.close);
-    EXPECT_EQ(game(), &g);
+    EXPECT_EQ(game(), &screen);
     EXPECT_FALSE(tour.frame.visible());
     EXPECT_EQ(program.state.tourpage, 5) << "Close leaves the page number to the openers";
     EXPECT_EQ(tour.text.caption(), tourPageOneAfterClose());
@@ -162,20 +162,20 @@ TEST_F(TourTest, OpenedDuringAGameTheClockGoesOnAndCloseUncoversTheGameOnPageOne
     EXPECT_TRUE(tour.markers[0].visible());
     EXPECT_FALSE(tour.markers[5].visible());
 
-    testkit::click(*g.instrctbton);
+    testkit::click(screen.instrctbton());
     EXPECT_EQ(program.state.tourpage, 1);
     EXPECT_EQ(tour.text.caption(), tourPageOneAfterClose());
 }
 
 TEST_F(TourTest, OpenedFromTheChooserWhileTheOldGameWaitsToGoItKeepsThatScreen) {
-    game::Thegame& g = playLevel(3);
-    testkit::click(*g.slctlev);
+    game::Thegame& screen = playLevel(3);
+    testkit::click(screen.slctlev());
     rt.advance(200);
     testkit::click(*title().instructo);
     rt.advance(1000);
-    ASSERT_EQ(game(), &g);
-    EXPECT_TRUE(g.screen().visible());
-    EXPECT_TRUE(tourOf(g).frame.visible());
+    ASSERT_EQ(game(), &screen);
+    EXPECT_TRUE(screen.screen().visible());
+    EXPECT_TRUE(tourOf(screen).frame.visible());
 }
 
 }  // namespace

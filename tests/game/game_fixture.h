@@ -24,9 +24,9 @@ protected:
     Thegame& open(int level) {
         program.state.currentlevel = static_cast<std::int16_t>(level);
         program.thegame.discard();
-        Thegame* g = nullptr;
-        rt.runtime().dispatch([&] { g = &program.thegame.show(); });
-        return *g;
+        Thegame* screen = nullptr;
+        rt.runtime().dispatch([&] { screen = &program.thegame.show(); });
+        return *screen;
     }
 
     Thegame& game() { return *program.thegame.find(); }

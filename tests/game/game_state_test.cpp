@@ -25,24 +25,6 @@ TEST(GameState, BlocksTileTheCellStates) {
     for (std::size_t i = 0; i < uses.size(); ++i) EXPECT_EQ(uses[i], 1) << "word " << i;
 }
 
-TEST(GameState, CellOrderInABlock) {
-    struct Case {
-        int level;
-        int x;
-        int y;
-        std::size_t word;
-    };
-    const Case cases[] = {
-        {1, 3, 3, 0}, {1, 4, 3, 1}, {1, 3, 4, 2}, {1, 4, 4, 3},   // 2x2: f33 f43 f34 f44
-        {5, 2, 2, 0}, {5, 4, 2, 2}, {5, 2, 3, 3}, {5, 4, 4, 8},   // 3x3
-        {3, 1, 1, 0}, {3, 2, 1, 1}, {3, 1, 2, 4}, {13, 4, 4, 15}, // 4x4: f21 is word 1
-    };
-    GameScreenState state;
-    for (const Case& c : cases)
-        EXPECT_EQ(&state.cell(c.level, c.x, c.y), &state.block(c.level)[c.word])
-            << "level " << c.level << " f" << c.x << c.y;
-}
-
 TEST(GameState, HoverFlagsRunColumnByColumn) {
     // f11, f12, f13, f14, f21, ... f44: walking the grid column by column
     // meets the flags one after another, each exactly once.

@@ -24,19 +24,20 @@ class StartKeys : public GameScreenTest, public ::testing::WithParamInterface<St
 
 TEST_P(StartKeys, OnlyTheStartButtonInFrontTakesTheKeyboard) {
     const StartCase& c = GetParam();
-    Thegame& g = open(c.level);
+    Thegame& screen = open(c.level);
     std::vector<std::string> starts;
-    for (platform::Button* b : {g.strt, g.strt1, g.strt2}) b->onClick = [&starts, b] { starts.push_back(b->name()); };
+    for (platform::Button* b : {&screen.strt(), &screen.strt1(), &screen.strt2()})
+        b->onClick = [&starts, b] { starts.push_back(b->name()); };
 
-    testkit::pressKey(g.screen(), Qt::Key_Return);
+    testkit::pressKey(screen.screen(), Qt::Key_Return);
     EXPECT_EQ(starts, c.enterStarts ? std::vector<std::string>{"strt"} : std::vector<std::string>{});
     starts.clear();
 
-    const auto round = testkit::tabRound(g.screen());
+    const auto round = testkit::tabRound(screen.screen());
     EXPECT_EQ(reached(round, {"strt", "strt1", "strt2"}), (std::vector<std::string>{c.front}));
-    ASSERT_TRUE(testkit::tabTo(*g.screen().find(c.front)));
-    testkit::pressKey(g.screen(), Qt::Key_Space);
-    testkit::pressKey(g.screen(), Qt::Key_Return);
+    ASSERT_TRUE(testkit::tabTo(*screen.screen().find(c.front)));
+    testkit::pressKey(screen.screen(), Qt::Key_Space);
+    testkit::pressKey(screen.screen(), Qt::Key_Return);
     EXPECT_EQ(starts, (std::vector<std::string>{c.front, c.front}));
 }
 
@@ -45,22 +46,22 @@ INSTANTIATE_TEST_SUITE_P(Levels, StartKeys,
                                            StartCase{12, "strt2", false}));
 
 TEST_F(GameScreenTest, TheKeyboardReachesOnlyTheSoundButtonInFront) {
-    Thegame& g = open(1);
-    EXPECT_EQ(reached(testkit::tabRound(g.screen()), {"mutoo", "swnd"}), (std::vector<std::string>{"mutoo"}));
+    Thegame& screen = open(1);
+    EXPECT_EQ(reached(testkit::tabRound(screen.screen()), {"mutoo", "swnd"}), (std::vector<std::string>{"mutoo"}));
 
     // Mute clicked: it keeps the focus, now behind the sound button, and
     // Space no longer reaches it.
-    testkit::click(*g.mutoo);
+    testkit::click(screen.mutoo());
     ASSERT_EQ(program.state.soundoff, 1);
-    ASSERT_EQ(g.screen().focusControl(), g.mutoo);
-    testkit::pressKey(g.screen(), Qt::Key_Space);
+    ASSERT_EQ(screen.screen().focusControl(), &screen.mutoo());
+    testkit::pressKey(screen.screen(), Qt::Key_Space);
     EXPECT_EQ(program.state.soundoff, 1);
 
-    EXPECT_EQ(reached(testkit::tabRound(g.screen()), {"mutoo", "swnd"}), (std::vector<std::string>{"swnd"}));
-    ASSERT_TRUE(testkit::tabTo(*g.swnd));
-    testkit::pressKey(g.screen(), Qt::Key_Space);
+    EXPECT_EQ(reached(testkit::tabRound(screen.screen()), {"mutoo", "swnd"}), (std::vector<std::string>{"swnd"}));
+    ASSERT_TRUE(testkit::tabTo(screen.swnd()));
+    testkit::pressKey(screen.screen(), Qt::Key_Space);
     EXPECT_EQ(program.state.soundoff, 0);
-    EXPECT_EQ(g.screen().controlAt(g.mutoo->left() + 15, g.mutoo->top() + 15), g.mutoo);
+    EXPECT_EQ(screen.screen().controlAt(screen.mutoo().left() + 15, screen.mutoo().top() + 15), &screen.mutoo());
 }
 
 }  // namespace

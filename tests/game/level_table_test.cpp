@@ -21,12 +21,21 @@ std::vector<std::string> sorted(std::vector<std::string> v) {
     return v;
 }
 
+// Every row against the rules its columns follow: the board size gives the
+// first line, shadow and corner piece; the piece kind its states and
+// colours; the board its turns and buttons; the curves add up.
 TEST(LevelTable, EveryRowHoldsTogether) {
     struct BySize {
         Shadow shadow;
         int cornerpiece;
     };
     const BySize bySize[] = {{}, {}, {Shadow::Small, 3}, {Shadow::Medium, 2}, {Shadow::Big, 1}};
+    // States and colours of each piece kind.
+    const std::map<PieceKind, std::pair<int, std::size_t>> kinds{
+        {PieceKind::TwoSidedSquare, {4, 0}},  {PieceKind::OppositePairCube, {6, 3}},
+        {PieceKind::MixedPairCube, {12, 3}},  {PieceKind::SixColourCube, {24, 6}},
+        {PieceKind::AdjacentPairCube, {24, 3}},
+    };
 
     for (int level = 1; level <= kLevelCount; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
@@ -39,6 +48,9 @@ TEST(LevelTable, EveryRowHoldsTogether) {
         EXPECT_EQ(row.cornerpiece, row.isCube() ? bySize[row.boardsize].cornerpiece : 0);
         EXPECT_EQ(row.isCube(), level >= 4);
         EXPECT_EQ(row.colourset.empty(), !row.isCube());
+        EXPECT_EQ(row.statecount, kinds.at(row.piecekind).first);
+        EXPECT_EQ(row.colourset.size(), kinds.at(row.piecekind).second);
+        EXPECT_TRUE(std::is_sorted(row.colourset.begin(), row.colourset.end()));
 
         // Every line of the board, in each direction the level offers.
         const std::string directions = level <= 6 ? "lu" : "lrud";
@@ -84,30 +96,6 @@ TEST(LevelTable, PickAndRevealOrders) {
     const std::vector<std::string> level8Buttons{"ub44", "ub43", "ub42", "db44", "db43", "db42",
                                                  "rb4",  "rb3",  "rb2",  "lb4",  "lb3",  "lb2"};
     EXPECT_EQ(levelRow(8).turnbuttons, level8Buttons);
-}
-
-TEST(LevelTable, EveryRowIsConsistentWithItsPieceKindAndBoard) {
-    // States and colours belong to the piece kind; the scores add up to the
-    // level's maximum; every turn acts on a line of the board.
-    const std::map<PieceKind, std::pair<int, std::size_t>> kinds{
-        {PieceKind::TwoSidedSquare, {4, 0}},  {PieceKind::OppositePairCube, {6, 3}},
-        {PieceKind::MixedPairCube, {12, 3}},  {PieceKind::SixColourCube, {24, 6}},
-        {PieceKind::AdjacentPairCube, {24, 3}},
-    };
-    for (int level = 1; level <= kLevelCount; ++level) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        const LevelRow& row = levelRow(level);
-        EXPECT_EQ(row.statecount, kinds.at(row.piecekind).first);
-        EXPECT_EQ(row.colourset.size(), kinds.at(row.piecekind).second);
-        EXPECT_TRUE(std::is_sorted(row.colourset.begin(), row.colourset.end()));
-        EXPECT_EQ(row.levelmax, row.moves.max + row.time.max);
-        EXPECT_EQ(row.firstline, 5 - row.boardsize);
-        for (const Turn& t : row.turnset) EXPECT_GE(t.line, row.firstline) << turnName(t);
-        for (const Turn& t : row.shufflepool)
-            EXPECT_NE(std::find(row.turnset.begin(), row.turnset.end(), t), row.turnset.end()) << turnName(t);
-        // The board's top-right corner piece closes the frame of its size.
-        EXPECT_EQ(row.cornerpiece, row.isCube() ? row.firstline : 0);
-    }
 }
 
 }  // namespace

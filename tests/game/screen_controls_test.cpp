@@ -7,34 +7,34 @@ namespace {
 constexpr platform::Twips kSoundButtonX = 11190, kSoundButtonY = 8385;
 
 TEST_F(GameScreenTest, MuteSilencesTheGameAndSoundSwitchesItBackOnWithAClick) {
-    Thegame& g = open(4);
+    Thegame& screen = open(4);
     rt.sound.played.clear();
-    testkit::clickAt(g.screen(), kSoundButtonX, kSoundButtonY);
+    testkit::clickAt(screen.screen(), kSoundButtonX, kSoundButtonY);
     EXPECT_EQ(program.state.soundoff, 1);
     EXPECT_TRUE(rt.sound.played.empty());
-    EXPECT_EQ(g.screen().controlAt(kSoundButtonX, kSoundButtonY), g.swnd);
+    EXPECT_EQ(screen.screen().controlAt(kSoundButtonX, kSoundButtonY), &screen.swnd());
 
     showTurnButtons();
-    testkit::click(g.turnButton("lb3"));
-    testkit::click(*g.qutt);
+    testkit::click(screen.turnButton("lb3"));
+    testkit::click(screen.qutt());
     EXPECT_TRUE(rt.sound.played.empty());
 
-    testkit::clickAt(g.screen(), kSoundButtonX, kSoundButtonY);
+    testkit::clickAt(screen.screen(), kSoundButtonX, kSoundButtonY);
     EXPECT_EQ(program.state.soundoff, 0);
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Thegame.clk Clk1.wav"}));
-    EXPECT_EQ(g.screen().controlAt(kSoundButtonX, kSoundButtonY), g.mutoo);
+    EXPECT_EQ(screen.screen().controlAt(kSoundButtonX, kSoundButtonY), &screen.mutoo());
 }
 
 TEST_F(GameScreenTest, QuitAsksAndYesEndsTheProgramOneHundredAndFiftyMillisecondsLater) {
-    Thegame& g = open(1);
+    Thegame& screen = open(1);
     rt.sound.played.clear();
-    testkit::click(*g.qutt);
-    EXPECT_TRUE(g.quitframe->visible());
-    testkit::click(*g.noquit);
-    EXPECT_FALSE(g.quitframe->visible());
-    testkit::click(*g.qutt);
-    testkit::click(*g.yesquit);
-    EXPECT_TRUE(g.quitframe->visible()) << "the box stays on view";
+    testkit::click(screen.qutt());
+    EXPECT_TRUE(screen.quitframe().visible());
+    testkit::click(screen.noquit());
+    EXPECT_FALSE(screen.quitframe().visible());
+    testkit::click(screen.qutt());
+    testkit::click(screen.yesquit());
+    EXPECT_TRUE(screen.quitframe().visible()) << "the box stays on view";
     EXPECT_EQ(rt.sound.played.size(), 4u);
     rt.advance(149);
     EXPECT_EQ(rt.end.ends, 0);
@@ -44,31 +44,31 @@ TEST_F(GameScreenTest, QuitAsksAndYesEndsTheProgramOneHundredAndFiftyMillisecond
 
 TEST_F(GameScreenTest, NoAfterYesDoesNotStopTheEndAndWithTheSoundOffNothingSounds) {
     program.state.soundoff = 1;
-    Thegame& g = open(1);
-    testkit::click(*g.qutt);
-    testkit::click(*g.yesquit);
+    Thegame& screen = open(1);
+    testkit::click(screen.qutt());
+    testkit::click(screen.yesquit());
     rt.advance(50);
-    testkit::click(*g.noquit);
-    EXPECT_FALSE(g.quitframe->visible());
+    testkit::click(screen.noquit());
+    EXPECT_FALSE(screen.quitframe().visible());
     rt.advance(100);
     EXPECT_EQ(rt.end.ends, 1);
     EXPECT_TRUE(rt.sound.played.empty());
 }
 
 TEST_F(GameScreenTest, TheQuitBoxBlocksNothingItDoesNotCover) {
-    Thegame& g = open(7);
+    Thegame& screen = open(7);
     showTurnButtons();
-    testkit::click(*g.qutt);
-    testkit::click(g.turnButton("ub44"));
+    testkit::click(screen.qutt());
+    testkit::click(screen.turnButton("ub44"));
     EXPECT_EQ(enabledTimers(), (std::vector<std::string>{"tl07u4"}));
-    EXPECT_TRUE(g.quitframe->visible());
+    EXPECT_TRUE(screen.quitframe().visible());
 }
 
 TEST_F(GameScreenTest, TheCloseBoxAsksAsQuitDoes) {
-    Thegame& g = open(1);
-    testkit::pressCloseBox(g.screen());
-    EXPECT_TRUE(g.quitframe->visible());
-    EXPECT_TRUE(g.screen().visible());
+    Thegame& screen = open(1);
+    testkit::pressCloseBox(screen.screen());
+    EXPECT_TRUE(screen.quitframe().visible());
+    EXPECT_TRUE(screen.screen().visible());
     EXPECT_EQ(rt.end.ends, 0);
 }
 
@@ -78,12 +78,12 @@ TEST_F(GameScreenTest, HighScoresOpensTheScoreWindowThenSoundsAndHoldsTheGameScr
         steps.push_back("score window, sounds so far: " + std::to_string(rt.sound.played.size()));
         return true;
     };
-    Thegame& g = open(1);
+    Thegame& screen = open(1);
     rt.sound.played.clear();
-    testkit::click(*g.scoro);
+    testkit::click(screen.scoro());
     EXPECT_EQ(steps, (std::vector<std::string>{"score window, sounds so far: 0"}));
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Thegame.bigdkhool Dhkool2.wav"}));
-    EXPECT_FALSE(g.screen().enabled());
+    EXPECT_FALSE(screen.screen().enabled());
 }
 
 TEST_F(GameScreenTest, TheNameLabelClicksThenOpensTheNameDialogAndHoldsTheGameScreen) {
@@ -92,12 +92,12 @@ TEST_F(GameScreenTest, TheNameLabelClicksThenOpensTheNameDialogAndHoldsTheGameSc
         steps.push_back("name dialog, sounds so far: " + std::to_string(rt.sound.played.size()));
         return true;
     };
-    Thegame& g = open(1);
+    Thegame& screen = open(1);
     rt.sound.played.clear();
-    testkit::click(*g.namlb);
+    testkit::click(screen.namlb());
     EXPECT_EQ(steps, (std::vector<std::string>{"name dialog, sounds so far: 1"}));
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Thegame.clk Clk1.wav"}));
-    EXPECT_FALSE(g.screen().enabled());
+    EXPECT_FALSE(screen.screen().enabled());
 }
 
 TEST_F(GameScreenTest, SelectLevelClearsTheGameAndItsPlayerAndLeavesForTheLevelChooser) {
@@ -106,7 +106,7 @@ TEST_F(GameScreenTest, SelectLevelClearsTheGameAndItsPlayerAndLeavesForTheLevelC
         ++titleShown;
         return true;
     };
-    Thegame& g = open(9);
+    Thegame& screen = open(9);
     auto& s = program.state;
     auto& game = program.game;
     s.playername = "Ann";
@@ -119,12 +119,12 @@ TEST_F(GameScreenTest, SelectLevelClearsTheGameAndItsPlayerAndLeavesForTheLevelC
     game.targetstate = 7;
     game.rollphase = 1;
     game.overflag(4, 4) = 1;
-    for (int level = 1; level <= 13; ++level) game.block(level)[0] = 3;
-    g.tcwnter->setEnabled(true);
-    g.turnTimer(9, {Direction::Down, 2}).setEnabled(true);
+    for (int level = 1; level <= kLevelCount; ++level) game.block(level)[0] = 3;
+    screen.tcwnter().setEnabled(true);
+    screen.turnTimer(9, {Direction::Down, 2}).setEnabled(true);
     rt.sound.played.clear();
 
-    testkit::click(*g.slctlev);
+    testkit::click(screen.slctlev());
 
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Thegame.bigkhroog dkhool.wav"}));
     EXPECT_EQ(enabledTimers(), (std::vector<std::string>{"ideunload"}));
@@ -144,7 +144,7 @@ TEST_F(GameScreenTest, SelectLevelClearsTheGameAndItsPlayerAndLeavesForTheLevelC
     EXPECT_EQ(s.currentlevel, 9) << "the level stays";
     EXPECT_EQ(s.scoretobeat, 900) << "the score to beat stays";
     EXPECT_EQ(s.timescore, 2000) << "the time score stays";
-    EXPECT_FALSE(g.screen().visible());
+    EXPECT_FALSE(screen.screen().visible());
     EXPECT_EQ(titleShown, 1);
 
     rt.advance(599);
@@ -154,71 +154,32 @@ TEST_F(GameScreenTest, SelectLevelClearsTheGameAndItsPlayerAndLeavesForTheLevelC
     EXPECT_EQ(rt.sound.played.size(), 1u) << "no load-step sound follows";
 }
 
-TEST_F(GameScreenTest, LeavingBetweenTheTwoTicksOfACubeTurnDropsTheTurn) {
-    Thegame& g = open(4);
-    showTurnButtons();
-    // A two-tick turn as the cube levels run it: 10 ms, then 250 ms later.
-    std::vector<std::string> ticks;
-    platform::Timer& turn = g.turnTimer(4, {Direction::Left, 3});
-    turn.onTick = [&] {
-        if (program.game.rollphase != 1) {
-            ticks.push_back("first");
-            turn.setInterval(250);
-            program.game.rollphase = 1;
-        } else {
-            ticks.push_back("second");
-            ++program.game.movecount;
-            program.game.rollphase = 0;
-            turn.setEnabled(false);
-            turn.setInterval(10);
-        }
-    };
-    testkit::click(g.turnButton("lb3"));
-    rt.advance(10);
-    ASSERT_EQ(ticks, (std::vector<std::string>{"first"}));
-    rt.advance(100);
-    testkit::click(*g.slctlev);
-    EXPECT_FALSE(turn.enabled());
-    EXPECT_EQ(turn.interval(), 10);
-    EXPECT_EQ(program.game.rollphase, 0);
-    rt.advance(2000);
-    EXPECT_EQ(ticks, (std::vector<std::string>{"first"}));
-    EXPECT_EQ(program.game.movecount, 0);
-
-    // The next game starts clean.
-    Thegame& next = open(4);
-    EXPECT_TRUE(enabledTimers().empty());
-    EXPECT_EQ(program.game.rollphase, 0);
-    EXPECT_EQ(program.state.movesscore, 1500);
-    EXPECT_EQ(next.mov->caption(), "0000");
-}
-
 TEST_F(GameScreenTest, ShowingTheGameScreenWhileItsDiscardIsPendingKeepsIt) {
-    Thegame& g = open(1);
-    testkit::click(*g.slctlev);
+    Thegame& screen = open(1);
+    testkit::click(screen.slctlev());
     rt.advance(300);
     program.thegame.show();
     rt.advance(1000);
     ASSERT_TRUE(program.thegame.exists());
-    EXPECT_EQ(program.thegame.find(), &g);
-    EXPECT_TRUE(g.screen().visible());
+    EXPECT_EQ(program.thegame.find(), &screen);
+    EXPECT_TRUE(screen.screen().visible());
 }
 
 TEST_F(GameScreenTest, EnterPressesStartOnlyWhileItIsShownUsableAndInFront) {
-    Thegame& g = open(1);
+    Thegame& screen = open(1);
     int starts = 0;
-    g.strt->onClick = [&] { ++starts; };
-    testkit::pressKey(g.screen(), Qt::Key_Return);
+    screen.strt().onClick = [&] { ++starts; };
+    testkit::pressKey(screen.screen(), Qt::Key_Return);
     EXPECT_EQ(starts, 1);
-    g.strt->setEnabled(false);
-    testkit::pressKey(g.screen(), Qt::Key_Return);
+    screen.strt().setEnabled(false);
+    testkit::pressKey(screen.screen(), Qt::Key_Return);
     EXPECT_EQ(starts, 1);
 
     // On level 12 a click at the Start place reaches strt2, and Enter nothing.
     Thegame& twelve = open(12);
     int strt2 = 0, strt = 0;
-    twelve.strt2->onClick = [&] { ++strt2; };
-    twelve.strt->onClick = [&] { ++strt; };
+    twelve.strt2().onClick = [&] { ++strt2; };
+    twelve.strt().onClick = [&] { ++strt; };
     testkit::pressKey(twelve.screen(), Qt::Key_Return);
     testkit::clickAt(twelve.screen(), 8655, 8385);
     EXPECT_EQ(strt, 0);

@@ -11,11 +11,11 @@ using platform::Place;
 using platform::Rgb;
 
 TEST_F(GameScreenTest, IsAnEightHundredBySixHundredWindowCaptionedTumbrixII) {
-    Thegame& g = open(0);
-    EXPECT_EQ(g.screen().caption(), "Tumbrix II");
-    EXPECT_EQ(g.screen().width(), 12000);
-    EXPECT_EQ(g.screen().height(), 9000);
-    EXPECT_EQ(testkit::grab(g.screen()).size(), QSize(800, 600));
+    Thegame& screen = open(0);
+    EXPECT_EQ(screen.screen().caption(), "Tumbrix II");
+    EXPECT_EQ(screen.screen().width(), 12000);
+    EXPECT_EQ(screen.screen().height(), 9000);
+    EXPECT_EQ(testkit::grab(screen.screen()).size(), QSize(800, 600));
 }
 
 // The board's columns and rows, left to right and top to bottom.
@@ -23,25 +23,25 @@ constexpr int kColumnLeft[] = {795, 1830, 2865, 3900};
 constexpr int kRowTop[] = {1020, 2055, 3090, 4125};
 
 TEST_F(GameScreenTest, EveryBoardPictureIsBuiltHiddenAndDisabledAtItsCell) {
-    Thegame& g = open(0);
+    Thegame& screen = open(0);
     std::vector<std::string> ownSize;
     for (int x = 1; x <= 4; ++x) {
         for (int y = 1; y <= 4; ++y) {
-            const auto& elements = g.f(x, y).elements();
+            const auto& elements = screen.f(x, y).elements();
             std::vector<int> numbers;
             for (const auto& [n, p] : elements) {
-                SCOPED_TRACE(g.f(x, y).name() + "(" + std::to_string(n) + ")");
+                SCOPED_TRACE(screen.f(x, y).name() + "(" + std::to_string(n) + ")");
                 numbers.push_back(n);
                 EXPECT_FALSE(p->visible());
                 EXPECT_FALSE(p->enabled());
                 EXPECT_TRUE(p->border());
                 EXPECT_EQ(p->place(), (Place{kColumnLeft[x - 1], kRowTop[y - 1], 1050, 1050}));
-                if (!p->stretch()) ownSize.push_back(g.f(x, y).name() + "(" + std::to_string(n) + ")");
+                if (!p->stretch()) ownSize.push_back(screen.f(x, y).name() + "(" + std::to_string(n) + ")");
             }
             EXPECT_EQ(numbers, (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24}));
             // The pointer of a cube front; the blank cube and the squares keep the arrow.
-            for (int n : {11, 12, 13, 14, 15, 16}) EXPECT_EQ(g.f(x, y)[n].cursor(), "cube");
-            for (int n : {10, 20, 21, 22, 23, 24}) EXPECT_EQ(g.f(x, y)[n].cursor(), "");
+            for (int n : {11, 12, 13, 14, 15, 16}) EXPECT_EQ(screen.f(x, y)[n].cursor(), "cube");
+            for (int n : {10, 20, 21, 22, 23, 24}) EXPECT_EQ(screen.f(x, y)[n].cursor(), "");
         }
     }
     // Every picture is stretched to its cell but two, drawn at their own size.
@@ -49,20 +49,20 @@ TEST_F(GameScreenTest, EveryBoardPictureIsBuiltHiddenAndDisabledAtItsCell) {
 }
 
 TEST_F(GameScreenTest, StripsAndCornerPiecesAreBuiltHiddenAtTheirFourByFourPlaces) {
-    Thegame& g = open(0);
+    Thegame& screen = open(0);
     const int topStripLeft[] = {825, 1860, 2895, 3930};
     const int rightStripTop[] = {480, 1515, 2550, 3585};
     for (int n = 1; n <= 4; ++n) {
         for (int c = 0; c <= 6; ++c) {
-            EXPECT_EQ(g.u(n)[c].place(), (Place{topStripLeft[n - 1], 450, 1605, 570}));
-            EXPECT_EQ(g.r(n)[c].place(), (Place{4950, rightStripTop[n - 1], 570, 1590}));
-            EXPECT_FALSE(g.u(n)[c].visible());
-            EXPECT_FALSE(g.r(n)[c].visible());
+            EXPECT_EQ(screen.u(n)[c].place(), (Place{topStripLeft[n - 1], 450, 1605, 570}));
+            EXPECT_EQ(screen.r(n)[c].place(), (Place{4950, rightStripTop[n - 1], 570, 1590}));
+            EXPECT_FALSE(screen.u(n)[c].visible());
+            EXPECT_FALSE(screen.r(n)[c].visible());
         }
     }
     // The top strips stand directly above row 1, the right strips beside column 4.
-    EXPECT_EQ(g.u(1)[0].top() + g.u(1)[0].height(), g.f(1, 1)[10].top());
-    EXPECT_EQ(g.r(1)[0].left(), g.f(4, 1)[10].left() + g.f(4, 1)[10].width());
+    EXPECT_EQ(screen.u(1)[0].top() + screen.u(1)[0].height(), screen.f(1, 1)[10].top());
+    EXPECT_EQ(screen.r(1)[0].left(), screen.f(4, 1)[10].left() + screen.f(4, 1)[10].width());
 
     // Each corner piece closes the seam of the two strips it overlaps, and no other.
     const char* seams[] = {"u41 r52", "r52 r53", "r53 r54", "r54 r55", "u31 u41", "u21 u31", "u11 u21"};
@@ -73,52 +73,53 @@ TEST_F(GameScreenTest, StripsAndCornerPiecesAreBuiltHiddenAtTheirFourByFourPlace
     for (int m = 1; m <= 7; ++m) {
         SCOPED_TRACE("repar(" + std::to_string(m) + ")");
         std::string overlapped;
-        for (int n = 1; n <= 4; ++n)
-            if (overlap(g.repar()[m], g.u(n)[0])) overlapped += (overlapped.empty() ? "" : " ") + g.u(n).name();
-        for (int n = 1; n <= 4; ++n)
-            if (overlap(g.repar()[m], g.r(n)[0])) overlapped += (overlapped.empty() ? "" : " ") + g.r(n).name();
+        auto note = [&](platform::PictureArray& strip) {
+            if (overlap(screen.repar()[m], strip[0])) overlapped += (overlapped.empty() ? "" : " ") + strip.name();
+        };
+        for (int n = 1; n <= 4; ++n) note(screen.u(n));
+        for (int n = 1; n <= 4; ++n) note(screen.r(n));
         EXPECT_EQ(overlapped, seams[m - 1]);
-        EXPECT_EQ(g.repar()[m].width(), 570);
-        EXPECT_EQ(g.repar()[m].height(), 570);
-        EXPECT_FALSE(g.repar()[m].visible());
+        EXPECT_EQ(screen.repar()[m].width(), 570);
+        EXPECT_EQ(screen.repar()[m].height(), 570);
+        EXPECT_FALSE(screen.repar()[m].visible());
         // Corner pieces lie in front of the strips they close.
-        EXPECT_TRUE(g.repar()[m].inFrontOf(g.u(4)[6]));
-        EXPECT_TRUE(g.repar()[m].inFrontOf(g.r(4)[6]));
+        EXPECT_TRUE(screen.repar()[m].inFrontOf(screen.u(4)[6]));
+        EXPECT_TRUE(screen.repar()[m].inFrontOf(screen.r(4)[6]));
     }
     // Along each edge the pieces stand one cell apart: 1 to 4 down the right
     // edge, 1 and 5 to 7 leftwards along the top.
-    const int columnStep = g.f(2, 1)[10].left() - g.f(1, 1)[10].left();
-    const int rowStep = g.f(1, 2)[10].top() - g.f(1, 1)[10].top();
+    const int columnStep = screen.f(2, 1)[10].left() - screen.f(1, 1)[10].left();
+    const int rowStep = screen.f(1, 2)[10].top() - screen.f(1, 1)[10].top();
     for (int m : {2, 3, 4}) {
-        EXPECT_EQ(g.repar()[m].left(), g.repar()[1].left()) << m;
-        EXPECT_EQ(g.repar()[m].top(), g.repar()[m - 1].top() + rowStep) << m;
+        EXPECT_EQ(screen.repar()[m].left(), screen.repar()[1].left()) << m;
+        EXPECT_EQ(screen.repar()[m].top(), screen.repar()[m - 1].top() + rowStep) << m;
     }
     for (int m : {5, 6, 7}) {
-        EXPECT_EQ(g.repar()[m].top(), g.repar()[1].top()) << m;
-        EXPECT_EQ(g.repar()[m].left(), g.repar()[m == 5 ? 1 : m - 1].left() - columnStep) << m;
+        EXPECT_EQ(screen.repar()[m].top(), screen.repar()[1].top()) << m;
+        EXPECT_EQ(screen.repar()[m].left(), screen.repar()[m == 5 ? 1 : m - 1].left() - columnStep) << m;
     }
     // A few by place: the top-right corner of the 4x4 board, and the pieces
     // of the right and top edges that close a 2x2 board.
-    EXPECT_EQ(g.repar()[1].place(), (Place{4950, 465, 570, 570}));
-    EXPECT_EQ(g.repar()[3].place(), (Place{4950, 2535, 570, 570}));
-    EXPECT_EQ(g.repar()[5].place(), (Place{3915, 465, 570, 570}));
+    EXPECT_EQ(screen.repar()[1].place(), (Place{4950, 465, 570, 570}));
+    EXPECT_EQ(screen.repar()[3].place(), (Place{4950, 2535, 570, 570}));
+    EXPECT_EQ(screen.repar()[5].place(), (Place{3915, 465, 570, 570}));
 }
 
 TEST_F(GameScreenTest, TheThreeStartButtonsShareOnePlaceWithStrtInFront) {
-    Thegame& g = open(0);
-    for (auto* b : {g.strt, g.strt1, g.strt2}) {
+    Thegame& screen = open(0);
+    for (auto* b : {&screen.strt(), &screen.strt1(), &screen.strt2()}) {
         EXPECT_EQ(b->place(), (Place{8145, 8010, 1020, 750}));
         EXPECT_TRUE(b->visible());
         EXPECT_TRUE(b->enabled());
     }
-    EXPECT_EQ(g.screen().controlAt(8655, 8385), g.strt);
-    EXPECT_TRUE(g.strt1->inFrontOf(*g.strt2));
-    EXPECT_EQ(g.screen().defaultButton(), g.strt);
-    EXPECT_EQ(g.screen().controlAt(11190, 8385), g.mutoo);
+    EXPECT_EQ(screen.screen().controlAt(8655, 8385), &screen.strt());
+    EXPECT_TRUE(screen.strt1().inFrontOf(screen.strt2()));
+    EXPECT_EQ(screen.screen().defaultButton(), &screen.strt());
+    EXPECT_EQ(screen.screen().controlAt(11190, 8385), &screen.mutoo());
 }
 
 TEST_F(GameScreenTest, ScorePanelReadsAsCaptionValueRowsTopToBottom) {
-    Thegame& g = open(0);
+    Thegame& screen = open(0);
     const Rgb cream{255, 233, 163}, brown{100, 50, 0}, captionBrown{143, 77, 38}, black{0, 0, 0};
     // Each row: a caption the player reads, and the value beside it.
     struct Row {
@@ -131,13 +132,13 @@ TEST_F(GameScreenTest, ScorePanelReadsAsCaptionValueRowsTopToBottom) {
         Rgb valueBack;
     };
     const Row rows[] = {
-        {g.yoursl, "Your Score", std::nullopt, true, g.yours, "00000", brown},
-        {g.yourpsl, "Max. Score", std::nullopt, false, g.yourps, "", captionBrown},
-        {g.timl, "Time:", captionBrown, true, g.tim, "0:00:00", brown},
-        {g.timsl, "Time Score:", captionBrown, true, g.tims, "0000", brown},
-        {g.movl, "Moves:", captionBrown, true, g.mov, "0000", brown},
-        {g.movsl, "Moves Score:", captionBrown, true, g.movs, "0000", brown},
-        {g.levlsl, "Level Score:", captionBrown, true, g.levls, "0000", brown},
+        {&screen.yoursl(), "Your Score", std::nullopt, true, &screen.yours(), "00000", brown},
+        {&screen.yourpsl(), "Max. Score", std::nullopt, false, &screen.yourps(), "", captionBrown},
+        {&screen.timl(), "Time:", captionBrown, true, &screen.tim(), "0:00:00", brown},
+        {&screen.timsl(), "Time Score:", captionBrown, true, &screen.tims(), "0000", brown},
+        {&screen.movl(), "Moves:", captionBrown, true, &screen.mov(), "0000", brown},
+        {&screen.movsl(), "Moves Score:", captionBrown, true, &screen.movs(), "0000", brown},
+        {&screen.levlsl(), "Level Score:", captionBrown, true, &screen.levls(), "0000", brown},
     };
     const platform::Label* above = nullptr;
     for (const Row& r : rows) {
@@ -162,23 +163,23 @@ TEST_F(GameScreenTest, ScorePanelReadsAsCaptionValueRowsTopToBottom) {
         }
         above = r.value;
     }
-    EXPECT_EQ(g.namlb->caption(), "Enter Your Name");
-    EXPECT_EQ(g.lvllb->caption(), "Level");
-    EXPECT_FALSE(g.shufnot->visible());
-    EXPECT_EQ(g.shufnot->caption(), "Shuffling...");
-    EXPECT_FALSE(g.trgtl->visible());
-    EXPECT_EQ(g.trgtl->caption(), "Target");
+    EXPECT_EQ(screen.namlb().caption(), "Enter Your Name");
+    EXPECT_EQ(screen.lvllb().caption(), "Level");
+    EXPECT_FALSE(screen.shufnot().visible());
+    EXPECT_EQ(screen.shufnot().caption(), "Shuffling...");
+    EXPECT_FALSE(screen.trgtl().visible());
+    EXPECT_EQ(screen.trgtl().caption(), "Target");
     // The player's name lies behind the label that asks for it.
-    EXPECT_TRUE(g.namlb->inFrontOf(*g.namlb2));
-    EXPECT_EQ(g.namlb->cursor(), "hand");
+    EXPECT_TRUE(screen.namlb().inFrontOf(screen.namlb2()));
+    EXPECT_EQ(screen.namlb().cursor(), "hand");
 }
 
 TEST_F(GameScreenTest, EveryTimerIsBuiltDisabledWithItsInterval) {
-    Thegame& g = open(0);
+    Thegame& screen = open(0);
     EXPECT_TRUE(enabledTimers().empty());
     std::map<std::string, int> intervals;
     int turnTimers = 0;
-    for (const auto& t : g.screen().timers()) {
+    for (const auto& t : screen.screen().timers()) {
         if (t->name().rfind("tl", 0) == 0) {
             ++turnTimers;
             EXPECT_EQ(t->interval(), 10) << t->name();
@@ -197,9 +198,9 @@ TEST_F(GameScreenTest, EveryTimerIsBuiltDisabledWithItsInterval) {
             for (int line = 1; line <= 4; ++line) {
                 const Turn turn{d, line};
                 const bool own = std::find(turns.begin(), turns.end(), turn) != turns.end();
-                EXPECT_EQ(g.hasTurnTimer(level, turn), own) << turnTimerName(level, turn);
+                EXPECT_EQ(screen.hasTurnTimer(level, turn), own) << turnTimerName(level, turn);
                 if (own) {
-                    EXPECT_EQ(g.turnTimer(level, turn).name(), turnTimerName(level, turn));
+                    EXPECT_EQ(screen.turnTimer(level, turn).name(), turnTimerName(level, turn));
                 }
             }
         }
@@ -207,33 +208,35 @@ TEST_F(GameScreenTest, EveryTimerIsBuiltDisabledWithItsInterval) {
 }
 
 TEST_F(GameScreenTest, AskingForATurnTimerALevelLacksIsAProgrammingError) {
-    Thegame& g = open(1);
-    EXPECT_DEATH(g.turnTimer(1, {Direction::Right, 3}), "no turn timer tl01r3");
-    EXPECT_DEATH(g.turnTimer(8, {Direction::Left, 1}), "no turn timer tl08l1");
+    Thegame& screen = open(1);
+    EXPECT_DEATH(screen.turnTimer(1, {Direction::Right, 3}), "no turn timer tl01r3");
+    EXPECT_DEATH(screen.turnTimer(8, {Direction::Left, 1}), "no turn timer tl08l1");
 }
 
 TEST_F(GameScreenTest, TurnButtonsAndTheQuitBoxAreBuiltHidden) {
-    Thegame& g = open(0);
+    Thegame& screen = open(0);
     for (const char* name : {"lb1", "lb4", "rb2", "ub11", "ub14", "ub41", "ub44", "db41", "db44"}) {
-        EXPECT_FALSE(g.turnButton(name).visible()) << name;
-        EXPECT_TRUE(g.turnButton(name).enabled()) << name;
-        EXPECT_EQ(g.turnButton(name).cursor(), "hand") << name;
+        EXPECT_FALSE(screen.turnButton(name).visible()) << name;
+        EXPECT_TRUE(screen.turnButton(name).enabled()) << name;
+        EXPECT_EQ(screen.turnButton(name).cursor(), "hand") << name;
     }
-    EXPECT_EQ(g.turnButton("ub43").place(), (Place{5880, 2925, 750, 945}));
-    EXPECT_EQ(g.turnButton("db42").place(), (Place{6840, 1860, 750, 945}));
-    EXPECT_EQ(g.turnButton("rb3").place(), (Place{2955, 6510, 975, 750}));
-    EXPECT_EQ(g.turnButton("ub12").place(), (Place{5280, 2130, 750, 945}));
-    EXPECT_FALSE(g.quitframe->visible());
-    EXPECT_EQ(g.quitlabel->caption(), "Are You Sure ?");
+    EXPECT_EQ(screen.turnButton("ub43").place(), (Place{5880, 2925, 750, 945}));
+    EXPECT_EQ(screen.turnButton("db42").place(), (Place{6840, 1860, 750, 945}));
+    EXPECT_EQ(screen.turnButton("rb3").place(), (Place{2955, 6510, 975, 750}));
+    EXPECT_EQ(screen.turnButton("ub12").place(), (Place{5280, 2130, 750, 945}));
+    EXPECT_FALSE(screen.quitframe().visible());
+    EXPECT_EQ(screen.quitlabel().caption(), "Are You Sure ?");
     for (int s = 1; s <= 6; ++s)
-        for (int c = 1; c <= 6; ++c) EXPECT_FALSE(g.illus()[100 + 10 * s + c].visible());
+        for (int c = 1; c <= 6; ++c) EXPECT_FALSE(screen.illus()[100 + 10 * s + c].visible());
 }
 
 TEST_F(GameScreenTest, SoundHoldersPlayTheirClips) {
     // What the player hears from each holder, played through the sound output.
-    Thegame& g = open(0);
+    Thegame& screen = open(0);
     rt.sound.played.clear();
-    for (platform::Sound* holder : {g.clk, g.bigdkhool, g.bigkhroog, g.seetch, g.shfswndo, g.ovr}) holder->play();
+    for (platform::Sound* holder : {&screen.clk(), &screen.bigdkhool(), &screen.bigkhroog(), &screen.seetch(),
+                                    &screen.shfswndo(), &screen.ovr()})
+        holder->play();
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{
                                   "Thegame.clk Clk1.wav", "Thegame.bigdkhool Dhkool2.wav",
                                   "Thegame.bigkhroog dkhool.wav", "Thegame.seetch Seetch.wav",
@@ -241,8 +244,8 @@ TEST_F(GameScreenTest, SoundHoldersPlayTheirClips) {
 }
 
 TEST_F(GameScreenTest, ARenderShowsTheScreenAsDrawn) {
-    Thegame& g = open(0);
-    const QImage image = testkit::grab(g.screen());
+    Thegame& screen = open(0);
+    const QImage image = testkit::grab(screen.screen());
     // The dark recess of the face display.
     EXPECT_EQ(testkit::pixel(image, 660, 250), (Rgb{100, 50, 0}));
     // The name label's ground, left of its centred caption.
@@ -258,14 +261,14 @@ TEST_F(GameScreenTest, ARenderShowsTheScreenAsDrawn) {
 
 TEST_F(GameScreenTest, AScreenBuiltAgainAfterADiscardStartsAsBuilt) {
     Thegame& first = open(7);
-    first.tim->setCaption("0:01:00");
-    first.strt2->bringToFront();
+    first.tim().setCaption("0:01:00");
+    first.strt2().bringToFront();
     first.f(4, 4)[13].setVisible(true);
-    Thegame& g = open(0);
-    EXPECT_EQ(g.tim->caption(), "0:00:00");
-    EXPECT_EQ(g.screen().controlAt(8655, 8385), g.strt);
-    EXPECT_FALSE(g.f(4, 4)[13].visible());
-    EXPECT_EQ(g.u(4)[0].top(), 450);
+    Thegame& screen = open(0);
+    EXPECT_EQ(screen.tim().caption(), "0:00:00");
+    EXPECT_EQ(screen.screen().controlAt(8655, 8385), &screen.strt());
+    EXPECT_FALSE(screen.f(4, 4)[13].visible());
+    EXPECT_EQ(screen.u(4)[0].top(), 450);
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ const std::vector<std::string> kBoard4{"f11", "f21", "f31", "f41", "f12", "f22",
 class LoadStep : public GameScreenTest, public ::testing::WithParamInterface<LoadCase> {
 protected:
     // Everything Visible among the board's pictures, strips, corners and shadows.
-    std::set<std::string> shown(Thegame& g) {
+    std::set<std::string> shown(Thegame& screen) {
         std::set<std::string> out;
-        for (const auto& c : g.screen().controls()) {
+        for (const auto& c : screen.screen().controls()) {
             const std::string& n = c->name();
             const bool board = n.size() == 3 && (n[0] == 'f' || n[0] == 'u' || n.rfind("r5", 0) == 0);
             if (!c->visible()) continue;
@@ -57,28 +57,28 @@ TEST_P(LoadStep, LaysOutTheBlankBoardOfTheLevel) {
     const LoadCase& c = GetParam();
     program.state.movesscore = 1;
     program.state.timescore = 2;
-    Thegame& g = open(c.level);
+    Thegame& screen = open(c.level);
 
-    EXPECT_EQ(shown(g), c.shownPictures);
+    EXPECT_EQ(shown(screen), c.shownPictures);
     for (int x = 1; x <= 4; ++x) {
         const std::string name = "u" + std::to_string(x) + "1";
         const int top = c.tops.count(name) ? c.tops.at(name) : 450;
         // Every element of a strip moves, shown or not.
-        for (int e = 0; e <= 6; ++e) EXPECT_EQ(g.u(x)[e].top(), top) << name << " element " << e;
+        for (int e = 0; e <= 6; ++e) EXPECT_EQ(screen.u(x)[e].top(), top) << name << " element " << e;
     }
     for (int m = 1; m <= 7; ++m) {
         const std::string name = "repar:" + std::to_string(m);
         const int built[] = {0, 465, 1500, 2535, 3570, 465, 465, 465};
-        EXPECT_EQ(g.repar()[m].top(), c.tops.count(name) ? c.tops.at(name) : built[m]) << name;
+        EXPECT_EQ(screen.repar()[m].top(), c.tops.count(name) ? c.tops.at(name) : built[m]) << name;
     }
-    const platform::Control* front = g.screen().controlAt(8655, 8385);
+    const platform::Control* front = screen.screen().controlAt(8655, 8385);
     ASSERT_NE(front, nullptr);
     EXPECT_EQ(front->name(), c.startInFront);
-    EXPECT_EQ(g.strt->visible(), c.strtShown);
-    for (auto* b : {g.strt, g.strt1, g.strt2}) EXPECT_TRUE(b->enabled());
+    EXPECT_EQ(screen.strt().visible(), c.strtShown);
+    for (auto* b : {&screen.strt(), &screen.strt1(), &screen.strt2()}) EXPECT_TRUE(b->enabled());
     EXPECT_EQ(program.state.movesscore, c.movesscore);
     EXPECT_EQ(program.state.timescore, c.timescore);
-    EXPECT_EQ(g.lvlind->caption(), c.lvlind);
+    EXPECT_EQ(screen.lvlind().caption(), c.lvlind);
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Thegame.bigdkhool Dhkool2.wav"}));
     // The load step writes no word of the game.
     EXPECT_EQ(program.game.movecount, 0);
@@ -109,15 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameScreenTest, WithTheSoundOffTheLoadStepIsSilentAndTheSoundButtonShowsIt) {
     program.state.soundoff = 1;
-    Thegame& g = open(4);
+    Thegame& screen = open(4);
     EXPECT_TRUE(rt.sound.played.empty());
-    EXPECT_EQ(g.screen().controlAt(11190, 8385), g.swnd);
-    EXPECT_TRUE(g.f(3, 3)[10].visible());
+    EXPECT_EQ(screen.screen().controlAt(11190, 8385), &screen.swnd());
+    EXPECT_TRUE(screen.f(3, 3)[10].visible());
 }
 
 TEST_F(GameScreenTest, ABoardRendersWithTheGreysOfItsCells) {
-    Thegame& g = open(13);
-    const QImage image = testkit::grab(g.screen());
+    Thegame& screen = open(13);
+    const QImage image = testkit::grab(screen.screen());
     // Middle of the picture inside the border of f11 and of f44.
     EXPECT_EQ(testkit::pixel(image, 53 + 35, 68 + 35), (platform::Rgb{145, 145, 145}));
     EXPECT_EQ(testkit::pixel(image, 260 + 35, 275 + 35), (platform::Rgb{164, 164, 164}));
@@ -138,8 +138,8 @@ TEST_F(GameScreenTest, EveryLevelLeavesItsOwnStartButtonInFront) {
     const std::map<StartButton, std::string> names{
         {StartButton::Strt, "strt"}, {StartButton::Strt1, "strt1"}, {StartButton::Strt2, "strt2"}};
     for (int level = 1; level <= kLevelCount; ++level) {
-        Thegame& g = open(level);
-        const platform::Control* front = g.screen().controlAt(8655, 8385);
+        Thegame& screen = open(level);
+        const platform::Control* front = screen.screen().controlAt(8655, 8385);
         ASSERT_NE(front, nullptr);
         EXPECT_EQ(front->name(), names.at(levelRow(level).startbutton)) << "level " << level;
     }

@@ -21,13 +21,13 @@ protected:
     // Starts `level` with the Start in front, as a player does, and lets the
     // shuffle run until the reveal.
     Thegame& startAndReveal(int level) {
-        Thegame& g = open(level);
+        Thegame& screen = open(level);
         testkit::addSpreadDraws(rt.random, 1000, 777u + static_cast<unsigned>(level), 10000);
-        testkit::click(*g.strt);
+        testkit::click(screen.strt());
         EXPECT_NE(program.game.targetstate, 0) << "the Start took the click";
         for (int i = 0; i < 3000 && program.game.shuffleflag == 1; ++i) rt.advance(10);
         EXPECT_EQ(program.game.shuffleflag, 0) << "the reveal came";
-        return g;
+        return screen;
     }
 
     const platform::Control* seenInCell(int x, int y) {
@@ -40,7 +40,7 @@ protected:
     // face rolls in as a band from the right (l), the left (r), the bottom
     // (u) or the top (d). Squares only turn l and u. "l3": column 3 left.
     std::string turnSeen(const platform::Button& button) {
-        Thegame& g = game();
+        Thegame& screen = game();
         std::map<std::pair<int, int>, const platform::Control*> before;
         for (int x = 1; x <= 4; ++x)
             for (int y = 1; y <= 4; ++y) before[{x, y}] = seenInCell(x, y);
@@ -50,9 +50,9 @@ protected:
         char direction = 0;
         for (int x = 1; x <= 4; ++x) {
             for (int y = 1; y <= 4; ++y) {
-                const platform::Picture& whole = g.f(x, y)[10];
+                const platform::Picture& whole = screen.f(x, y)[10];
                 bool changed = seenInCell(x, y) != before[{x, y}];
-                for (const auto& [n, p] : g.f(x, y).elements()) {
+                for (const auto& [n, p] : screen.f(x, y).elements()) {
                     if (!p->visible() || p->place() == whole.place()) continue;
                     changed = true;
                     if (p->width() < whole.width()) direction = p->left() > whole.left() ? 'l' : 'r';
@@ -94,25 +94,25 @@ TEST_F(LevelInPlay, ThePlayerCanClickOneButtonForEachTurnOfEveryLineOfTheBoard) 
 
     for (const Offer& o : offers) {
         SCOPED_TRACE("level " + std::to_string(o.level));
-        Thegame& g = startAndReveal(o.level);
+        Thegame& screen = startAndReveal(o.level);
         std::set<std::string> expected;
         for (const char* d = o.directions; *d; ++d)
             for (int line = o.firstLine; line <= 4; ++line) expected.insert(*d + std::to_string(line));
 
         std::vector<std::string> clickable;
         for (const std::string& name : allButtons)
-            if (g.turnButton(name).takesInput() && !g.turnButton(name).covered()) clickable.push_back(name);
+            if (screen.turnButton(name).takesInput() && !screen.turnButton(name).covered()) clickable.push_back(name);
         std::set<std::string> turnsMade;
         for (const std::string& name : clickable) {
             SCOPED_TRACE(name);
-            const std::string seen = turnSeen(g.turnButton(name));
+            const std::string seen = turnSeen(screen.turnButton(name));
             // lbN turns column N left, rbN right; ub..N row N up, db4N down.
             EXPECT_EQ(seen, name.front() + name.substr(name.size() - 1));
             if (name.front() == 'u') {
                 EXPECT_EQ(name.substr(0, 3), o.rowButtons);
             }
             turnsMade.insert(seen);
-            ASSERT_FALSE(g.shufnot->visible()) << "the clicks must not solve the board";
+            ASSERT_FALSE(screen.shufnot().visible()) << "the clicks must not solve the board";
         }
         EXPECT_EQ(turnsMade, expected);
         EXPECT_EQ(clickable.size(), expected.size()) << "one button a turn";

@@ -18,26 +18,26 @@ class TurnButtonClick : public GameScreenTest, public ::testing::WithParamInterf
 
 TEST_P(TurnButtonClick, EnablesItsTurnTimerAndDisablesEveryTurnButton) {
     const ClickCase& c = GetParam();
-    Thegame& g = open(c.level);
+    Thegame& screen = open(c.level);
     showTurnButtons();
     program.game.overflag(2, 3) = 1;
-    g.illus()[134].setVisible(true);
+    screen.illus()[134].setVisible(true);
     rt.sound.played.clear();
 
-    testkit::click(g.turnButton(c.button));
+    testkit::click(screen.turnButton(c.button));
 
     EXPECT_EQ(enabledTimers(), (std::vector<std::string>{c.timer}));
     for (const TurnButtonInfo& b : turnButtonTable()) {
         if (shownOnLevel(b.name, c.level)) {
-            EXPECT_FALSE(g.turnButton(b.name).enabled()) << b.name;
+            EXPECT_FALSE(screen.turnButton(b.name).enabled()) << b.name;
         }
     }
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Thegame.seetch Seetch.wav"}));
     EXPECT_EQ(program.game.overflag(2, 3), c.cubeFamily ? 0 : 1);
-    EXPECT_EQ(g.illus()[134].visible(), !c.cubeFamily);
+    EXPECT_EQ(screen.illus()[134].visible(), !c.cubeFamily);
 
     // A second click finds the buttons locked: nothing more happens.
-    testkit::click(g.turnButton(c.button));
+    testkit::click(screen.turnButton(c.button));
     EXPECT_EQ(rt.sound.played.size(), 1u);
     // The turn's first tick comes 10 ms after the click, never inside it.
     EXPECT_EQ(timerNamed(c.timer).interval(), 10);
@@ -50,21 +50,21 @@ INSTANTIATE_TEST_SUITE_P(GameScreen, TurnButtonClick,
                                            ClickCase{6, "ub41", "tl06u1", true}, ClickCase{1, "lb4", "tl01l4", true}));
 
 TEST_F(GameScreenTest, TheSquareRowFamilyDisablesItsOwnListInOrder) {
-    Thegame& g = open(2);
+    Thegame& screen = open(2);
     showTurnButtons();
-    testkit::click(g.turnButton("ub13"));
+    testkit::click(screen.turnButton("ub13"));
     for (const char* name : {"lb4", "lb3", "lb2", "lb1", "ub11", "ub12", "ub13", "ub14"})
-        EXPECT_FALSE(g.turnButton(name).enabled()) << name;
+        EXPECT_FALSE(screen.turnButton(name).enabled()) << name;
     // Buttons of the cube levels are not on its list.
-    EXPECT_TRUE(g.turnButton("ub44").enabled());
-    EXPECT_TRUE(g.turnButton("rb1").enabled());
+    EXPECT_TRUE(screen.turnButton("ub44").enabled());
+    EXPECT_TRUE(screen.turnButton("rb1").enabled());
 }
 
 TEST_F(GameScreenTest, ATurnWithTheSoundOffIsSilent) {
     program.state.soundoff = 1;
-    Thegame& g = open(4);
+    Thegame& screen = open(4);
     showTurnButtons();
-    testkit::click(g.turnButton("lb3"));
+    testkit::click(screen.turnButton("lb3"));
     EXPECT_TRUE(rt.sound.played.empty());
     EXPECT_EQ(enabledTimers(), (std::vector<std::string>{"tl04l3"}));
 }

@@ -210,7 +210,7 @@ TEST_F(ScoreScreensTest, ResetEmptiesTheFileAndTheWindowAndKeepsWhatItShows) {
 
     EXPECT_EQ(w.namelist->count(), 0);
     EXPECT_EQ(w.namelb->caption(), "");
-    for (std::size_t row = 0; row < 14; ++row) {
+    for (std::size_t row = 0; row < w.timeValue.size(); ++row) {
         EXPECT_EQ(w.timeValue[row]->caption(), "0");
         EXPECT_EQ(w.movesValue[row]->caption(), "0");
         EXPECT_EQ(w.levelValue[row]->caption(), "0");

@@ -75,10 +75,10 @@ TEST(ScoreFileFuzzTest, DamagedFilesReadSafely) {
             if (!touched[static_cast<std::size_t>(n - 1)]) {
                 ASSERT_EQ(r, full.record(n)) << "round " << round;
             }
-            for (int level = 1; level <= kLevels; ++level) ASSERT_LE(recordLevelScore(r, level), 2 * 9999);
+            for (int level = 1; level <= game::kLevelCount; ++level) ASSERT_LE(recordLevelScore(r, level), 2 * 9999);
             ASSERT_LE(recordTotal(r), 26 * 9999);
         }
-        for (int level = 1; level <= kLevels; ++level) {
+        for (int level = 1; level <= game::kLevelCount; ++level) {
             ASSERT_LE(table.scoreToBeat(level, 4200), 4200);
             for (int n : table.topThree(level)) ASSERT_TRUE(n >= 1 && n <= 42);
         }
@@ -105,7 +105,7 @@ TEST(ScoreFileFuzzTest, RandomRecordTextsAreEitherWellFormedOrFree) {
         kept += ok;
         ASSERT_TRUE(wellFormed(table.record(1)));
         ASSERT_EQ(table.record(1), ok ? text : emptyRecord());
-        for (int level = 1; level <= kLevels; ++level) {
+        for (int level = 1; level <= game::kLevelCount; ++level) {
             ASSERT_GE(timeScore(table.record(1), level), 0);
             ASSERT_LE(timeScore(table.record(1), level), 9999);
         }

@@ -41,23 +41,23 @@ protected:
     // Ends a game of `level` as the win path does: the dialog opens when the
     // level score beats `scoretobeat`, and the game screen is disabled.
     void win(int level, int time, int moves) {
-        game::Thegame& g = open(level);
+        game::Thegame& screen = open(level);
         // The winning turn ends on the active game screen.
-        EXPECT_EQ(testkit::activeScreen({&g.screen()}), &g.screen());
+        EXPECT_EQ(testkit::activeScreen({&screen.screen()}), &screen.screen());
         program.state.timescore = static_cast<std::int16_t>(time);
         program.state.movesscore = static_cast<std::int16_t>(moves);
         rt.sound.played.clear();
         rt.runtime().dispatch([&] {
             if (time + moves > program.state.scoretobeat && program.showNewScoreDialog &&
                 program.showNewScoreDialog())
-                g.screen().setEnabled(false);
+                screen.screen().setEnabled(false);
         });
     }
     // The game screen's score button, before a game's Start.
     void pressScoreButton() {
         if (!program.thegame.exists()) open(1);
         rt.sound.played.clear();
-        testkit::click(*game().scoro);
+        testkit::click(game().scoro());
     }
     // A player chosen in the name dialog, with or without a stored record.
     void choosePlayer(const std::string& name, bool hasRecord, int levelScore = 0) {

@@ -1,5 +1,5 @@
 // A whole game of level 1, from Start to the record in the score file.
-#include "game/start/two_sided_square.h"
+#include "game/pieces/two_sided_square.h"
 #include "game/turn_button_table.h"
 #include "score_screens_fixture.h"
 #include "support/play.h"
@@ -11,12 +11,12 @@ TEST_F(ScoreScreensTest, AWonLevelOneGameIsStoredInTheScoreFile) {
     ASSERT_TRUE(file.reset());
     // A named player without a record; an empty table leaves 0 to beat.
     choosePlayer("Ann", false, 0);
-    game::Thegame& g = open(1);
+    game::Thegame& screen = open(1);
     // Well spread draws for the target and the shuffle's turns.
     testkit::addSpreadDraws(rt.random, 200, 7u);
-    testkit::click(*g.strt);
-    for (int waited = 0; waited < 60000 && !g.turnButton("lb3").visible(); waited += 10) rt.advance(10);
-    ASSERT_TRUE(g.turnButton("lb3").visible()) << "the shuffle ends with the turn buttons shown";
+    testkit::click(screen.strt());
+    for (int waited = 0; waited < 60000 && !screen.turnButton("lb3").visible(); waited += 10) rt.advance(10);
+    ASSERT_TRUE(screen.turnButton("lb3").visible()) << "the shuffle ends with the turn buttons shown";
     rt.advance(3000);  // three seconds on the clock: the time score is still its maximum
 
     // Each turn of a square undoes itself and the turns do not depend on
@@ -32,7 +32,7 @@ TEST_F(ScoreScreensTest, AWonLevelOneGameIsStoredInTheScoreFile) {
                     if (!(set & (1 << b))) continue;
                     const game::Turn turn = game::findTurnButton(buttons[b])->turn;
                     if (turn.line == (turn.direction == game::Direction::Left ? x : y))
-                        state = game::start::squareTurn(turn.direction, state);
+                        state = game::pieces::squareTurn(turn.direction, state);
                 }
                 solved = solved && state == program.game.targetstate;
             }
@@ -44,7 +44,7 @@ TEST_F(ScoreScreensTest, AWonLevelOneGameIsStoredInTheScoreFile) {
     ASSERT_FALSE(solution.empty());
     for (const std::string& name : solution) {
         ASSERT_EQ(congrat(), nullptr) << "not won before the last turn";
-        testkit::click(g.turnButton(name));
+        testkit::click(screen.turnButton(name));
         rt.advance(10);
     }
 

@@ -1,6 +1,14 @@
 #include "support/play.h"
 
+#include <gtest/gtest.h>
+
+#include <map>
+#include <queue>
+#include <utility>
+
 #include "game/turn_button_table.h"
+#include "game/turns/turn_rows.h"
+#include "game/turns/turn_tables.h"
 
 namespace tumbrix::testkit {
 
@@ -31,6 +39,37 @@ std::string turnButtonFor(Turn turn, PieceKind kind) {
     for (const game::TurnButtonInfo& b : game::turnButtonTable())
         if (b.turn == turn && (b.family == game::ButtonFamily::SquareU) == squareRow) return b.name;
     return "";
+}
+
+std::vector<Turn> shortestWayBack(int level, std::span<const std::int16_t> block, std::int16_t target) {
+    using Board = std::vector<std::int16_t>;
+    const game::LevelRow& row = game::levelRow(level);
+    const Board start(block.begin(), block.end());
+    const Board goal(start.size(), target);
+    // Each board met so far, with the board and the turn it was reached by.
+    std::map<Board, std::pair<Board, Turn>> cameFrom{{start, {start, {}}}};
+    std::queue<Board> open;
+    open.push(start);
+    while (!open.empty() && !cameFrom.contains(goal)) {
+        const Board board = open.front();
+        open.pop();
+        for (const Turn& turn : row.turnset) {
+            Board next = board;
+            for (const game::turns::LineCell& cell : game::turns::turnRow(level, turn).cells)
+                next[cell.word] = game::turns::turnState(row.piecekind, turn.direction, next[cell.word]);
+            if (cameFrom.contains(next)) continue;
+            cameFrom[next] = {board, turn};
+            open.push(next);
+        }
+    }
+    if (!cameFrom.contains(goal)) {
+        ADD_FAILURE() << "no way back to the target on level " << level;
+        return {};
+    }
+    std::vector<Turn> way;
+    for (Board board = goal; board != start; board = cameFrom[board].first)
+        way.insert(way.begin(), cameFrom[board].second);
+    return way;
 }
 
 }  // namespace tumbrix::testkit

@@ -2,7 +2,10 @@
 // What tests that play whole games share: repeatable draws for the target
 // and the shuffle, and the buttons that undo a shuffle's turns.
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "game/level_table.h"
 #include "support/fake_runtime.h"
@@ -20,5 +23,12 @@ game::Turn undoingTurn(game::Turn turn, game::PieceKind kind);
 // The turn button that starts `turn` on a level of pieces of `kind` (square
 // levels have row buttons of their own).
 std::string turnButtonFor(game::Turn turn, game::PieceKind kind);
+
+// The shortest run of `level`'s turns that brings every cell of `block` (the
+// level's cell states, in block order) to `target`: a breadth-first search
+// over the level's turns, each turning the cells of its line by the piece's
+// turn table. Empty when the block is solved already; no way back fails the
+// test. Meant for the small boards, whose states are few.
+std::vector<game::Turn> shortestWayBack(int level, std::span<const std::int16_t> block, std::int16_t target);
 
 }  // namespace tumbrix::testkit

@@ -181,15 +181,15 @@ std::ostream& operator<<(std::ostream& os, const PointerPicture& p) {
 
 game::Thegame& RealWindowTest::openLevelOne() {
     testkit::click(levelChooser().imgl(1));
-    game::Thegame* g = game();
-    EXPECT_NE(g, nullptr);
-    EXPECT_TRUE(waitFor([&] { return active(g->screen()); })) << "the game screen never became active";
-    return *g;
+    game::Thegame* screen = game();
+    EXPECT_NE(screen, nullptr);
+    EXPECT_TRUE(waitFor([&] { return active(screen->screen()); })) << "the game screen never became active";
+    return *screen;
 }
 
 Entername* RealWindowTest::openNameDialog() {
-    game::Thegame& g = openLevelOne();
-    click(*g.namlb);
+    game::Thegame& screen = openLevelOne();
+    click(screen.namlb());
     if (waitFor([&] { return nameDialog() && active(nameDialog()->screen()); })) return nameDialog();
     ADD_FAILURE() << "the name dialog did not open with the keyboard";
     return nullptr;

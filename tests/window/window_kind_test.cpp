@@ -49,24 +49,24 @@ TEST_F(RealWindowTest, DialogsAndBoxesOfferTheirCloseBoxAloneAndTheScreensMinimi
     click(*w.play);
     click(w.imgl(1));
     ASSERT_TRUE(waitFor([&] { return game() && active(game()->screen()); }));
-    game::Thegame& g = *game();
-    expectOffer(g.screen(), false);
+    game::Thegame& screen = *game();
+    expectOffer(screen.screen(), false);
 
-    click(*g.namlb);
+    click(screen.namlb());
     ASSERT_TRUE(waitFor([&] { return nameDialog() && active(nameDialog()->screen()); }));
     expectOffer(nameDialog()->screen(), true);
     click(*nameDialog()->cnclname);
 
-    ASSERT_TRUE(waitFor([&] { return active(g.screen()); }));
-    click(*g.scoro);
+    ASSERT_TRUE(waitFor([&] { return active(screen.screen()); }));
+    click(screen.scoro());
     auto scores = [&] { return scoreScreens.besttime.find(); };
     ASSERT_TRUE(waitFor([&] { return scores() && active(scores()->screen()); }));
     expectOffer(scores()->screen(), true);
     click(*scores()->closebest);
 
-    ASSERT_TRUE(waitFor([&] { return active(g.screen()); }));
+    ASSERT_TRUE(waitFor([&] { return active(screen.screen()); }));
     rt.runtime().dispatch([&] {
-        if (program.showNewScoreDialog()) g.screen().setEnabled(false);
+        if (program.showNewScoreDialog()) screen.screen().setEnabled(false);
     });
     auto congrat = [&] { return scoreScreens.congrat.find(); };
     ASSERT_TRUE(waitFor([&] { return congrat() && active(congrat()->screen()); }));
@@ -79,7 +79,7 @@ TEST_F(RealWindowTest, TheNameDialogsCloseBoxCancelsIt) {
     pressCloseBox(dialog->screen());
     EXPECT_TRUE(waitFor([&] { return nameDialog() == nullptr; })) << "the close box closed the dialog";
     EXPECT_TRUE(waitFor([&] { return active(game()->screen()); })) << "the game screen has the keyboard back";
-    EXPECT_TRUE(game()->namlb->enabled()) << "as Cancel leaves it";
+    EXPECT_TRUE(game()->namlb().enabled()) << "as Cancel leaves it";
     EXPECT_EQ(program.state.nameselected, 0);
 }
 

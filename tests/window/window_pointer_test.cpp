@@ -22,17 +22,17 @@ public:
         Welcm& w = startAndWait();
         EXPECT_TRUE(waitFor([&] { return active(w.screen()); })) << "the title screen never became active";
         click(*w.quit);
-        return {w.quit, w.yesquit, w.noquit};
+        return {w.quit, &w.yesquit(), &w.noquit()};
     }
     std::vector<const platform::Control*> gameQuitBox() {
-        game::Thegame& g = openLevelOne();
-        click(*g.qutt);
-        return {g.qutt, g.yesquit, g.noquit};
+        game::Thegame& screen = openLevelOne();
+        click(screen.qutt());
+        return {&screen.qutt(), &screen.yesquit(), &screen.noquit()};
     }
     std::vector<const platform::Control*> tour() {
-        game::Thegame& g = openLevelOne();
-        click(*g.instrctbton);
-        return {g.screen().find("instnext"), g.screen().find("instclose")};
+        game::Thegame& screen = openLevelOne();
+        click(screen.instrctbton());
+        return {screen.screen().find("instnext"), screen.screen().find("instclose")};
     }
     std::vector<const platform::Control*> nameDialog() {
         Entername* d = openNameDialog();

@@ -11,7 +11,7 @@ using platform::detail::windowOf;
 
 TEST_F(RealWindowTest, TheNameDialogStaysInFrontAndTakesTheNameTypedAtOnce) {
     ASSERT_NE(openNameDialog(), nullptr);
-    game::Thegame& g = *game();
+    game::Thegame& screen = *game();
     EXPECT_TRUE(waitFor([&] { return seenWhole(nameDialog()->screen()); }));
 
     clickTheHeldScreenBeside(nameDialog()->screen());
@@ -20,12 +20,12 @@ TEST_F(RealWindowTest, TheNameDialogStaysInFrontAndTakesTheNameTypedAtOnce) {
     xdotool({"key", "Return"});
     EXPECT_TRUE(waitFor([&] { return nameDialog() == nullptr; })) << "Enter did not accept the name";
     EXPECT_EQ(program.state.playername, "Zed");
-    EXPECT_TRUE(waitFor([&] { return active(g.screen()); })) << "the game screen has the keyboard back";
+    EXPECT_TRUE(waitFor([&] { return active(screen.screen()); })) << "the game screen has the keyboard back";
 }
 
 TEST_F(RealWindowTest, ANameTypedAsSoonAsTheDialogOpensIsTaken) {
-    game::Thegame& g = openLevelOne();
-    click(*g.namlb);
+    game::Thegame& screen = openLevelOne();
+    click(screen.namlb());
     ASSERT_TRUE(waitFor([&] { return nameDialog() && windowOf(nameDialog()->screen())->isVisible(); }))
         << "the name dialog did not open";
 
@@ -36,8 +36,8 @@ TEST_F(RealWindowTest, ANameTypedAsSoonAsTheDialogOpensIsTaken) {
 }
 
 TEST_F(RealWindowTest, TheScoreWindowStaysInFront) {
-    game::Thegame& g = openLevelOne();
-    click(*g.scoro);
+    game::Thegame& screen = openLevelOne();
+    click(screen.scoro());
     auto scores = [&] { return scoreScreens.besttime.find(); };
     ASSERT_TRUE(waitFor([&] { return scores() && active(scores()->screen()); }))
         << "the score window did not open with the keyboard";

@@ -10,9 +10,8 @@ std::optional<QPixmap> findPicture(const std::string& key) {
     static std::map<std::string, QPixmap> cache;
     if (auto found = cache.find(key); found != cache.end()) return found->second;
     QImage image = detail::readPicture(QStringLiteral("pictures/") + QString::fromStdString(key));
-    QPixmap pixmap;
-    if (!image.isNull()) pixmap = QPixmap::fromImage(std::move(image));
-    else if (!picturesToDraw().count(key)) return std::nullopt;
+    if (image.isNull()) return std::nullopt;
+    const QPixmap pixmap = QPixmap::fromImage(std::move(image));
     cache.emplace(key, pixmap);
     return pixmap;
 }

@@ -6,17 +6,12 @@
 
 #include <QPixmap>
 #include <optional>
-#include <set>
 #include <string>
 
 namespace tumbrix::assets {
 
-// The picture `key`. A key that a screen uses but nobody has drawn yet (see
-// picturesToDraw) gives a null pixmap; any other unknown key gives nothing.
+// The picture `key`; nothing for an unknown key.
 std::optional<QPixmap> findPicture(const std::string& key);
-
-// The keys the screens already use whose pictures are still to be drawn.
-const std::set<std::string>& picturesToDraw();
 
 // A mouse pointer: its picture and hot spot.
 struct CursorArt {

@@ -3,10 +3,10 @@
 
 namespace tumbrix::game::shuffle {
 
-void attach(Thegame& g) {
-    g.shf->onTick = [&g] { shf_Timer(g); };
-    g.shfswnd->onTick = [&g] { shfswnd_Timer(g); };
-    g.showbuttons->onTick = [&g] { showbuttons_Timer(g); };
+void attach(Thegame& screen) {
+    screen.shf().onTick = [&screen] { shf_Timer(screen); };
+    screen.shfswnd().onTick = [&screen] { shfswnd_Timer(screen); };
+    screen.showbuttons().onTick = [&screen] { showbuttons_Timer(screen); };
 }
 
 }  // namespace tumbrix::game::shuffle

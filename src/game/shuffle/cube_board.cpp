@@ -9,40 +9,40 @@
 
 #include "game/program.h"
 #include "game/shuffle/shuffle.h"
-#include "game/start/colour_codes.h"
-#include "game/start/face_tables.h"
+#include "game/pieces/colour_codes.h"
+#include "game/pieces/face_tables.h"
 #include "game/thegame.h"
 
 namespace tumbrix::game::shuffle {
 
-using start::FaceRow;
+using pieces::FaceRow;
 
-void drawCubeBoard(Thegame& g, const LevelRow& row) {
+void drawCubeBoard(Thegame& screen, const LevelRow& row) {
     const int n = row.boardsize;
     const int first = row.firstline;
-    const auto states = g.gameState().block(row.level);
+    const auto states = screen.gameState().block(row.level);
 
     // Every look-up before the first picture moves. A word that is no state
     // of the piece has no row: its cell and strips stay as they stand.
     std::vector<std::optional<FaceRow>> faces;
-    for (std::int16_t s : states) faces.push_back(start::faceRow(row.piecekind, s));
+    for (std::int16_t s : states) faces.push_back(pieces::faceRow(row.piecekind, s));
     auto at = [&](int x, int y) -> const std::optional<FaceRow>& {
         return faces[static_cast<std::size_t>((y - first) * n + (x - first))];
     };
 
     for (int x = first; x <= 4; ++x)
-        if (const auto& face = at(x, first)) g.u(x)[start::stripElement(face->top)].bringToFront();
+        if (const auto& face = at(x, first)) screen.u(x)[pieces::stripElement(face->top)].bringToFront();
     for (int y = first; y <= 4; ++y) {
         for (int x = first; x <= 4; ++x)
-            if (const auto& face = at(x, y)) g.f(x, y)[start::frontElement(face->front)].bringToFront();
-        if (const auto& face = at(4, y)) g.r(y)[start::stripElement(face->right)].bringToFront();
+            if (const auto& face = at(x, y)) screen.f(x, y)[pieces::frontElement(face->front)].bringToFront();
+        if (const auto& face = at(4, y)) screen.r(y)[pieces::stripElement(face->right)].bringToFront();
     }
-    g.repar()[row.cornerpiece].bringToFront();
+    screen.repar()[row.cornerpiece].bringToFront();
 
     for (int c : row.colourset)
         for (int y = first; y <= 4; ++y)
             for (int x = first; x <= 4; ++x)
-                if (at(x, y)) g.f(x, y)[start::frontElement(c)].setEnabled(true);
+                if (at(x, y)) screen.f(x, y)[pieces::frontElement(c)].setEnabled(true);
 }
 
 }  // namespace tumbrix::game::shuffle

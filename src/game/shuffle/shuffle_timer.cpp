@@ -13,30 +13,30 @@ namespace tumbrix::game::shuffle {
 
 namespace {
 
-void endStep(Thegame& g) {
-    GameScreenState& game = g.gameState();
-    g.shfswnd->setEnabled(false);
-    g.shufnot->setVisible(false);
+void endStep(Thegame& screen) {
+    GameScreenState& game = screen.gameState();
+    screen.shfswnd().setEnabled(false);
+    screen.shufnot().setVisible(false);
     game.shuffleticks = 0;
     game.shuffledone = 0;
-    g.showbuttons->setEnabled(true);
-    g.shf->setEnabled(false);
+    screen.showbuttons().setEnabled(true);
+    screen.shf().setEnabled(false);
 }
 
 }  // namespace
 
-void shf_Timer(Thegame& g) {
-    const int level = g.programState().currentlevel;
+void shf_Timer(Thegame& screen) {
+    const int level = screen.programState().currentlevel;
     const LevelRow& row = levelRow(level);
-    GameScreenState& game = g.gameState();
-    platform::RandomSource& random = g.program().runtime.random();
+    GameScreenState& game = screen.gameState();
+    platform::RandomSource& random = screen.program().runtime.random();
 
-    g.shf->setInterval(row.shuffleinterval);
+    screen.shf().setInterval(row.shuffleinterval);
     // The count stops at its largest value rather than wrapping negative.
     if (game.shuffleticks < std::numeric_limits<std::int16_t>::max()) ++game.shuffleticks;
 
     if (game.shuffledone == 1) {
-        endStep(g);
+        endStep(screen);
         return;
     }
 
@@ -49,11 +49,11 @@ void shf_Timer(Thegame& g) {
 
     const auto& pool = row.shufflepool;
     const int r = drawOneOf(random, static_cast<int>(pool.size()));
-    g.turnTimer(level, pool[static_cast<std::size_t>(r - 1)]).setEnabled(true);
+    screen.turnTimer(level, pool[static_cast<std::size_t>(r - 1)]).setEnabled(true);
 }
 
-void shfswnd_Timer(Thegame& g) {
-    if (g.soundOn()) g.shfswndo->play();
+void shfswnd_Timer(Thegame& screen) {
+    if (screen.soundOn()) screen.shfswndo().play();
 }
 
 }  // namespace tumbrix::game::shuffle

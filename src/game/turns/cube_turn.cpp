@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/game_state.h"
-#include "game/start/colour_codes.h"
-#include "game/start/face_tables.h"
+#include "game/pieces/colour_codes.h"
+#include "game/pieces/face_tables.h"
 #include "game/turns/game_end.h"
 #include "game/turns/turn_steps.h"
 
@@ -17,14 +17,13 @@ namespace {
 using platform::Picture;
 
 constexpr int kRollInterval = 250;
-constexpr int kRestInterval = 10;
 
-start::FaceRow facesOf(const Thegame& screen, const TurnRow& row, const LineCell& cell) {
-    return start::requireFaceRow(row.piece, stateOf(screen, row, cell));
+pieces::FaceRow facesOf(const Thegame& screen, const TurnRow& row, const LineCell& cell) {
+    return pieces::requireFaceRow(row.piece, stateOf(screen, row, cell));
 }
 
-Picture& frontOf(const Thegame& screen, const TurnRow& row, const LineCell& cell) {
-    return screen.f(cell.x, cell.y)[start::frontElement(facesOf(screen, row, cell).front)];
+Picture& frontOf(Thegame& screen, const TurnRow& row, const LineCell& cell) {
+    return screen.f(cell.x, cell.y)[pieces::frontElement(facesOf(screen, row, cell).front)];
 }
 
 // l and u faces come in at the far edge of the cell, r and d at the near one.
@@ -65,12 +64,12 @@ void firstTick(Thegame& screen, const TurnRow& row) {
     screen.gameState().rollphase = 1;
 }
 
-void bringStripsUpToDate(const Thegame& screen, const TurnRow& row) {
+void bringStripsUpToDate(Thegame& screen, const TurnRow& row) {
     if (row.strips.empty()) return;
     for (const EdgeStrip& strip : row.strips) {
-        const start::FaceRow faces = facesOf(screen, row, row.cells[strip.cell]);
-        if (strip.family == StripFamily::Top) screen.u(strip.place)[start::stripElement(faces.top)].bringToFront();
-        else screen.r(strip.place)[start::stripElement(faces.right)].bringToFront();
+        const pieces::FaceRow faces = facesOf(screen, row, row.cells[strip.cell]);
+        if (strip.family == StripFamily::Top) screen.u(strip.place)[pieces::stripElement(faces.top)].bringToFront();
+        else screen.r(strip.place)[pieces::stripElement(faces.right)].bringToFront();
     }
     screen.repar()[row.cornerpiece].bringToFront();
 }
@@ -84,7 +83,7 @@ void secondTick(Thegame& screen, const TurnRow& row) {
     screen.gameState().rollphase = 0;
     platform::Timer& timer = timerOf(screen, row);
     timer.setEnabled(false);
-    timer.setInterval(kRestInterval);
+    timer.setInterval(Thegame::kTurnRestInterval);
 }
 
 }  // namespace
@@ -95,7 +94,7 @@ void cubeTick(Thegame& screen, const TurnRow& row) {
         turnLine(screen, row);
         platform::Timer& timer = timerOf(screen, row);
         timer.setEnabled(false);
-        timer.setInterval(kRestInterval);
+        timer.setInterval(Thegame::kTurnRestInterval);
         return;
     }
     if (!lineInPlay(screen, row)) {

@@ -1,12 +1,11 @@
 #include "game/turns/game_end.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "game/program.h"
 #include "game/score_rules.h"
-#include "game/start/colour_codes.h"
+#include "game/pieces/colour_codes.h"
 #include "game/thegame.h"
 #include "game/turn_button_table.h"
 
@@ -15,21 +14,6 @@ namespace tumbrix::game::turns {
 namespace {
 
 constexpr platform::Rgb kWellDone{255, 196, 196};
-
-// The orders a won game hides a level's buttons in.
-enum class HideOrder {
-    SquarePairs,  // ub14, ub13, lb4, lb3, ub12, lb2, ub11, lb1
-    CubeOrder,    // ub44..ub41, db44..db41, lb4..lb1, rb4..rb1
-    RevealOrder,  // as the reveal showed them
-};
-
-constexpr std::array<HideOrder, kLevelCount> kHideOrders{
-    HideOrder::SquarePairs, HideOrder::SquarePairs, HideOrder::SquarePairs,  // 1-3
-    HideOrder::CubeOrder,   HideOrder::CubeOrder,   HideOrder::CubeOrder,    // 4-6
-    HideOrder::CubeOrder,   HideOrder::RevealOrder, HideOrder::CubeOrder,    // 7-9
-    HideOrder::CubeOrder,   HideOrder::RevealOrder,                          // 10-11
-    HideOrder::CubeOrder,   HideOrder::CubeOrder,                            // 12-13
-};
 
 }  // namespace
 
@@ -50,24 +34,24 @@ void endWonGame(Thegame& screen, int level, int levelScore) {
     const LevelRow& row = levelRow(level);
     ProgramState& state = screen.programState();
 
-    screen.shufnot->setVisible(true);
-    screen.scoro->setEnabled(true);
-    screen.shufnot->setForeColor(kWellDone);
-    screen.shufnot->setCaption("Well done");
+    screen.shufnot().setVisible(true);
+    screen.scoro().setEnabled(true);
+    screen.shufnot().setForeColor(kWellDone);
+    screen.shufnot().setCaption("Well done");
 
     // The face viewer goes silent on a cube board: colour by colour, the
     // cells column by column from the right, each column bottom up. A square
     // level has no colours and skips this.
     for (int c : row.colourset)
         for (int x = 4; x >= row.firstline; --x)
-            for (int y = 4; y >= row.firstline; --y) screen.f(x, y)[start::frontElement(c)].setEnabled(false);
+            for (int y = 4; y >= row.firstline; --y) screen.f(x, y)[pieces::frontElement(c)].setEnabled(false);
 
     for (const std::string& name : wonGameHideOrder(level)) screen.turnButton(name).setVisible(false);
 
     const double total = levelScore >= state.levelrecord ? totalWithLevelScore(state, levelScore) : state.totalrecord;
-    screen.yours->setCaption(wholeNumberText(total));
+    screen.yours().setCaption(wholeNumberText(total));
 
-    screen.tcwnter->setEnabled(false);
+    screen.tcwnter().setEnabled(false);
     screen.gameState().clockseconds = 0;
 
     // The dialog holds the game screen until its Close gives it back; a
@@ -82,7 +66,7 @@ std::vector<std::string> wonGameHideOrder(int level) {
     const LevelRow& row = levelRow(level);
     static const std::vector<std::string> squarePairs{"ub14", "ub13", "lb4", "lb3", "ub12", "lb2", "ub11", "lb1"};
     std::vector<std::string> order;
-    switch (kHideOrders[static_cast<std::size_t>(level - 1)]) {
+    switch (row.hideorder) {
     case HideOrder::RevealOrder: return row.turnbuttons;
     case HideOrder::SquarePairs: order = squarePairs; break;
     case HideOrder::CubeOrder: order = disableList(ButtonFamily::R); break;

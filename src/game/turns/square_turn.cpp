@@ -2,7 +2,7 @@
 // squeezed flat about its centre line and hidden, turned, and the square
 // of its new state widens from narrow to full size.
 #include "game/game_state.h"
-#include "game/start/two_sided_square.h"
+#include "game/pieces/two_sided_square.h"
 #include "game/turns/game_end.h"
 #include "game/turns/turn_steps.h"
 
@@ -26,11 +26,11 @@ void setSpan(Picture& picture, const TurnRow& row, Twips size) {
     }
 }
 
-Picture& squareOf(const Thegame& screen, const TurnRow& row, const LineCell& cell) {
-    return screen.f(cell.x, cell.y)[start::squareElement(stateOf(screen, row, cell))];
+Picture& squareOf(Thegame& screen, const TurnRow& row, const LineCell& cell) {
+    return screen.f(cell.x, cell.y)[pieces::squareElement(stateOf(screen, row, cell))];
 }
 
-void flip(const Thegame& screen, const TurnRow& row) {
+void flip(Thegame& screen, const TurnRow& row) {
     // Every step runs over the whole line before the next begins.
     auto each = [&](auto&& step) {
         for (const LineCell& cell : row.cells) step(squareOf(screen, row, cell));

@@ -1,42 +1,14 @@
 #include "game/turns/turn_rows.h"
 
-#include <array>
-
 #include "game/cell_places.h"
 #include "game/turn_button_table.h"
-#include "game/turns/turn_tables.h"
 #include "platform/program_error.h"
 
 namespace tumbrix::game::turns {
 
 namespace {
 
-struct LevelHandBack {
-    HandBack afterL;       // the l turns
-    HandBack afterOthers;  // the r, u and d turns
-};
-
-// What the turns of each level hand back, by level. An l button locks all
-// twenty, so an l turn gives back at least the level's own buttons either
-// way.
-constexpr std::array<LevelHandBack, kLevelCount> kLevelHandBacks{{
-    {HandBack::AllTwenty, HandBack::SquareButtons},           // 1
-    {HandBack::AllTwenty, HandBack::SquareButtons},           // 2
-    {HandBack::AllTwenty, HandBack::SquareButtons},           // 3
-    {HandBack::AllTwenty, HandBack::AllTwenty},               // 4
-    {HandBack::AllTwenty, HandBack::AllTwenty},               // 5
-    {HandBack::AllTwenty, HandBack::AllTwenty},               // 6
-    {HandBack::CubeButtons, HandBack::CubeButtons},           // 7
-    {HandBack::CubeButtons, HandBack::CubeButtons},           // 8
-    {HandBack::AllTwenty, HandBack::CubeButtons},             // 9
-    {HandBack::LevelCubeButtons, HandBack::LevelCubeButtons}, // 10
-    {HandBack::CubeButtons, HandBack::CubeButtons},           // 11
-    {HandBack::CubeButtons, HandBack::CubeButtons},           // 12
-    {HandBack::CubeButtons, HandBack::CubeButtons},           // 13
-}};
-
 TurnRow buildRow(const LevelRow& level, Turn turn) {
-    const LevelHandBack& handBack = kLevelHandBacks[static_cast<std::size_t>(level.level - 1)];
     const int first = level.firstline;
     const int n = turn.line;
 
@@ -62,8 +34,7 @@ TurnRow buildRow(const LevelRow& level, Turn turn) {
             if (lastColumn) row.strips.push_back({StripFamily::Right, row.cells[i].y, i});
         }
     }
-    row.handBack = handBackList(turn.direction == Direction::Left ? handBack.afterL : handBack.afterOthers,
-                                level.level);
+    row.handBack = handBackList(turn.direction == Direction::Left ? level.handbackl : level.handbackrud, level.level);
     return row;
 }
 
@@ -71,7 +42,6 @@ std::vector<TurnRow> buildRows() {
     std::vector<TurnRow> rows;
     for (int level = 1; level <= kLevelCount; ++level) {
         const LevelRow& row = levelRow(level);
-        if (!hasTurnTables(row.piecekind)) continue;
         for (const Turn& turn : row.turnset) rows.push_back(buildRow(row, turn));
     }
     return rows;

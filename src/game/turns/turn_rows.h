@@ -29,14 +29,6 @@ struct EdgeStrip {
     std::size_t cell;  // index in the row's cells of the cell it shows
 };
 
-// The turn buttons a finished turn enables again.
-enum class HandBack {
-    AllTwenty,         // every turn button
-    SquareButtons,     // lb1..lb4, ub11..ub14
-    CubeButtons,       // the sixteen turn buttons of the cube levels
-    LevelCubeButtons,  // those of the sixteen the level shows
-};
-
 struct TurnRow {
     int level;
     Turn turn;
@@ -60,7 +52,7 @@ inline constexpr platform::Twips kBandSize = 350;
 // The buttons of `handBack` on `level`, in the order they are enabled.
 std::vector<std::string> handBackList(HandBack handBack, int level);
 
-// Every row of the levels whose pieces have turn tables.
+// Every row of every level: one for each turn of its turnset.
 const std::vector<TurnRow>& turnRows();
 
 // The row of `turn` on `level`; a timer without a row is a program error.

@@ -6,23 +6,23 @@
 
 namespace tumbrix::game::turns {
 
-platform::Timer& timerOf(const Thegame& screen, const TurnRow& row);
+platform::Timer& timerOf(Thegame& screen, const TurnRow& row);
 
-// The word of `cell` in the level's cell-state block.
-std::int16_t& stateOf(const Thegame& screen, const TurnRow& row, const LineCell& cell);
+// The state in `cell`: its word in the level's cell-state block.
+std::int16_t stateOf(const Thegame& screen, const TurnRow& row, const LineCell& cell);
 
 // Turns every cell of the line by its direction's table, in line order.
-void turnLine(const Thegame& screen, const TurnRow& row);
+void turnLine(Thegame& screen, const TurnRow& row);
 
 // Whether the line holds a game to draw: a target, and every cell in a state
 // the piece has. A board cleared by leaving the game holds none.
 bool lineInPlay(const Thegame& screen, const TurnRow& row);
 
 // Enables the turn buttons the row hands back, in order.
-void handBack(const Thegame& screen, const TurnRow& row);
+void handBack(Thegame& screen, const TurnRow& row);
 
 // Ends a turn that has nothing to draw: the timer idle, no turn half done.
-void abandonTurn(const Thegame& screen, const TurnRow& row);
+void abandonTurn(Thegame& screen, const TurnRow& row);
 
 // The square and cube ticks.
 void squareTick(Thegame& screen, const TurnRow& row);

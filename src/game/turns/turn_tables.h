@@ -1,7 +1,7 @@
 #pragma once
 // The turn tables of the cubes: for each direction, the state a cube in
 // state s takes when its line turns. Plain data, no toolkit. The
-// two-sided square's flips live with the square (game/start/two_sided_square.h).
+// two-sided square's flips live with the square (game/pieces/two_sided_square.h).
 
 #include <cstdint>
 #include <span>
@@ -14,12 +14,8 @@ namespace tumbrix::game::turns {
 using TurnTable = std::span<const std::int16_t>;
 
 // The table of `kind` for `direction`; empty where the kind has no such
-// turn (the opposite-pair cube turns only l and u) or no tables here.
+// turn (the opposite-pair cube turns only l and u) and for the square.
 TurnTable cubeTurnTable(PieceKind kind, Direction direction);
-
-// Whether turns of `kind` can be made: the square always, a cube once its
-// tables are here.
-bool hasTurnTables(PieceKind kind);
 
 // The state after turning a piece of `kind` in `state`; a state the kind
 // does not have (0 between games) stays as it is.

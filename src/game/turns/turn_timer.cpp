@@ -1,6 +1,6 @@
 // The one turn-timer kind and the steps its two variants share.
 #include "game/game_state.h"
-#include "game/start/face_tables.h"
+#include "game/pieces/face_tables.h"
 #include "game/turns/turn_steps.h"
 #include "game/turns/turn_tables.h"
 #include "game/turns/turns.h"
@@ -19,22 +19,23 @@ void turnTick(Thegame& screen, const TurnRow& row) {
     else cubeTick(screen, row);
 }
 
-platform::Timer& timerOf(const Thegame& screen, const TurnRow& row) { return screen.turnTimer(row.level, row.turn); }
+platform::Timer& timerOf(Thegame& screen, const TurnRow& row) { return screen.turnTimer(row.level, row.turn); }
 
-std::int16_t& stateOf(const Thegame& screen, const TurnRow& row, const LineCell& cell) {
+std::int16_t stateOf(const Thegame& screen, const TurnRow& row, const LineCell& cell) {
     return screen.gameState().block(row.level)[cell.word];
 }
 
-void turnLine(const Thegame& screen, const TurnRow& row) {
+void turnLine(Thegame& screen, const TurnRow& row) {
+    const auto block = screen.gameState().block(row.level);
     for (const LineCell& cell : row.cells) {
-        std::int16_t& state = stateOf(screen, row, cell);
+        std::int16_t& state = block[cell.word];
         state = turnState(row.piece, row.turn.direction, state);
     }
 }
 
 bool lineInPlay(const Thegame& screen, const TurnRow& row) {
     if (screen.gameState().targetstate == 0) return false;
-    const int states = start::stateCount(row.piece);
+    const int states = pieces::stateCount(row.piece);
     for (const LineCell& cell : row.cells) {
         const int state = stateOf(screen, row, cell);
         if (state < 1 || state > states) return false;
@@ -42,15 +43,15 @@ bool lineInPlay(const Thegame& screen, const TurnRow& row) {
     return true;
 }
 
-void handBack(const Thegame& screen, const TurnRow& row) {
+void handBack(Thegame& screen, const TurnRow& row) {
     for (const std::string& name : row.handBack) screen.turnButton(name).setEnabled(true);
 }
 
-void abandonTurn(const Thegame& screen, const TurnRow& row) {
+void abandonTurn(Thegame& screen, const TurnRow& row) {
     screen.gameState().rollphase = 0;
     platform::Timer& timer = timerOf(screen, row);
     timer.setEnabled(false);
-    timer.setInterval(10);
+    timer.setInterval(Thegame::kTurnRestInterval);
 }
 
 }  // namespace tumbrix::game::turns

@@ -11,7 +11,7 @@ namespace tumbrix::game::turns {
 
 struct TurnRow;
 
-// Puts the turn tick on every turn timer of the levels that have rows.
+// Puts the turn tick on every turn timer.
 void attach(Thegame& screen);
 
 // One tick of the turn timer of `row`.

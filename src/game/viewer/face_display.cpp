@@ -4,8 +4,14 @@
 
 namespace tumbrix::game::viewer {
 
-using start::faceSlotElement;
-using start::kFaceSlotCount;
+using pieces::faceSlotElement;
+using pieces::kColourCount;
+using pieces::kFaceSlotCount;
+
+void clearFaceDisplay(const platform::PictureArray& illus) {
+    for (int slot = 1; slot <= kFaceSlotCount; ++slot)
+        for (int colour = 1; colour <= kColourCount; ++colour) illus[faceSlotElement(slot, colour)].setVisible(false);
+}
 
 void showFaceRow(const platform::PictureArray& illus, const SixFaceRow& row) {
     // Every picture is looked up before any is shown.

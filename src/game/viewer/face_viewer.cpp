@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "game/face_display.h"
 #include "game/game_state.h"
 #include "game/level_table.h"
 #include "game/program_state.h"
@@ -17,7 +16,7 @@ namespace {
 // The faces of the cube at fXY on `level`; none off the board, on a square
 // level, or for a cell word that holds no state of the level's cube (a game
 // that has been left), so that no table is read out of range.
-std::optional<SixFaceRow> facesAt(GameScreenState& game, int level, int x, int y) {
+std::optional<SixFaceRow> facesAt(const GameScreenState& game, int level, int x, int y) {
     if (level < 1 || level > kLevelCount) return std::nullopt;
     const LevelRow& row = levelRow(level);
     if (!row.isCube() || x < row.firstline || y < row.firstline) return std::nullopt;
@@ -33,7 +32,7 @@ void cell_MouseMove(Thegame& screen, int x, int y) {
         if (&flag != &own) flag = 0;
     // Coming onto this cell from anywhere else, or after a turn.
     if (own != 1) {
-        if (screen.soundOn()) screen.ovr->play();
+        if (screen.soundOn()) screen.ovr().play();
         clearFaceDisplay(screen.illus());
     }
     own = 1;
@@ -45,7 +44,7 @@ void attach(Thegame& screen) {
     for (int x = 1; x <= 4; ++x) {
         for (int y = 1; y <= 4; ++y) {
             // The blank cube and the six colours; only enabled ones raise it.
-            for (int element = start::kBlankCube; element <= start::frontElement(start::kColourCount); ++element)
+            for (int element = pieces::kBlankCube; element <= pieces::frontElement(pieces::kColourCount); ++element)
                 screen.f(x, y)[element].onMouseMove = [&screen, x, y](const platform::MouseEvent&) {
                     cell_MouseMove(screen, x, y);
                 };

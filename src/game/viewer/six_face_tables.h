@@ -1,6 +1,6 @@
 #pragma once
 // All six faces of every cube state, in face-slot order: the three the board
-// shows (front, top, right, read from the Start's face tables) and the three
+// shows (front, top, right, read from the pieces' face tables) and the three
 // it never shows (left, back, bottom), which live here. Constant data.
 
 #include <array>
@@ -8,13 +8,13 @@
 #include <span>
 
 #include "game/level_table.h"
-#include "game/start/colour_codes.h"
+#include "game/pieces/colour_codes.h"
 
 namespace tumbrix::game::viewer {
 
 // Colour codes by face slot: entry s - 1 is slot s (1 front, 2 top, 3 right,
 // 4 left, 5 back, 6 bottom).
-using SixFaceRow = std::array<int, start::kFaceSlotCount>;
+using SixFaceRow = std::array<int, pieces::kFaceSlotCount>;
 
 // The faces across from the right, front and top faces.
 struct HiddenFaces {
@@ -25,7 +25,7 @@ struct HiddenFaces {
 };
 
 // The hidden faces of every state of a cube kind, state 1 first; empty for
-// the two-sided square. Same length as the Start's face table of the kind.
+// the two-sided square. Same length as the face table of the kind.
 std::span<const HiddenFaces> hiddenFaceTable(PieceKind kind);
 
 // The six faces of `state` (1..statecount). A state without a row (0 = no

@@ -3,18 +3,10 @@
 #include <random>
 
 #include "game/shuffle/mix_criterion.h"
-#include "game/turns/turn_tables.h"
 #include "shuffle_fixture.h"
 
 namespace tumbrix::game {
 namespace {
-
-std::vector<int> levelsWithTurns() {
-    std::vector<int> levels;
-    for (int level = 1; level <= kLevelCount; ++level)
-        if (turns::hasTurnTables(levelRow(level).piecekind)) levels.push_back(level);
-    return levels;
-}
 
 class EveryShuffleEnds : public ShuffleTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -32,7 +24,7 @@ protected:
     bool runShuffle(platform::Millis limitMs) {
         for (platform::Millis waited = 0; waited < limitMs; waited += 1000) {
             rt.advance(1000);
-            if (!game().shf->enabled()) {
+            if (!game().shf().enabled()) {
                 rt.advance(600);
                 return true;
             }
@@ -63,7 +55,7 @@ TEST_P(EveryShuffleEnds, OnABoardThatMeetsTheLevelsBounds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryShuffleEnds, ::testing::ValuesIn(levelsWithTurns()),
+INSTANTIATE_TEST_SUITE_P(Levels, EveryShuffleEnds, ::testing::Range(1, kLevelCount + 1),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -19,7 +19,7 @@ protected:
         setStates(states);
         program.game.shuffledone = 1;
         rt.advance(500);
-        ASSERT_TRUE(game().showbuttons->enabled());
+        ASSERT_TRUE(game().showbuttons().enabled());
         frontMark = 0;
         for (const auto& c : game().screen().controls()) frontMark = std::max(frontMark, c->stackOrder());
         rt.advance(600);
@@ -66,16 +66,16 @@ class SquareReveal : public RevealTest, public ::testing::WithParamInterface<Squ
 TEST_P(SquareReveal, OpensPlayAndShowsEachCellsOwnSquare) {
     const SquareCase& c = GetParam();
     program.state.soundoff = c.soundOn ? 0 : 1;
-    Thegame& g = handOver(c.level, c.target);
+    Thegame& screen = handOver(c.level, c.target);
     const LevelRow& row = levelRow(c.level);
     reveal(c.states);
 
-    EXPECT_TRUE(g.tcwnter->enabled());
+    EXPECT_TRUE(screen.tcwnter().enabled());
     EXPECT_EQ(program.game.shuffleflag, 0);
-    EXPECT_TRUE(g.slctlev->enabled());
-    EXPECT_FALSE(g.scoro->enabled()) << "the score button waits for a win";
-    EXPECT_FALSE(g.strt->enabled());
-    EXPECT_FALSE(g.showbuttons->enabled());
+    EXPECT_TRUE(screen.slctlev().enabled());
+    EXPECT_FALSE(screen.scoro().enabled()) << "the score button waits for a win";
+    EXPECT_FALSE(screen.strt().enabled());
+    EXPECT_FALSE(screen.showbuttons().enabled());
     EXPECT_EQ(soundsPlayed(), c.soundOn ? std::vector<std::string>{"Thegame.bigdkhool Dhkool2.wav"}
                                         : std::vector<std::string>{});
 
@@ -84,7 +84,7 @@ TEST_P(SquareReveal, OpensPlayAndShowsEachCellsOwnSquare) {
             const bool onBoard = x >= row.firstline && y >= row.firstline;
             const int state = onBoard ? program.game.cell(c.level, x, y) : -1;
             for (int e = 20; e <= 24; ++e)
-                EXPECT_EQ(g.f(x, y)[e].visible(), e == 20 + state) << "f" << x << y << " element " << e;
+                EXPECT_EQ(screen.f(x, y)[e].visible(), e == 20 + state) << "f" << x << y << " element " << e;
             EXPECT_TRUE(enabledElements(x, y).empty()) << "f" << x << y;
         }
     }
@@ -93,7 +93,7 @@ TEST_P(SquareReveal, OpensPlayAndShowsEachCellsOwnSquare) {
     std::sort(shown.begin(), shown.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(shown, expected);
-    for (const std::string& name : shown) EXPECT_TRUE(g.turnButton(name).enabled()) << name;
+    for (const std::string& name : shown) EXPECT_TRUE(screen.turnButton(name).enabled()) << name;
 
     // One reveal a game, however long the game lasts.
     rt.sound.played.clear();
@@ -143,7 +143,7 @@ class CubeReveal : public RevealTest, public ::testing::WithParamInterface<CubeC
 
 TEST_P(CubeReveal, BringsTheStatesPicturesToTheFrontThenEnablesTheCubes) {
     const CubeCase& c = GetParam();
-    Thegame& g = handOver(c.level, 1);
+    Thegame& screen = handOver(c.level, 1);
     const LevelRow& row = levelRow(c.level);
     reveal(c.states);
     EXPECT_EQ(broughtToFront(), c.order);
@@ -160,7 +160,7 @@ TEST_P(CubeReveal, BringsTheStatesPicturesToTheFrontThenEnablesTheCubes) {
             EXPECT_EQ(enabledElements(x, y), expected) << "f" << x << y;
         }
     }
-    EXPECT_TRUE(g.tcwnter->enabled());
+    EXPECT_TRUE(screen.tcwnter().enabled());
     EXPECT_EQ(program.game.shuffleflag, 0);
 }
 
@@ -196,14 +196,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "u41:4 f43:11 r54:2 f34:11 f44:11 r55:2 repar:3"}));
 
 TEST_F(RevealTest, TheFaceDisplayAnswersThePointerOnlyAfterTheReveal) {
-    Thegame& g = handOver(7, 1);
+    Thegame& screen = handOver(7, 1);
     auto pointAtCell = [&](int x, int y) {
-        testkit::moveTo(g.screen(), 7800, 3000);  // off the board first
-        testkit::moveTo(g.screen(), 795 + 1035 * (x - 1) + 525, 1020 + 1035 * (y - 1) + 525);
+        testkit::moveTo(screen.screen(), 7800, 3000);  // off the board first
+        testkit::moveTo(screen.screen(), 795 + 1035 * (x - 1) + 525, 1020 + 1035 * (y - 1) + 525);
     };
     auto facesShown = [&] {
         int shown = 0;
-        for (const auto& [element, picture] : g.illus().elements())
+        for (const auto& [element, picture] : screen.illus().elements())
             shown += element > 110 && element < 170 && picture->visible();
         return shown;
     };
@@ -213,7 +213,7 @@ TEST_F(RevealTest, TheFaceDisplayAnswersThePointerOnlyAfterTheReveal) {
     reveal({1, 2, 3, 4});
     pointAtCell(4, 3);
     EXPECT_EQ(facesShown(), 6);
-    EXPECT_TRUE(g.illus()[111].visible()) << "f43 in state 2 shows a blue front";
+    EXPECT_TRUE(screen.illus()[111].visible()) << "f43 in state 2 shows a blue front";
 }
 
 }  // namespace

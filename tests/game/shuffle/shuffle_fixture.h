@@ -23,16 +23,16 @@ protected:
     // solved in `target`, "Shuffling..." shown and `shf` running. The
     // Start's draw and sound are forgotten.
     Thegame& handOver(int level, int target) {
-        Thegame& g = open(level);
+        Thegame& screen = open(level);
         const LevelRow& row = levelRow(level);
         rt.random.draws = {(target - 0.5) / row.statecount};
-        testkit::click(g.startButton(row.startbutton));
+        testkit::click(screen.startButton(row.startbutton));
         EXPECT_EQ(program.game.targetstate, target);
-        EXPECT_TRUE(g.shf->enabled());
+        EXPECT_TRUE(screen.shf().enabled());
         rt.random.drawn = 0;
         rt.random.seeds = 0;
         rt.sound.played.clear();
-        return g;
+        return screen;
     }
 
     // Each turn timer of the level records its one tick and switches itself

@@ -19,7 +19,7 @@ TEST_P(ShortestShuffle, DrawsTheMinimumOfTurnsThenEndsAndRevealsOnTime) {
     const LevelRow& row = levelRow(level);
     const auto n = static_cast<int>(row.shufflepool.size());
     const bool drawsForTheTest = shuffle::mixDrawRange(row) > 0;
-    Thegame& g = handOver(level, 1);
+    Thegame& screen = handOver(level, 1);
     recordTurns();
     setMixedBoard();
     // The first n turn draws pick the pool in order; the rest are 0.5.
@@ -37,13 +37,13 @@ TEST_P(ShortestShuffle, DrawsTheMinimumOfTurnsThenEndsAndRevealsOnTime) {
     EXPECT_EQ(program.game.shuffleticks, 0);
     rt.advance(1);
     EXPECT_EQ(program.game.shuffleticks, 1);
-    EXPECT_EQ(g.shf->interval(), interval);
+    EXPECT_EQ(screen.shf().interval(), interval);
 
     rt.advance(endStep - 1 - rt.clock.now());
     EXPECT_EQ(program.game.shuffleticks, quietTick);
     EXPECT_EQ(program.game.shuffledone, 1);
-    EXPECT_TRUE(g.shufnot->visible());
-    EXPECT_TRUE(g.shf->enabled());
+    EXPECT_TRUE(screen.shufnot().visible());
+    EXPECT_TRUE(screen.shf().enabled());
 
     std::vector<TurnTick> expected;
     for (int k = 1; k <= row.shuffleminturns; ++k) {
@@ -58,19 +58,19 @@ TEST_P(ShortestShuffle, DrawsTheMinimumOfTurnsThenEndsAndRevealsOnTime) {
     rt.advance(1);
     EXPECT_EQ(program.game.shuffleticks, 0);
     EXPECT_EQ(program.game.shuffledone, 0);
-    EXPECT_FALSE(g.shufnot->visible());
-    EXPECT_FALSE(g.shf->enabled());
-    EXPECT_FALSE(g.shfswnd->enabled());
-    EXPECT_TRUE(g.showbuttons->enabled());
+    EXPECT_FALSE(screen.shufnot().visible());
+    EXPECT_FALSE(screen.shf().enabled());
+    EXPECT_FALSE(screen.shfswnd().enabled());
+    EXPECT_TRUE(screen.showbuttons().enabled());
     EXPECT_EQ(program.game.shuffleflag, 1);
     EXPECT_EQ(rt.random.drawn, draws) << "the end step draws nothing";
 
     rt.advance(599);
     EXPECT_EQ(program.game.shuffleflag, 1);
-    EXPECT_FALSE(g.tcwnter->enabled());
+    EXPECT_FALSE(screen.tcwnter().enabled());
     rt.advance(1);
     EXPECT_EQ(program.game.shuffleflag, 0);
-    EXPECT_TRUE(g.tcwnter->enabled());
+    EXPECT_TRUE(screen.tcwnter().enabled());
 
     rt.advance(966);
     EXPECT_EQ(program.game.clockseconds, 0);
@@ -84,18 +84,18 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, ShortestShuffle, ::testing::Range(1, kLevel
 
 TEST_F(ShuffleTest, TheShortestShufflesEndAt1220And2740Ms) {
     for (auto [level, end] : {std::pair{1, 1220}, std::pair{12, 2740}, std::pair{13, 2740}}) {
-        Thegame& g = handOver(level, 3);
+        Thegame& screen = handOver(level, 3);
         recordTurns();
         setMixedBoard();
         rt.advance(end - 1);
-        EXPECT_TRUE(g.shf->enabled()) << "level " << level;
+        EXPECT_TRUE(screen.shf().enabled()) << "level " << level;
         rt.advance(1);
-        EXPECT_FALSE(g.shf->enabled()) << "level " << level;
+        EXPECT_FALSE(screen.shf().enabled()) << "level " << level;
     }
 }
 
 TEST_F(ShuffleTest, ALevelOneShuffleWithItsSoundsUntilTheBoardIsMixed) {
-    Thegame& g = handOver(1, 2);
+    Thegame& screen = handOver(1, 2);
     recordTurns();
     rt.random.draws = {0.0, 0.9999999, 0.25, 0.5, 0.75, 0.25, 0.25, 0.0};
     // Ticks 1 to 8 at 500, 620, ..., 1340 each draw a turn; the board is
@@ -108,7 +108,7 @@ TEST_F(ShuffleTest, ALevelOneShuffleWithItsSoundsUntilTheBoardIsMixed) {
     EXPECT_EQ(program.game.shuffledone, 1);
     EXPECT_EQ(turnTicks.size(), 8u);
     rt.advance(120);  // tick 10 ends the shuffle
-    EXPECT_FALSE(g.shf->enabled());
+    EXPECT_FALSE(screen.shf().enabled());
     rt.advance(600);  // the reveal at 2180
     EXPECT_EQ(turnTicks.size(), 8u);
     EXPECT_EQ(program.game.block(1)[0], 3) << "the states stay as they were counted";
@@ -119,13 +119,13 @@ TEST_F(ShuffleTest, ALevelOneShuffleWithItsSoundsUntilTheBoardIsMixed) {
 }
 
 TEST_F(ShuffleTest, OnLevelEightEachTickDrawsForTheTestFirstAndThenTheTurn) {
-    Thegame& g = handOver(8, 1);
+    Thegame& screen = handOver(8, 1);
     recordTurns();
     // Tick 1: test 0.99, turn 0.0 (u2); tick 2: test 0.0, turn 0.99 (l4).
     rt.random.draws = {0.99, 0.0, 0.0, 0.99};
     rt.advance(500 + 40 + 10);
     EXPECT_EQ(turnTicks, (std::vector<TurnTick>{{"tl08u2", 510}, {"tl08l4", 550}}));
-    EXPECT_EQ(g.shf->interval(), 40);
+    EXPECT_EQ(screen.shf().interval(), 40);
 
     // A board with one pair of 5s: tick 28 draws 4 for the test and turns on;
     // tick 29 draws 5 and the board counts as mixed.
@@ -158,7 +158,7 @@ TEST_F(ShuffleTest, OnLevelTwelveTheDrawnGroupRowDecides) {
 }
 
 TEST_F(ShuffleTest, TheTickCountStopsAtItsLargestValue) {
-    Thegame& g = handOver(1, 1);
+    Thegame& screen = handOver(1, 1);
     recordTurns();
     program.game.shuffleticks = 32767;
     setMixedBoard();
@@ -168,7 +168,7 @@ TEST_F(ShuffleTest, TheTickCountStopsAtItsLargestValue) {
     EXPECT_TRUE(turnTicks.empty());
     rt.advance(120);
     EXPECT_EQ(program.game.shuffleticks, 0);
-    EXPECT_FALSE(g.shf->enabled());
+    EXPECT_FALSE(screen.shf().enabled());
 }
 
 TEST_F(ShuffleTest, TheShuffleSoundFollowsTheSoundButtons) {
@@ -178,19 +178,19 @@ TEST_F(ShuffleTest, TheShuffleSoundFollowsTheSoundButtons) {
         return count;
     };
     // Started with the sound on, switched off after the second sound.
-    Thegame& g = handOver(2, 1);
+    Thegame& screen = handOver(2, 1);
     rt.advance(1400);
     EXPECT_EQ(shuffleSounds(), 2);
-    testkit::click(*g.mutoo);
+    testkit::click(screen.mutoo());
     rt.advance(1400);
     EXPECT_EQ(shuffleSounds(), 2);
-    EXPECT_TRUE(g.shfswnd->enabled()) << "the sound timer runs on until the end";
+    EXPECT_TRUE(screen.shfswnd().enabled()) << "the sound timer runs on until the end";
 
     // Started with the sound off: switching it on brings no shuffle sound.
     program.state.soundoff = 1;
     Thegame& quiet = handOver(2, 1);
-    EXPECT_FALSE(quiet.shfswnd->enabled());
-    testkit::click(*quiet.swnd);
+    EXPECT_FALSE(quiet.shfswnd().enabled());
+    testkit::click(quiet.swnd());
     rt.advance(2800);
     EXPECT_EQ(shuffleSounds(), 0);
 }

@@ -23,9 +23,9 @@ class SolvedBoardRender : public StartTest, public ::testing::WithParamInterface
 
 TEST_P(SolvedBoardRender, ShowsTheTargetsColoursOnBoardAndTarget) {
     const RenderCase& c = GetParam();
-    Thegame& g = startLevel(c.level, c.r);
+    Thegame& screen = startLevel(c.level, c.r);
     const LevelRow& row = levelRow(c.level);
-    const QImage shot = testkit::grab(g.screen());
+    const QImage shot = testkit::grab(screen.screen());
     auto at = [&](QPoint p) { return testkit::pixel(shot, p.x(), p.y()); };
 
     for (const Cell cell : boardCells(row)) EXPECT_EQ(at(cellMiddle(cell.x, cell.y)), c.front) << cell.x << cell.y;
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{13, 18.5 / 24, kCream, kBlue, kBlue, kBlue, kBlue}));
 
 TEST_F(StartTest, SquareBoardRendersTheTargetSquareInEveryCell) {
-    Thegame& g = startLevel(3, 0.3);  // state 2: blue, arrow down
-    const QImage shot = testkit::grab(g.screen());
+    Thegame& screen = startLevel(3, 0.3);  // state 2: blue, arrow down
+    const QImage shot = testkit::grab(screen.screen());
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y) {
             const QPoint corner = cellMiddle(x, y) - QPoint(30, 30);

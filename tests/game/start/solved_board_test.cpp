@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/start/face_tables.h"
+#include "game/pieces/face_tables.h"
 #include "game/start/solved_board.h"
 #include "start_fixture.h"
 
@@ -39,7 +39,7 @@ TEST(TargetDraw, EveryStateFromOneToTheCountAndNothingElse) {
 // --- Squares -----------------------------------------------------------------
 
 TEST_F(StartTest, Level2TargetFourShowsThePinkDownSquareEverywhereOnTheBoard) {
-    Thegame& g = startLevel(2, 0.75);
+    Thegame& screen = startLevel(2, 0.75);
     const LevelRow& row = levelRow(2);
 
     EXPECT_EQ(program.game.targetstate, 4);
@@ -49,31 +49,31 @@ TEST_F(StartTest, Level2TargetFourShowsThePinkDownSquareEverywhereOnTheBoard) {
     for (int x = 1; x <= 4; ++x) {
         for (int y = 1; y <= 4; ++y) {
             const std::set<int> expected = onBoard(row, x, y) ? std::set<int>{24} : std::set<int>{};
-            EXPECT_EQ(visibleElements(g.f(x, y)), expected) << "f" << x << y;
+            EXPECT_EQ(visibleElements(screen.f(x, y)), expected) << "f" << x << y;
         }
-        EXPECT_TRUE(visibleElements(g.u(x)).empty());
-        EXPECT_TRUE(visibleElements(g.r(x)).empty());
+        EXPECT_TRUE(visibleElements(screen.u(x)).empty());
+        EXPECT_TRUE(visibleElements(screen.r(x)).empty());
     }
-    EXPECT_EQ(visibleTargetElements(g), std::set<int>{204});
-    EXPECT_EQ(g.illus()[204].place(), (platform::Place{6855, 6600, 540, 540}));
+    EXPECT_EQ(visibleTargetElements(screen), std::set<int>{204});
+    EXPECT_EQ(screen.illus()[204].place(), (platform::Place{6855, 6600, 540, 540}));
     // The others stay where they were laid out.
-    EXPECT_EQ(g.illus()[203].place(), (platform::Place{6705, 6750, 540, 540}));
+    EXPECT_EQ(screen.illus()[203].place(), (platform::Place{6705, 6750, 540, 540}));
 }
 
 TEST_F(StartTest, EachSquareLevelShowsTheSquareOnItsOwnBoardOnly) {
     for (const auto& [level, r, state] : {std::tuple{1, 0.0, 1}, std::tuple{3, 0.3, 2}, std::tuple{1, 0.6, 3}}) {
-        Thegame& g = startLevel(level, r);
+        Thegame& screen = startLevel(level, r);
         const LevelRow& row = levelRow(level);
         int shown = 0;
         for (int x = 1; x <= 4; ++x)
             for (int y = 1; y <= 4; ++y) {
-                const std::set<int> v = visibleElements(g.f(x, y));
+                const std::set<int> v = visibleElements(screen.f(x, y));
                 EXPECT_EQ(v, onBoard(row, x, y) ? std::set<int>{20 + state} : std::set<int>{});
                 shown += static_cast<int>(v.size());
             }
         EXPECT_EQ(shown, row.boardsize * row.boardsize);
-        EXPECT_EQ(visibleTargetElements(g), std::set<int>{200 + state});
-        EXPECT_EQ(g.illus()[200 + state].place(), (platform::Place{6855, 6600, 540, 540}));
+        EXPECT_EQ(visibleTargetElements(screen), std::set<int>{200 + state});
+        EXPECT_EQ(screen.illus()[200 + state].place(), (platform::Place{6855, 6600, 540, 540}));
         rt.random.seeds = 0;
     }
 }
@@ -84,7 +84,7 @@ struct CubeCase {
     int level;
     double r;
     int state;
-    FaceRow faces;
+    pieces::FaceRow faces;
 };
 
 void PrintTo(const CubeCase& c, std::ostream* os) { *os << "level " << c.level << " state " << c.state; }
@@ -93,10 +93,10 @@ class SolvedCubeBoard : public StartTest, public ::testing::WithParamInterface<C
 
 TEST_P(SolvedCubeBoard, StacksTheLevelsColoursAndShowsTheTargetsFacesInFront) {
     const CubeCase& c = GetParam();
-    Thegame& g = startLevel(c.level, c.r);
+    Thegame& screen = startLevel(c.level, c.r);
     const LevelRow& row = levelRow(c.level);
-    const FaceRow f = c.faces;
-    ASSERT_EQ(requireFaceRow(row.piecekind, c.state), f);
+    const pieces::FaceRow f = c.faces;
+    ASSERT_EQ(pieces::requireFaceRow(row.piecekind, c.state), f);
 
     EXPECT_EQ(program.game.targetstate, c.state);
     for (int level = 1; level <= kLevelCount; ++level)
@@ -109,32 +109,32 @@ TEST_P(SolvedCubeBoard, StacksTheLevelsColoursAndShowsTheTargetsFacesInFront) {
     for (int x = 1; x <= 4; ++x) {
         for (int y = 1; y <= 4; ++y) {
             const bool on = onBoard(row, x, y);
-            EXPECT_EQ(visibleElements(g.f(x, y)), on ? fronts : std::set<int>{}) << "f" << x << y;
+            EXPECT_EQ(visibleElements(screen.f(x, y)), on ? fronts : std::set<int>{}) << "f" << x << y;
             if (on) {
-                EXPECT_EQ(frontElement(g.f(x, y)), 10 + f.front) << "f" << x << y;
+                EXPECT_EQ(frontElement(screen.f(x, y)), 10 + f.front) << "f" << x << y;
                 colourPictures += static_cast<int>(fronts.size());
             }
             // Cell pictures answer the pointer only from the reveal on.
-            for (int e : fronts) EXPECT_FALSE(g.f(x, y)[e].enabled());
+            for (int e : fronts) EXPECT_FALSE(screen.f(x, y)[e].enabled());
         }
         const bool stripOn = x >= row.firstline;
-        EXPECT_EQ(visibleElements(g.u(x)), stripOn ? strips : std::set<int>{}) << "u" << x;
-        EXPECT_EQ(visibleElements(g.r(x)), stripOn ? strips : std::set<int>{}) << "r row " << x;
+        EXPECT_EQ(visibleElements(screen.u(x)), stripOn ? strips : std::set<int>{}) << "u" << x;
+        EXPECT_EQ(visibleElements(screen.r(x)), stripOn ? strips : std::set<int>{}) << "r row " << x;
         if (stripOn) {
-            EXPECT_EQ(frontElement(g.u(x)), f.top) << "u" << x;
-            EXPECT_EQ(frontElement(g.r(x)), f.right) << "r row " << x;
+            EXPECT_EQ(frontElement(screen.u(x)), f.top) << "u" << x;
+            EXPECT_EQ(frontElement(screen.r(x)), f.right) << "r row " << x;
             // The corner piece closes the frame over the strips.
-            EXPECT_TRUE(g.repar()[row.cornerpiece].inFrontOf(g.u(x)[f.top]));
-            EXPECT_TRUE(g.repar()[row.cornerpiece].inFrontOf(g.r(x)[f.right]));
+            EXPECT_TRUE(screen.repar()[row.cornerpiece].inFrontOf(screen.u(x)[f.top]));
+            EXPECT_TRUE(screen.repar()[row.cornerpiece].inFrontOf(screen.r(x)[f.right]));
             colourPictures += 2 * static_cast<int>(strips.size());
         }
     }
     const int n = row.boardsize;
     EXPECT_EQ(colourPictures, static_cast<int>(row.colourset.size()) * (n * n + 2 * n));
-    EXPECT_EQ(visibleTargetElements(g), (std::set<int>{210 + f.front, 220 + f.top, 230 + f.right}));
-    EXPECT_EQ(g.illus()[210 + f.front].place(), (platform::Place{6705, 6750, 540, 540}));
-    EXPECT_EQ(g.illus()[220 + f.top].place(), (platform::Place{6705, 6465, 810, 285}));
-    EXPECT_EQ(g.illus()[230 + f.right].place(), (platform::Place{7245, 6465, 285, 795}));
+    EXPECT_EQ(visibleTargetElements(screen), (std::set<int>{210 + f.front, 220 + f.top, 230 + f.right}));
+    EXPECT_EQ(screen.illus()[210 + f.front].place(), (platform::Place{6705, 6750, 540, 540}));
+    EXPECT_EQ(screen.illus()[220 + f.top].place(), (platform::Place{6705, 6465, 810, 285}));
+    EXPECT_EQ(screen.illus()[230 + f.right].place(), (platform::Place{7245, 6465, 285, 795}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,10 +160,10 @@ class CellOrder : public StartTest, public ::testing::WithParamInterface<OrderCa
 
 TEST_P(CellOrder, LaterCellsLieOverEarlierOnes) {
     const OrderCase& c = GetParam();
-    Thegame& g = startLevel(c.level, 0.0);
-    const int front = 10 + requireFaceRow(levelRow(c.level).piecekind, 1).front;
+    Thegame& screen = startLevel(c.level, 0.0);
+    const int front = 10 + pieces::requireFaceRow(levelRow(c.level).piecekind, 1).front;
     std::vector<const platform::Picture*> pictures;
-    for (const auto& cell : boardCells(levelRow(c.level))) pictures.push_back(&g.f(cell.x, cell.y)[front]);
+    for (const auto& cell : boardCells(levelRow(c.level))) pictures.push_back(&screen.f(cell.x, cell.y)[front]);
     std::ranges::sort(pictures, [](auto* a, auto* b) { return a->inFrontOf(*b); });
     std::vector<std::string> names;
     for (const auto* p : pictures) names.push_back(p->name());
@@ -180,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartTest, AnotherColourComesForwardWithoutHidingAnything) {
     // The stacking rule the reveal and the turns rely on.
-    Thegame& g = startLevel(6, 2.5 / 6);
-    platform::PictureArray& cell = g.f(2, 2);
+    Thegame& screen = startLevel(6, 2.5 / 6);
+    platform::PictureArray& cell = screen.f(2, 2);
     EXPECT_EQ(frontElement(cell), 14);
     cell[12].bringToFront();
     EXPECT_EQ(frontElement(cell), 12);
@@ -189,27 +189,27 @@ TEST_F(StartTest, AnotherColourComesForwardWithoutHidingAnything) {
 }
 
 TEST_F(StartTest, TargetPictureIsBuiltHiddenAtItsPlaces) {
-    Thegame& g = open(5);
+    Thegame& screen = open(5);
     for (int v = 1; v <= 4; ++v) {
-        EXPECT_EQ(g.illus()[200 + v].place(), (platform::Place{6705, 6750, 540, 540}));
-        EXPECT_TRUE(g.illus()[200 + v].border());
+        EXPECT_EQ(screen.illus()[200 + v].place(), (platform::Place{6705, 6750, 540, 540}));
+        EXPECT_TRUE(screen.illus()[200 + v].border());
     }
     for (int c = 1; c <= 6; ++c) {
-        EXPECT_EQ(g.illus()[210 + c].place(), (platform::Place{6705, 6750, 540, 540}));
-        EXPECT_TRUE(g.illus()[210 + c].border());
-        EXPECT_FALSE(g.illus()[210 + c].stretch());
-        EXPECT_EQ(g.illus()[220 + c].place(), (platform::Place{6705, 6465, 810, 285}));
-        EXPECT_EQ(g.illus()[230 + c].place(), (platform::Place{7245, 6465, 285, 795}));
+        EXPECT_EQ(screen.illus()[210 + c].place(), (platform::Place{6705, 6750, 540, 540}));
+        EXPECT_TRUE(screen.illus()[210 + c].border());
+        EXPECT_FALSE(screen.illus()[210 + c].stretch());
+        EXPECT_EQ(screen.illus()[220 + c].place(), (platform::Place{6705, 6465, 810, 285}));
+        EXPECT_EQ(screen.illus()[230 + c].place(), (platform::Place{7245, 6465, 285, 795}));
         // The face display's front shares the target's framed picture.
-        EXPECT_TRUE(g.illus()[110 + c].border());
-        EXPECT_EQ(g.illus()[110 + c].picture(), g.illus()[210 + c].picture());
-        EXPECT_EQ(g.illus()[120 + c].picture(), g.illus()[220 + c].picture());
-        EXPECT_EQ(g.illus()[130 + c].picture(), g.illus()[230 + c].picture());
+        EXPECT_TRUE(screen.illus()[110 + c].border());
+        EXPECT_EQ(screen.illus()[110 + c].picture(), screen.illus()[210 + c].picture());
+        EXPECT_EQ(screen.illus()[120 + c].picture(), screen.illus()[220 + c].picture());
+        EXPECT_EQ(screen.illus()[130 + c].picture(), screen.illus()[230 + c].picture());
     }
-    EXPECT_FALSE(g.illus().has(200));
-    EXPECT_FALSE(g.illus().has(210));
-    EXPECT_TRUE(visibleTargetElements(g).empty());
-    EXPECT_FALSE(g.trgtl->visible());
+    EXPECT_FALSE(screen.illus().has(200));
+    EXPECT_FALSE(screen.illus().has(210));
+    EXPECT_TRUE(visibleTargetElements(screen).empty());
+    EXPECT_FALSE(screen.trgtl().visible());
 }
 
 }  // namespace

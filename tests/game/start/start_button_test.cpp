@@ -28,34 +28,35 @@ class StartFrame : public StartTest, public ::testing::WithParamInterface<FrameC
 TEST_P(StartFrame, LocksTheScreenShowsTargetAndHandsOverToTheShuffle) {
     const FrameCase& c = GetParam();
     program.state.soundoff = c.soundOn ? 0 : 1;
-    Thegame& g = startLevel(c.level, 0.5);
+    Thegame& screen = startLevel(c.level, 0.5);
 
     EXPECT_EQ(soundsPlayed(), (c.soundOn ? Names{"Thegame.clk Clk1.wav"} : Names{}));
     EXPECT_EQ(sorted(enabledTimers()), (c.soundOn ? Names{"shf", "shfswnd"} : Names{"shf"}));
     EXPECT_EQ(timerNamed("shf").interval(), 500);
-    EXPECT_TRUE(g.trgtl->visible());
-    EXPECT_EQ(g.trgtl->caption(), "Target");
-    EXPECT_TRUE(g.shufnot->visible());
-    EXPECT_EQ(g.shufnot->caption(), "Shuffling...");
-    for (auto* b : {g.strt, g.strt1, g.strt2, g.scoro, g.slctlev}) EXPECT_FALSE(b->enabled()) << b->name();
+    EXPECT_TRUE(screen.trgtl().visible());
+    EXPECT_EQ(screen.trgtl().caption(), "Target");
+    EXPECT_TRUE(screen.shufnot().visible());
+    EXPECT_EQ(screen.shufnot().caption(), "Shuffling...");
+    for (auto* b : {&screen.strt(), &screen.strt1(), &screen.strt2(), &screen.scoro(), &screen.slctlev()})
+        EXPECT_FALSE(b->enabled()) << b->name();
     EXPECT_EQ(program.game.shuffleflag, 1);
     EXPECT_EQ(rt.random.seeds, 1);
     EXPECT_EQ(rt.random.drawn, 1);
     // No placeholder is left anywhere on the grid.
     for (int x = 1; x <= 4; ++x) {
         for (int y = 1; y <= 4; ++y) {
-            EXPECT_FALSE(g.f(x, y)[10].visible());
-            EXPECT_FALSE(g.f(x, y)[20].visible());
+            EXPECT_FALSE(screen.f(x, y)[10].visible());
+            EXPECT_FALSE(screen.f(x, y)[20].visible());
         }
-        EXPECT_FALSE(g.u(x)[0].visible());
-        EXPECT_FALSE(g.r(x)[0].visible());
+        EXPECT_FALSE(screen.u(x)[0].visible());
+        EXPECT_FALSE(screen.r(x)[0].visible());
     }
     // The game itself has not begun: no turn, no clock, no score touched.
     EXPECT_EQ(program.game.movecount, 0);
     EXPECT_EQ(program.game.clockseconds, 0);
     EXPECT_EQ(program.state.movesscore, levelRow(c.level).moves.max);
-    EXPECT_EQ(g.mov->caption(), "0000");
-    EXPECT_FALSE(g.turnButton("lb4").visible());
+    EXPECT_EQ(screen.mov().caption(), "0000");
+    EXPECT_FALSE(screen.turnButton("lb4").visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStart, StartFrame,
@@ -64,10 +65,10 @@ INSTANTIATE_TEST_SUITE_P(EveryStart, StartFrame,
                                            FrameCase{13, true}));
 
 TEST_F(StartTest, ASecondClickChangesNothing) {
-    Thegame& g = startLevel(6, 0.0);
+    Thegame& screen = startLevel(6, 0.0);
     rt.random.draws = {0.99};
-    testkit::click(*g.strt);
-    g.strt->raiseClick();
+    testkit::click(screen.strt());
+    screen.strt().raiseClick();
     EXPECT_EQ(program.game.targetstate, 1);
     EXPECT_EQ(rt.random.seeds, 1);
 }
@@ -93,12 +94,12 @@ class PlayerPanel : public StartTest, public ::testing::WithParamInterface<Panel
 
 TEST_P(PlayerPanel, ShowsTheNameAndTheBestReachableTotal) {
     const PanelCase& c = GetParam();
-    Thegame& g = open(c.level);
+    Thegame& screen = open(c.level);
     if (c.named) {
         // As the name dialog leaves it.
         program.state.nameselected = 1;
         program.state.playername = "Ada";
-        g.namlb->setEnabled(false);
+        screen.namlb().setEnabled(false);
     }
     if (c.record) {
         program.state.hasrecord = 1;
@@ -106,23 +107,23 @@ TEST_P(PlayerPanel, ShowsTheNameAndTheBestReachableTotal) {
         program.state.levelrecord = static_cast<std::int16_t>(c.stored);
     }
     rt.random.draws = {0.3};
-    testkit::click(g.startButton(levelRow(c.level).startbutton));
+    testkit::click(screen.startButton(levelRow(c.level).startbutton));
 
-    EXPECT_EQ(g.yourpsl->visible(), c.maxScoreShown);
-    EXPECT_EQ(g.yours->caption(), c.yours);
-    EXPECT_EQ(g.yourps->caption(), c.yourps);
+    EXPECT_EQ(screen.yourpsl().visible(), c.maxScoreShown);
+    EXPECT_EQ(screen.yours().caption(), c.yours);
+    EXPECT_EQ(screen.yourps().caption(), c.yourps);
     const platform::Rgb green{0, 255, 0};
-    EXPECT_EQ(g.yours->foreColor() == green, c.record);
-    EXPECT_EQ(g.yourps->foreColor() == green, c.record);
+    EXPECT_EQ(screen.yours().foreColor() == green, c.record);
+    EXPECT_EQ(screen.yourps().foreColor() == green, c.record);
     if (c.named) {
-        EXPECT_EQ(g.namlb2->caption(), "Ada");
-        EXPECT_TRUE(g.namlb2->inFrontOf(*g.namlb));
-        EXPECT_EQ(g.namlb->caption(), "Enter Your Name");
+        EXPECT_EQ(screen.namlb2().caption(), "Ada");
+        EXPECT_TRUE(screen.namlb2().inFrontOf(screen.namlb()));
+        EXPECT_EQ(screen.namlb().caption(), "Enter Your Name");
     } else {
-        EXPECT_EQ(g.namlb->caption(), "");
-        EXPECT_FALSE(g.namlb->enabled());
-        EXPECT_FALSE(g.namlb2->inFrontOf(*g.namlb));
-        EXPECT_EQ(g.namlb2->caption(), "");
+        EXPECT_EQ(screen.namlb().caption(), "");
+        EXPECT_FALSE(screen.namlb().enabled());
+        EXPECT_FALSE(screen.namlb2().inFrontOf(screen.namlb()));
+        EXPECT_EQ(screen.namlb2().caption(), "");
     }
 }
 
@@ -162,15 +163,15 @@ class StartGuard : public StartTest, public ::testing::WithParamInterface<GuardC
 
 TEST_P(StartGuard, ChangesNothing) {
     const GuardCase& c = GetParam();
-    Thegame& g = open(c.level);
-    platform::Button& button = std::string(c.button) == "strt"    ? *g.strt
-                               : std::string(c.button) == "strt1" ? *g.strt1
-                                                                  : *g.strt2;
+    Thegame& screen = open(c.level);
+    platform::Button& button = std::string(c.button) == "strt"    ? screen.strt()
+                               : std::string(c.button) == "strt1" ? screen.strt1()
+                                                                  : screen.strt2();
     rt.sound.played.clear();
     const GameScreenState before = program.game;
     const auto shownBefore = [&] {
         std::vector<bool> shown;
-        for (const auto& control : g.screen().controls()) shown.push_back(control->visible());
+        for (const auto& control : screen.screen().controls()) shown.push_back(control->visible());
         return shown;
     };
     const std::vector<bool> visibleBefore = shownBefore();
@@ -186,8 +187,9 @@ TEST_P(StartGuard, ChangesNothing) {
     EXPECT_EQ(program.game.targetstate, 0);
     EXPECT_EQ(program.game.cellstates, before.cellstates);
     EXPECT_EQ(shownBefore(), visibleBefore);
-    for (auto* b : {g.strt, g.strt1, g.strt2, g.scoro, g.slctlev}) EXPECT_TRUE(b->enabled()) << b->name();
-    EXPECT_EQ(g.namlb->caption(), "Enter Your Name");
+    for (auto* b : {&screen.strt(), &screen.strt1(), &screen.strt2(), &screen.scoro(), &screen.slctlev()})
+        EXPECT_TRUE(b->enabled()) << b->name();
+    EXPECT_EQ(screen.namlb().caption(), "Enter Your Name");
 }
 
 INSTANTIATE_TEST_SUITE_P(OtherLevels, StartGuard,
@@ -196,15 +198,15 @@ INSTANTIATE_TEST_SUITE_P(OtherLevels, StartGuard,
                                            GuardCase{1, "strt2"}, GuardCase{10, "strt2"}, GuardCase{0, "strt2"}));
 
 TEST_F(StartTest, StartsBehindTheFrontOneDoNothingAndEnterStartsTheLevel) {
-    Thegame& g = open(1);
-    g.strt2->raiseClick();
-    g.strt1->raiseClick();
-    EXPECT_TRUE(g.strt->enabled());
-    EXPECT_FALSE(g.trgtl->visible());
+    Thegame& screen = open(1);
+    screen.strt2().raiseClick();
+    screen.strt1().raiseClick();
+    EXPECT_TRUE(screen.strt().enabled());
+    EXPECT_FALSE(screen.trgtl().visible());
     // Enter presses the default button, strt, which is this level's.
-    testkit::pressKey(g.screen(), Qt::Key_Return);
-    EXPECT_TRUE(g.trgtl->visible());
-    EXPECT_FALSE(g.strt->enabled());
+    testkit::pressKey(screen.screen(), Qt::Key_Return);
+    EXPECT_TRUE(screen.trgtl().visible());
+    EXPECT_FALSE(screen.strt().enabled());
 }
 
 }  // namespace

@@ -15,11 +15,11 @@ protected:
     // Opens `level` (forgetting the sound of the opening), scripts the target
     // draw and clicks Start as a player does.
     Thegame& startLevel(int level, double r) {
-        Thegame& g = open(level);
+        Thegame& screen = open(level);
         rt.sound.played.clear();
         rt.random.draws = {r};
-        testkit::click(g.startButton(levelRow(level).startbutton));
-        return g;
+        testkit::click(screen.startButton(levelRow(level).startbutton));
+        return screen;
     }
 
     static std::set<int> visibleElements(const platform::PictureArray& array) {
@@ -37,9 +37,9 @@ protected:
         return front ? front->index() : -1;
     }
 
-    static std::set<int> visibleTargetElements(Thegame& g) {
+    static std::set<int> visibleTargetElements(Thegame& screen) {
         std::set<int> out;
-        for (int e : visibleElements(g.illus()))
+        for (int e : visibleElements(screen.illus()))
             if (e > 200) out.insert(e);
         return out;
     }

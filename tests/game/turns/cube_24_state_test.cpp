@@ -34,7 +34,7 @@ protected:
     }
 
     // The front picture of the state fXY holds.
-    platform::Picture& front(int x, int y) { return game().f(x, y)[start::frontElement(faces(cell(x, y)).front)]; }
+    platform::Picture& front(int x, int y) { return game().f(x, y)[pieces::frontElement(faces(cell(x, y)).front)]; }
 };
 
 // Worked turns: the states after the first tick, the strips between the
@@ -59,13 +59,13 @@ class WorkedTurn : public Cube24, public ::testing::WithParamInterface<Worked> {
 
 TEST_P(WorkedTurn, TurnsTheLineAndRefreshesOnlyItsOwnStrips) {
     const Worked& w = GetParam();
-    Thegame& g = play(w.level, w.target);
+    Thegame& screen = play(w.level, w.target);
     setCells(w.cells);
     const int corner = row().cornerpiece;
-    const long long cornerOrder = g.repar()[corner].stackOrder();
+    const long long cornerOrder = screen.repar()[corner].stackOrder();
     // No picture is shown, hidden, enabled or disabled by a turn.
     std::map<const platform::Picture*, std::pair<bool, bool>> switches;
-    for (const auto& control : g.screen().controls())
+    for (const auto& control : screen.screen().controls())
         if (auto* p = dynamic_cast<const platform::Picture*>(control.get())) switches[p] = {p->visible(), p->enabled()};
 
     clickTurn(w.button);
@@ -78,9 +78,9 @@ TEST_P(WorkedTurn, TurnsTheLineAndRefreshesOnlyItsOwnStrips) {
     if (w.refreshed > 0) {
         // The corner piece closes the frame over the strips just brought up.
         for (const auto& [index, p] : strip(w.stripNames[w.refreshed - 1]).elements())
-            EXPECT_TRUE(g.repar()[corner].inFrontOf(*p)) << w.stripNames[w.refreshed - 1] << "(" << index << ")";
+            EXPECT_TRUE(screen.repar()[corner].inFrontOf(*p)) << w.stripNames[w.refreshed - 1] << "(" << index << ")";
     } else {
-        EXPECT_EQ(g.repar()[corner].stackOrder(), cornerOrder);
+        EXPECT_EQ(screen.repar()[corner].stackOrder(), cornerOrder);
     }
     EXPECT_EQ(program.game.movecount, 1);
     for (const auto& [p, was] : switches)
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 // colour: the band is then the picture that was showing, and the rest of the
 // cell shows the one beneath it in the cell's stack.
 TEST_F(Cube24, AnAdjacentPairBandOfTheSameColourShowsThePictureBeneath) {
-    Thegame& g = play(13, 4);  // blue fronts: only the blue pictures ever brought up
+    Thegame& screen = play(13, 4);  // blue fronts: only the blue pictures ever brought up
     setCells({{"f12", 9}});    // f12 shows cream once...
     setCells({{"f12", 4}});    // ...and blue again, cream now beneath
     clickTurn("rb1");
@@ -132,14 +132,14 @@ TEST_F(Cube24, AnAdjacentPairBandOfTheSameColourShowsThePictureBeneath) {
     for (int y = 1; y <= 4; ++y) {
         SCOPED_TRACE(y);
         const int top = 1020 + 1035 * (y - 1);
-        EXPECT_EQ(g.f(1, y)[11].place(), (Place{795, top, 350, 1050}));
-        EXPECT_EQ(seenAt(795 + 175, top + 525), &g.f(1, y)[11]);
+        EXPECT_EQ(screen.f(1, y)[11].place(), (Place{795, top, 350, 1050}));
+        EXPECT_EQ(seenAt(795 + 175, top + 525), &screen.f(1, y)[11]);
         // Beneath: the picture brought up last before blue, else the one the
         // screen was built with on top of the other two.
-        EXPECT_EQ(seenAt(795 + 700, top + 525), &g.f(1, y)[y == 2 ? 12 : 14]);
+        EXPECT_EQ(seenAt(795 + 700, top + 525), &screen.f(1, y)[y == 2 ? 12 : 14]);
     }
     rt.advance(250);
-    for (int y = 1; y <= 4; ++y) EXPECT_EQ(seenInCell(1, y), &g.f(1, y)[11]);
+    for (int y = 1; y <= 4; ++y) EXPECT_EQ(seenInCell(1, y), &screen.f(1, y)[11]);
 }
 
 // Cells overlap their neighbours by 15 twips; a turned line lies over its
@@ -163,8 +163,8 @@ TEST_F(Cube24, ATurnedLineLiesOverItsNeighboursAtTheSeams) {
 // board's corner; the last refresh decides which lies on top, and the
 // corner piece closes both.
 TEST_F(Cube24, TheLastEdgeTurnDecidesTheStripsOnTopAndTheCornerClosesThem) {
-    Thegame& g = play(13, 1);
-    platform::Picture& corner = g.repar()[1];
+    Thegame& screen = play(13, 1);
+    platform::Picture& corner = screen.repar()[1];
     auto shown = [&](const std::string& name) -> platform::Picture& {
         const std::string s = stripShown(strip(name));
         return strip(name)[std::stoi(s.substr(s.find(':') + 1))];
@@ -187,19 +187,19 @@ TEST_F(Cube24, TheLastEdgeTurnDecidesTheStripsOnTopAndTheCornerClosesThem) {
 // Level 12's f13 draws its pink and green pictures at their own size, so a
 // band of either shows the near part of the face, cut off.
 TEST_F(Cube24, APinkBandOnF13IsCutOffBesideSqueezedOnes) {
-    Thegame& g = play(12, 3);
+    Thegame& screen = play(12, 3);
     setCells({{"f11", 18}, {"f12", 2}, {"f13", 2}, {"f14", 22}});
     clickTurn("rb1");
     rt.advance(10);
     EXPECT_EQ(states({"f11", "f12", "f13", "f14"}), "f11=13 f12=14 f13=14 f14=15") << "all turn pink";
     for (int y = 1; y <= 4; ++y) {
-        platform::Picture& band = g.f(1, y)[14];
+        platform::Picture& band = screen.f(1, y)[14];
         EXPECT_EQ(band.place(), (Place{795, 1020 + 1035 * (y - 1), 350, 1050}));
         EXPECT_EQ(band.stretch(), y != 3) << "f1" << y;
     }
-    EXPECT_FALSE(g.f(1, 3)[15].stretch());
+    EXPECT_FALSE(screen.f(1, 3)[15].stretch());
     rt.advance(250);
-    EXPECT_EQ(seenInCell(1, 3), &g.f(1, 3)[14]);
+    EXPECT_EQ(seenInCell(1, 3), &screen.f(1, 3)[14]);
 }
 
 }  // namespace

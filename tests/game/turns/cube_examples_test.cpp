@@ -7,27 +7,27 @@ namespace {
 using platform::Place;
 
 TEST_F(TurnTest, ATurnThatKeepsTheFrontColourCutsThePictureThatWasShowing) {
-    Thegame& g = play(7, 2);
+    Thegame& screen = play(7, 2);
     setCells({{"f33", 1}, {"f34", 6}});
     clickTurn("lb3");
     rt.advance(10);
     // 1 becomes 9 (blue to cream), 6 becomes 8 (pink stays pink).
     EXPECT_EQ(cell(3, 3), 9);
     EXPECT_EQ(cell(3, 4), 8);
-    EXPECT_EQ(g.f(3, 3)[12].place(), (Place{3565, 3090, 350, 1050}));
-    EXPECT_EQ(g.f(3, 4)[14].place(), (Place{3565, 4125, 350, 1050}));
-    EXPECT_EQ(seenAt(2865 + 100, 3090 + 525), &g.f(3, 3)[11]) << "the old face beside the band";
+    EXPECT_EQ(screen.f(3, 3)[12].place(), (Place{3565, 3090, 350, 1050}));
+    EXPECT_EQ(screen.f(3, 4)[14].place(), (Place{3565, 4125, 350, 1050}));
+    EXPECT_EQ(seenAt(2865 + 100, 3090 + 525), &screen.f(3, 3)[11]) << "the old face beside the band";
     // In f34 the pink picture itself is cut, so its left 700 twips show the
     // picture beneath it in the stack: blue, in front before pink came.
-    EXPECT_EQ(seenAt(2865 + 100, 4125 + 525), &g.f(3, 4)[11]);
-    EXPECT_EQ(seenAt(2865 + 699, 4125 + 525), &g.f(3, 4)[11]);
-    EXPECT_EQ(seenAt(2865 + 700, 4125 + 525), &g.f(3, 4)[14]);
-    EXPECT_EQ(g.turnTimer(7, {Direction::Left, 3}).interval(), 250);
+    EXPECT_EQ(seenAt(2865 + 100, 4125 + 525), &screen.f(3, 4)[11]);
+    EXPECT_EQ(seenAt(2865 + 699, 4125 + 525), &screen.f(3, 4)[11]);
+    EXPECT_EQ(seenAt(2865 + 700, 4125 + 525), &screen.f(3, 4)[14]);
+    EXPECT_EQ(screen.turnTimer(7, {Direction::Left, 3}).interval(), 250);
     EXPECT_EQ(program.game.rollphase, 1);
 
     rt.advance(250);
-    EXPECT_EQ(seenInCell(3, 4), &g.f(3, 4)[14]);
-    EXPECT_EQ(g.f(3, 4)[14].place(), (Place{2865, 4125, 1050, 1050}));
+    EXPECT_EQ(seenInCell(3, 4), &screen.f(3, 4)[14]);
+    EXPECT_EQ(screen.f(3, 4)[14].place(), (Place{2865, 4125, 1050, 1050}));
     EXPECT_EQ(program.game.rollphase, 0);
 }
 
@@ -44,34 +44,34 @@ TEST_F(TurnTest, TheTopRowOfLevelNineRollsUpAndDown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        Thegame& g = play(9, 3);
+        Thegame& screen = play(9, 3);
         setCells({{"f11", 1}, {"f21", 5}, {"f31", 9}, {"f41", 12}});
-        const std::string rightStrip = stripShown(g.r(1));
+        const std::string rightStrip = stripShown(screen.r(1));
         clickTurn(c.button);
         rt.advance(260);
         for (int x = 1; x <= 4; ++x) {
             EXPECT_EQ(cell(x, 1), c.states[x - 1]);
-            EXPECT_EQ(seenInCell(x, 1), &g.f(x, 1)[c.fronts[x - 1]]);
-            EXPECT_EQ(stripShown(g.u(x)), g.u(x).name() + ":" + std::to_string(c.strips[x - 1]));
-            EXPECT_TRUE(g.repar()[1].inFrontOf(g.u(x)[c.strips[x - 1]]));
+            EXPECT_EQ(seenInCell(x, 1), &screen.f(x, 1)[c.fronts[x - 1]]);
+            EXPECT_EQ(stripShown(screen.u(x)), screen.u(x).name() + ":" + std::to_string(c.strips[x - 1]));
+            EXPECT_TRUE(screen.repar()[1].inFrontOf(screen.u(x)[c.strips[x - 1]]));
         }
-        EXPECT_EQ(stripShown(g.r(1)), rightStrip) << "a row turn keeps every right face";
+        EXPECT_EQ(stripShown(screen.r(1)), rightStrip) << "a row turn keeps every right face";
     }
 }
 
 TEST_F(TurnTest, OnLevelNineOnlyAnLTurnTakesAndGivesBackTheSquareButtons) {
-    Thegame& g = play(9, 3);
+    Thegame& screen = play(9, 3);
     clickTurn("lb2");
     rt.advance(10);
-    for (const char* name : {"ub11", "ub12", "ub13", "ub14"}) EXPECT_FALSE(g.turnButton(name).enabled()) << name;
+    for (const char* name : {"ub11", "ub12", "ub13", "ub14"}) EXPECT_FALSE(screen.turnButton(name).enabled()) << name;
     rt.advance(250);
     EXPECT_EQ(enabledButtons().size(), 20u);
 
-    g.turnButton("ub12").setEnabled(false);
+    screen.turnButton("ub12").setEnabled(false);
     clickTurn("rb2");
     rt.advance(260);
-    EXPECT_FALSE(g.turnButton("ub12").enabled());
-    EXPECT_TRUE(g.turnButton("ub11").enabled());
+    EXPECT_FALSE(screen.turnButton("ub12").enabled());
+    EXPECT_TRUE(screen.turnButton("ub11").enabled());
     EXPECT_EQ(enabledButtons().size(), 19u);
 }
 

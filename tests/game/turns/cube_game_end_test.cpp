@@ -23,33 +23,33 @@ class CubeWins : public TurnTest, public ::testing::WithParamInterface<WinCase> 
 
 TEST_P(CubeWins, TheLastTurnEndsTheGame) {
     const WinCase& c = GetParam();
-    Thegame& g = oneTurnFromWinning(c.level, c.target, c.scramble);
+    Thegame& screen = oneTurnFromWinning(c.level, c.target, c.scramble);
     program.state.scoretobeat = static_cast<std::int16_t>(row().levelmax);
-    g.tcwnter->setEnabled(true);
-    g.scoro->setEnabled(false);
+    screen.tcwnter().setEnabled(true);
+    screen.scoro().setEnabled(false);
     winningTurn();
 
-    EXPECT_TRUE(g.shufnot->visible());
-    EXPECT_EQ(g.shufnot->caption(), "Well done");
-    EXPECT_EQ(g.shufnot->foreColor(), (Rgb{255, 196, 196}));
-    EXPECT_TRUE(g.scoro->enabled());
+    EXPECT_TRUE(screen.shufnot().visible());
+    EXPECT_EQ(screen.shufnot().caption(), "Well done");
+    EXPECT_EQ(screen.shufnot().foreColor(), (Rgb{255, 196, 196}));
+    EXPECT_TRUE(screen.scoro().enabled());
     // The face viewer is off: no cube picture of the board takes the pointer.
     for (int x = row().firstline; x <= 4; ++x)
         for (int y = row().firstline; y <= 4; ++y)
-            for (int colour : row().colourset) EXPECT_FALSE(g.f(x, y)[10 + colour].enabled());
-    for (const TurnButtonInfo& b : turnButtonTable()) EXPECT_FALSE(g.turnButton(b.name).visible()) << b.name;
-    EXPECT_EQ(g.yours->caption(), g.levls->caption()) << "no record: the level score";
-    EXPECT_FALSE(g.tcwnter->enabled());
+            for (int colour : row().colourset) EXPECT_FALSE(screen.f(x, y)[10 + colour].enabled());
+    for (const TurnButtonInfo& b : turnButtonTable()) EXPECT_FALSE(screen.turnButton(b.name).visible()) << b.name;
+    EXPECT_EQ(screen.yours().caption(), screen.levls().caption()) << "no record: the level score";
+    EXPECT_FALSE(screen.tcwnter().enabled());
     EXPECT_EQ(program.game.clockseconds, 0);
     EXPECT_EQ(dialogs, 0);
-    EXPECT_TRUE(g.screen().enabled());
+    EXPECT_TRUE(screen.screen().enabled());
     EXPECT_EQ(program.game.rollphase, 0);
     EXPECT_TRUE(enabledTimers().empty());
-    for (const std::string& name : row().turnbuttons) EXPECT_TRUE(g.turnButton(name).enabled()) << name;
+    for (const std::string& name : row().turnbuttons) EXPECT_TRUE(screen.turnButton(name).enabled()) << name;
 
     // Hidden buttons take neither clicks nor keys.
-    testkit::click(g.turnButton(row().turnbuttons[0]));
-    testkit::pressKey(g.screen(), Qt::Key_Space);
+    testkit::click(screen.turnButton(row().turnbuttons[0]));
+    testkit::pressKey(screen.screen(), Qt::Key_Space);
     rt.advance(300);
     EXPECT_TRUE(enabledTimers().empty());
 }
@@ -87,7 +87,7 @@ TEST(WonGame, HidesEveryButtonTheLevelShows) {
                                                          "lb4", "lb3", "lb2", "lb1", "rb4", "rb3", "rb2", "rb1"}));
 }
 
-TEST_F(TurnTest, TwentyFourStateLevelsScoreMovesAtTheCurvesEdges) {
+TEST_F(TurnTest, CubeLevelsScoreMovesAtTheCurvesEdges) {
     struct Case {
         int level;
         int move;
@@ -95,6 +95,7 @@ TEST_F(TurnTest, TwentyFourStateLevelsScoreMovesAtTheCurvesEdges) {
         Rgb colour;
     };
     const Case cases[] = {
+        {9, 44, "3000", kGreen},  {9, 45, "2985", kYellow},  {9, 243, "15", kYellow},  {9, 244, "0", kRed},
         {10, 12, "3000", kGreen}, {10, 13, "2900", kYellow}, {10, 41, "100", kYellow}, {10, 42, "0", kRed},
         {11, 30, "3600", kGreen}, {11, 31, "3555", kYellow}, {11, 109, "45", kYellow}, {11, 110, "0", kRed},
         {12, 60, "3900", kGreen}, {12, 61, "3870", kYellow}, {12, 189, "30", kYellow}, {12, 190, "0", kRed},
@@ -102,75 +103,18 @@ TEST_F(TurnTest, TwentyFourStateLevelsScoreMovesAtTheCurvesEdges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + ": move " + std::to_string(c.move));
-        Thegame& g = play(c.level, 2);
+        Thegame& screen = play(c.level, 2);
         setCells({{"f" + std::to_string(row().firstline) + std::to_string(row().firstline), 1}});  // no win
         program.game.movecount = static_cast<std::int16_t>(c.move - 1);
-        clickTurn("ub44");
+        // A row turn up on the twenty-four-state levels, down on level 9.
+        clickTurn(c.level == 9 ? "db44" : "ub44");
         rt.advance(260);
-        EXPECT_EQ(g.mov->caption(), std::to_string(c.move));
-        EXPECT_EQ(g.movs->caption(), c.movs);
-        EXPECT_EQ(g.mov->foreColor(), c.colour);
-        EXPECT_EQ(g.movs->foreColor(), c.colour);
+        EXPECT_EQ(screen.mov().caption(), std::to_string(c.move));
+        EXPECT_EQ(screen.movs().caption(), c.movs);
+        EXPECT_EQ(screen.mov().foreColor(), c.colour);
+        EXPECT_EQ(screen.movs().foreColor(), c.colour);
         // No clock tick yet: the time score is still the level's maximum.
-        EXPECT_EQ(g.levls->caption(), std::to_string(row().time.max + std::stoi(c.movs)));
-    }
-}
-
-// The player panel after a counted turn, for a player with a record: 600 on
-// the level, 4000 in all.
-TEST_F(TurnTest, ThePlayerPanelFollowsEachTurnOnTheTwentyFourStateLevels) {
-    for (int level : {10, 11, 12, 13}) {
-        const LevelRow& r = levelRow(level);
-        struct Case {
-            const char* what;
-            int timescore;
-            const char* yourps;  // none: as the Start left it
-            Rgb colour;
-        };
-        const Case cases[] = {
-            {"at the level's maximum", r.time.max, nullptr, kGreen},
-            {"one above the record", 601 - r.moves.max, "4001", kPaleLavender},
-            {"at the record", 600 - r.moves.max, "4000", kYellow},
-        };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(level) + ": " + c.what);
-            Thegame& g = play(level, 2);
-            setCells({{"f" + std::to_string(r.firstline) + std::to_string(r.firstline), 1}});  // no win
-            program.state.hasrecord = 1;
-            program.state.levelrecord = 600;
-            program.state.totalrecord = 4000;
-            program.state.timescore = static_cast<std::int16_t>(c.timescore);
-            g.yours->setCaption("4000");
-            const std::string started = std::to_string(4000 - 600 + r.levelmax);
-            g.yourps->setCaption(started);
-            clickTurn("rb4");
-            rt.advance(260);
-            EXPECT_EQ(g.yourps->caption(), c.yourps ? c.yourps : started);
-            EXPECT_EQ(g.yours->caption(), "4000") << "only a win writes Your Score";
-            EXPECT_EQ(g.yours->foreColor(), c.colour);
-            EXPECT_EQ(g.yourps->foreColor(), c.colour);
-        }
-    }
-}
-
-TEST_F(TurnTest, LevelNineMovesScoreAtTheCurvesEdges) {
-    Thegame& g = play(9, 2);
-    setCells({{"f11", 1}});
-    struct Case {
-        int move;
-        const char* movs;
-        Rgb colour;
-    };
-    const Case cases[] = {{44, "3000", kGreen}, {45, "2985", kYellow}, {243, "15", kYellow}, {244, "0", kRed}};
-    for (const Case& c : cases) {
-        program.game.movecount = static_cast<std::int16_t>(c.move - 1);
-        clickTurn("db44");
-        rt.advance(260);
-        SCOPED_TRACE(c.move);
-        EXPECT_EQ(g.mov->caption(), std::to_string(c.move));
-        EXPECT_EQ(g.movs->caption(), c.movs);
-        EXPECT_EQ(g.movs->foreColor(), c.colour);
-        EXPECT_EQ(g.levls->caption(), std::to_string(2000 + std::stoi(c.movs)));
+        EXPECT_EQ(screen.levls().caption(), std::to_string(row().time.max + std::stoi(c.movs)));
     }
 }
 

@@ -7,6 +7,8 @@
 namespace tumbrix::game {
 namespace {
 
+using platform::Rgb;
+
 constexpr Direction kL = Direction::Left;
 constexpr Direction kR = Direction::Right;
 constexpr Direction kU = Direction::Up;
@@ -40,7 +42,7 @@ TEST_F(TurnTest, TheMoveCountStopsAt9999AndEveryTurnThereScoresNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(levelText(c.level) + " from " + std::to_string(c.countBefore));
-        Thegame& g = play(c.level, 2);
+        Thegame& screen = play(c.level, 2);
         setCells({{"f" + std::to_string(row().firstline) + std::to_string(row().firstline), 1}});  // no win
         program.game.movecount = static_cast<std::int16_t>(c.countBefore);
         program.state.timescore = static_cast<std::int16_t>(c.timescore);
@@ -49,11 +51,11 @@ TEST_F(TurnTest, TheMoveCountStopsAt9999AndEveryTurnThereScoresNothing) {
             rt.advance(260);
         }
         EXPECT_EQ(program.game.movecount, 9999);
-        EXPECT_EQ(g.mov->caption(), "9999");
-        EXPECT_EQ(g.movs->caption(), "0");
-        EXPECT_EQ(g.mov->foreColor(), kRed);
-        EXPECT_EQ(g.movs->foreColor(), kRed);
-        EXPECT_EQ(g.levls->caption(), std::to_string(c.timescore)) << "the turn is still scored";
+        EXPECT_EQ(screen.mov().caption(), "9999");
+        EXPECT_EQ(screen.movs().caption(), "0");
+        EXPECT_EQ(screen.mov().foreColor(), kRed);
+        EXPECT_EQ(screen.movs().foreColor(), kRed);
+        EXPECT_EQ(screen.levls().caption(), std::to_string(c.timescore)) << "the turn is still scored";
     }
 }
 
@@ -70,16 +72,16 @@ TEST_F(TurnTest, TheNewScoreDialogOpensOnlyAboveTheScoreToBeat) {
         for (int above : {0, 1}) {
             SCOPED_TRACE(levelText(c.level) + (above ? ", one above the score to beat" : ", at the score to beat"));
             dialogs = 0;
-            Thegame& g = oneTurnFromWinning(c.level, c.target, *c.scramble);
+            Thegame& screen = oneTurnFromWinning(c.level, c.target, *c.scramble);
             program.state.scoretobeat = static_cast<std::int16_t>(row().levelmax - above);
             winningTurn();
-            EXPECT_EQ(g.levls->caption(), std::to_string(row().levelmax));
-            EXPECT_EQ(g.shufnot->caption(), "Well done");
+            EXPECT_EQ(screen.levls().caption(), std::to_string(row().levelmax));
+            EXPECT_EQ(screen.shufnot().caption(), "Well done");
             EXPECT_EQ(dialogs, above);
-            EXPECT_EQ(g.screen().enabled(), above == 0) << "the dialog holds the game screen";
+            EXPECT_EQ(screen.screen().enabled(), above == 0) << "the dialog holds the game screen";
             // The turn ends all the same, the dialog open or not.
             EXPECT_TRUE(enabledTimers().empty());
-            for (const std::string& name : row().turnbuttons) EXPECT_TRUE(g.turnButton(name).enabled()) << name;
+            for (const std::string& name : row().turnbuttons) EXPECT_TRUE(screen.turnButton(name).enabled()) << name;
             if (above == 0) {
                 enabledAfterAPlainWin = enabledButtons();
             } else {
@@ -96,15 +98,61 @@ TEST_F(TurnTest, ADialogThatCouldNotOpenLeavesTheScreenUsableAndTheTurnFinished)
     for (const Scrambled& c : cases) {
         SCOPED_TRACE(levelText(c.level));
         dialogs = 0;
-        Thegame& g = oneTurnFromWinning(c.level, c.target, *c.scramble);
+        Thegame& screen = oneTurnFromWinning(c.level, c.target, *c.scramble);
         program.state.scoretobeat = 0;
         winningTurn();
         EXPECT_EQ(dialogs, 1);
-        EXPECT_TRUE(g.screen().enabled());
-        EXPECT_EQ(g.shufnot->caption(), "Well done");
+        EXPECT_TRUE(screen.screen().enabled());
+        EXPECT_EQ(screen.shufnot().caption(), "Well done");
         EXPECT_EQ(program.game.rollphase, 0);
         EXPECT_TRUE(enabledTimers().empty());
         EXPECT_EQ(enabledButtons().size(), 20u);
+    }
+}
+
+// The player panel of a player with a stored record after a counted turn,
+// square or cube: green at the level's maximum, pale lavender above the
+// level's stored score, yellow at or below it. "Max. Score" shows the total
+// this game would make of the stored one; "Your Score" is left for a win.
+TEST_F(TurnTest, ThePlayerPanelFollowsTheLevelScoreOfEachTurn) {
+    struct Case {
+        int level;
+        int record;  // the player's stored score for the level
+        int total;   // and over all levels
+        int levelScore;
+        Rgb colour;
+        const char* yourps;
+    };
+    const Case cases[] = {
+        {1, 350, 2750, 500, kGreen, "2900"},         {1, 350, 2750, 400, kPaleLavender, "2800"},
+        {1, 350, 2750, 350, kYellow, "2750"},        {2, 800, 12000, 1500, kGreen, "12700"},
+        {2, 800, 12000, 1200, kPaleLavender, "12400"}, {2, 800, 12000, 801, kPaleLavender, "12001"},
+        {2, 800, 12000, 800, kYellow, "12000"},      {2, 800, 12000, 0, kYellow, "12000"},
+        {10, 600, 4000, 5000, kGreen, "8400"},       {10, 600, 4000, 601, kPaleLavender, "4001"},
+        {10, 600, 4000, 600, kYellow, "4000"},       {11, 600, 4000, 6000, kGreen, "9400"},
+        {11, 600, 4000, 601, kPaleLavender, "4001"}, {11, 600, 4000, 600, kYellow, "4000"},
+        {12, 600, 4000, 6500, kGreen, "9900"},       {12, 600, 4000, 601, kPaleLavender, "4001"},
+        {12, 600, 4000, 600, kYellow, "4000"},       {13, 600, 4000, 7000, kGreen, "10400"},
+        {13, 600, 4000, 601, kPaleLavender, "4001"}, {13, 600, 4000, 600, kYellow, "4000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(levelText(c.level) + ", level score " + std::to_string(c.levelScore));
+        Thegame& screen = play(c.level, 2);
+        setCells({{"f" + std::to_string(row().firstline) + std::to_string(row().firstline), 1}});  // no win
+        program.state.hasrecord = 1;
+        program.state.levelrecord = static_cast<std::int16_t>(c.record);
+        program.state.totalrecord = c.total;
+        // The first move scores the moves maximum; the time score makes up the rest.
+        program.state.timescore = static_cast<std::int16_t>(c.levelScore - row().moves.max);
+        screen.yours().setCaption(std::to_string(c.total));
+        screen.yourps().setCaption("as the Start left it");
+        clickTurn("lb4");
+        rt.advance(260);
+        ASSERT_EQ(screen.levls().caption(), std::to_string(c.levelScore));
+        EXPECT_EQ(screen.yours().foreColor(), c.colour);
+        EXPECT_EQ(screen.yourps().foreColor(), c.colour);
+        EXPECT_EQ(screen.yourps().caption(), c.yourps);
+        EXPECT_EQ(screen.yours().caption(), std::to_string(c.total)) << "only a win writes Your Score";
     }
 }
 
@@ -134,15 +182,15 @@ TEST_F(TurnTest, YourScoreAfterAWinCountsTheStoredRecord) {
         SCOPED_TRACE(levelText(c.game.level) + (c.levelrecord ? " with a record, " : " without, ") +
                      std::to_string(c.levelScore));
         dialogs = 0;
-        Thegame& g = oneTurnFromWinning(c.game.level, c.game.target, *c.game.scramble);
+        Thegame& screen = oneTurnFromWinning(c.game.level, c.game.target, *c.game.scramble);
         program.state.hasrecord = c.levelrecord ? 1 : 0;
         program.state.levelrecord = static_cast<std::int16_t>(c.levelrecord);
         program.state.totalrecord = c.totalrecord;
         program.state.scoretobeat = static_cast<std::int16_t>(c.scoretobeat);
         program.state.timescore = static_cast<std::int16_t>(c.levelScore - row().moves.max);
         winningTurn();
-        EXPECT_EQ(g.levls->caption(), std::to_string(c.levelScore));
-        EXPECT_EQ(g.yours->caption(), c.yours);
+        EXPECT_EQ(screen.levls().caption(), std::to_string(c.levelScore));
+        EXPECT_EQ(screen.yours().caption(), c.yours);
         EXPECT_EQ(dialogs, c.dialogs);
     }
 }
@@ -166,8 +214,8 @@ TEST_F(TurnTest, OneCellOffTheTargetAnywhereOnTheBoardIsNoWin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Thegame& g = play(c.level, 4);
-        g.tcwnter->setEnabled(true);
+        Thegame& screen = play(c.level, 4);
+        screen.tcwnter().setEnabled(true);
         const std::string col = std::to_string(c.column);
         setCells({{"f" + col + "1", c.before}, {"f" + col + "2", c.before}, {"f" + col + "3", c.before},
                   {"f" + col + "4", c.before}, {c.offCell, c.off}});
@@ -176,12 +224,12 @@ TEST_F(TurnTest, OneCellOffTheTargetAnywhereOnTheBoardIsNoWin) {
         for (int y = 1; y <= 4; ++y) EXPECT_EQ(cell(c.column, y), 4);
         if (c.level == 13) {
             for (int x = 1; x <= 4; ++x)
-                for (int y = 1; y <= 4; ++y) EXPECT_EQ(seenInCell(x, y), &g.f(x, y)[11]) << "blue everywhere";
+                for (int y = 1; y <= 4; ++y) EXPECT_EQ(seenInCell(x, y), &screen.f(x, y)[11]) << "blue everywhere";
         }
-        EXPECT_FALSE(g.shufnot->visible());
-        EXPECT_TRUE(g.tcwnter->enabled());
-        EXPECT_TRUE(g.turnButton(c.button).visible());
-        EXPECT_TRUE(g.turnButton(c.button).enabled());
+        EXPECT_FALSE(screen.shufnot().visible());
+        EXPECT_TRUE(screen.tcwnter().enabled());
+        EXPECT_TRUE(screen.turnButton(c.button).visible());
+        EXPECT_TRUE(screen.turnButton(c.button).enabled());
         EXPECT_EQ(enabledButtons().size(), 20u);
     }
 }

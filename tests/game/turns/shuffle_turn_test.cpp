@@ -35,10 +35,10 @@ TEST_F(TurnTest, AShuffleTickOnlyTurnsTheStates) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Thegame& g = play(c.level, c.target);
+        Thegame& screen = play(c.level, c.target);
         setCells(c.cells);
         // The shuffle runs before the reveal shows any turn button.
-        for (const std::string& name : row().turnbuttons) g.turnButton(name).setVisible(false);
+        for (const std::string& name : row().turnbuttons) screen.turnButton(name).setVisible(false);
         struct Seen {
             bool visible;
             bool enabled;
@@ -46,12 +46,12 @@ TEST_F(TurnTest, AShuffleTickOnlyTurnsTheStates) {
             Place place;
         };
         std::map<const platform::Picture*, Seen> pictures;
-        for (const auto& control : g.screen().controls())
+        for (const auto& control : screen.screen().controls())
             if (auto* p = dynamic_cast<const platform::Picture*>(control.get()))
                 pictures[p] = {p->visible(), p->enabled(), p->stackOrder(), p->place()};
         program.game.shuffleflag = 1;
         program.game.rollphase = c.rollphase;
-        platform::Timer& timer = g.turnTimer(c.level, c.turn);
+        platform::Timer& timer = screen.turnTimer(c.level, c.turn);
         timer.setEnabled(true);
         rt.advance(10);
 
@@ -69,9 +69,9 @@ TEST_F(TurnTest, AShuffleTickOnlyTurnsTheStates) {
         EXPECT_TRUE(enabledTimers().empty());
         EXPECT_EQ(program.game.rollphase, c.rollphase);
         EXPECT_EQ(program.game.movecount, 0);
-        EXPECT_EQ(g.mov->caption(), "0000");
+        EXPECT_EQ(screen.mov().caption(), "0000");
         EXPECT_EQ(enabledButtons().size(), 20u) << "no button handed back or taken";
-        EXPECT_FALSE(g.shufnot->visible()) << "a shuffle turn is never a win";
+        EXPECT_FALSE(screen.shufnot().visible()) << "a shuffle turn is never a win";
     }
 }
 

@@ -13,14 +13,14 @@ using platform::Rgb;
 class SquareGame : public TurnTest {
 protected:
     Thegame& oneTurnFromWinning() {
-        Thegame& g = play(1, 1);
+        Thegame& screen = play(1, 1);
         setCells({{"f33", 3}, {"f34", 3}});
-        return g;
+        return screen;
     }
 };
 
 TEST_F(TurnTest, EachSquareMoveIsCountedAndScored) {
-    Thegame& g = play(1, 2);
+    Thegame& screen = play(1, 2);
     setCells({{"f33", 1}});  // off the target, out of the turned line: no win
     struct After {
         int turns;
@@ -42,84 +42,56 @@ TEST_F(TurnTest, EachSquareMoveIsCountedAndScored) {
             ++made;
         }
         SCOPED_TRACE(a.mov);
-        EXPECT_EQ(g.mov->caption(), a.mov);
-        EXPECT_EQ(g.movs->caption(), a.movs);
-        EXPECT_EQ(g.mov->foreColor(), a.colour);
-        EXPECT_EQ(g.movs->foreColor(), a.colour);
-        EXPECT_EQ(g.levls->caption(), a.levls);
-        EXPECT_EQ(g.levls->foreColor(), a.levelColour);
-    }
-}
-
-TEST_F(TurnTest, ThePlayerPanelFollowsEachMoveWhenARecordIsStored) {
-    Thegame& g = play(1, 2);
-    setCells({{"f44", 1}});
-    program.state.hasrecord = 1;
-    program.state.levelrecord = 350;
-    program.state.totalrecord = 2750;
-    g.yours->setCaption("2750");
-    g.yourps->setCaption("2900");
-    struct Case {
-        int timescore;  // the first move scores 300 moves
-        Rgb colour;
-        const char* maxScore;
-    };
-    // A perfect score shows the stored total with this level perfect.
-    const Case cases[] = {{100, kPaleLavender, "2800"}, {50, kYellow, "2750"}, {200, kGreen, "2900"}};
-    for (const Case& c : cases) {
-        program.game.movecount = 0;
-        program.state.timescore = static_cast<std::int16_t>(c.timescore);
-        clickTurn("lb3");
-        rt.advance(10);
-        SCOPED_TRACE(c.timescore);
-        EXPECT_EQ(g.yours->foreColor(), c.colour);
-        EXPECT_EQ(g.yourps->foreColor(), c.colour);
-        EXPECT_EQ(g.yourps->caption(), c.maxScore);
-        EXPECT_EQ(g.yours->caption(), "2750");
+        EXPECT_EQ(screen.mov().caption(), a.mov);
+        EXPECT_EQ(screen.movs().caption(), a.movs);
+        EXPECT_EQ(screen.mov().foreColor(), a.colour);
+        EXPECT_EQ(screen.movs().foreColor(), a.colour);
+        EXPECT_EQ(screen.levls().caption(), a.levls);
+        EXPECT_EQ(screen.levls().foreColor(), a.levelColour);
     }
 }
 
 TEST_F(SquareGame, TheWinningTurnEndsTheGame) {
-    Thegame& g = oneTurnFromWinning();
+    Thegame& screen = oneTurnFromWinning();
     program.state.scoretobeat = 500;
-    g.tcwnter->setEnabled(true);
-    g.scoro->setEnabled(false);
+    screen.tcwnter().setEnabled(true);
+    screen.scoro().setEnabled(false);
     rt.advance(967 * 5 - 20);  // five clock ticks: 0:00:05, time score 150
-    ASSERT_EQ(g.tim->caption(), "0:00:04");
+    ASSERT_EQ(screen.tim().caption(), "0:00:04");
     clickTurn("lb3");
     rt.advance(10);
 
-    EXPECT_TRUE(g.shufnot->visible());
-    EXPECT_EQ(g.shufnot->caption(), "Well done");
-    EXPECT_EQ(g.shufnot->foreColor(), (Rgb{255, 196, 196}));
-    EXPECT_TRUE(g.scoro->enabled());
-    for (const char* name : {"ub14", "ub13", "lb4", "lb3"}) EXPECT_FALSE(g.turnButton(name).visible()) << name;
-    EXPECT_EQ(g.yours->caption(), "500") << "no record: the level score";
-    EXPECT_FALSE(g.tcwnter->enabled());
+    EXPECT_TRUE(screen.shufnot().visible());
+    EXPECT_EQ(screen.shufnot().caption(), "Well done");
+    EXPECT_EQ(screen.shufnot().foreColor(), (Rgb{255, 196, 196}));
+    EXPECT_TRUE(screen.scoro().enabled());
+    for (const char* name : {"ub14", "ub13", "lb4", "lb3"}) EXPECT_FALSE(screen.turnButton(name).visible()) << name;
+    EXPECT_EQ(screen.yours().caption(), "500") << "no record: the level score";
+    EXPECT_FALSE(screen.tcwnter().enabled());
     EXPECT_EQ(program.game.clockseconds, 0);
     // The closing steps ran all the same.
     EXPECT_TRUE(enabledTimers().empty());
     EXPECT_EQ(enabledButtons().size(), 20u);
     EXPECT_EQ(dialogs, 0) << "500 does not beat 500";
-    EXPECT_TRUE(g.screen().enabled());
+    EXPECT_TRUE(screen.screen().enabled());
 
     rt.advance(967 * 3);
-    EXPECT_EQ(g.tim->caption(), "0:00:04") << "the clock has stopped";
+    EXPECT_EQ(screen.tim().caption(), "0:00:04") << "the clock has stopped";
     // Hidden buttons take neither clicks nor keys.
-    testkit::click(g.turnButton("lb3"));
-    testkit::pressKey(g.screen(), Qt::Key_Space);
+    testkit::click(screen.turnButton("lb3"));
+    testkit::pressKey(screen.screen(), Qt::Key_Space);
     rt.advance(300);
     EXPECT_TRUE(enabledTimers().empty());
     EXPECT_EQ(program.game.movecount, 1);
 }
 
 TEST_F(TurnTest, WinningLevelThreeHidesAllEightSquareButtons) {
-    Thegame& g = play(3, 4);
+    Thegame& screen = play(3, 4);
     setCells({{"f21", 2}, {"f22", 2}, {"f23", 2}, {"f24", 2}});
     clickTurn("lb2");
     rt.advance(10);
-    EXPECT_EQ(g.shufnot->caption(), "Well done");
-    for (const TurnButtonInfo& b : turnButtonTable()) EXPECT_FALSE(g.turnButton(b.name).visible()) << b.name;
+    EXPECT_EQ(screen.shufnot().caption(), "Well done");
+    for (const TurnButtonInfo& b : turnButtonTable()) EXPECT_FALSE(screen.turnButton(b.name).visible()) << b.name;
 }
 
 }  // namespace
@@ -130,7 +102,7 @@ namespace {
 
 TEST_F(SquareGame, TheRealNewScoreDialogHoldsTheGameScreenUntilItCloses) {
     scores::ScoreScreens screens(program);
-    Thegame& g = oneTurnFromWinning();
+    Thegame& screen = oneTurnFromWinning();
     program.state.scoretobeat = 100;
     program.state.nameselected = 1;  // the dialog stores the game and offers Close
     program.state.playername = "Ann";
@@ -139,10 +111,10 @@ TEST_F(SquareGame, TheRealNewScoreDialogHoldsTheGameScreenUntilItCloses) {
     scores::Congrat* dialog = screens.congrat.find();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->screen().visible());
-    EXPECT_FALSE(g.screen().enabled());
+    EXPECT_FALSE(screen.screen().enabled());
     EXPECT_TRUE(enabledTimers().empty()) << "the turn ended behind the dialog";
     testkit::click(*dialog->closcongrat);
-    EXPECT_TRUE(g.screen().enabled());
+    EXPECT_TRUE(screen.screen().enabled());
 }
 
 }  // namespace

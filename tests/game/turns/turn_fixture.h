@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/start/colour_codes.h"
-#include "game/start/face_tables.h"
-#include "game/start/two_sided_square.h"
+#include "game/pieces/colour_codes.h"
+#include "game/pieces/face_tables.h"
+#include "game/pieces/two_sided_square.h"
 #include "game/turn_button_table.h"
 #include "game/game_fixture.h"
 #include "support/play.h"
@@ -32,12 +32,12 @@ protected:
     // `state`.
     Thegame& play(int level, int state) {
         program.game = GameScreenState{};
-        Thegame& g = open(level);
+        Thegame& screen = open(level);
         program.game.targetstate = static_cast<std::int16_t>(state);
         for (std::int16_t& s : program.game.block(level)) s = static_cast<std::int16_t>(state);
         drawBoard();
         showTurnButtons();
-        return g;
+        return screen;
     }
 
     std::int16_t& cell(int x, int y) { return program.game.cell(program.state.currentlevel, x, y); }
@@ -52,40 +52,40 @@ protected:
     // picture shown and the state's faces in front, then the corner piece;
     // the cube pictures enabled for the face viewer.
     void drawBoard() {
-        Thegame& g = game();
+        Thegame& screen = game();
         const LevelRow& r = row();
         const int first = r.firstline;
         for (int x = first; x <= 4; ++x) {
             for (int y = first; y <= 4; ++y) {
                 const int s = cell(x, y);
                 if (!r.isCube()) {
-                    g.f(x, y)[20].setVisible(false);
-                    for (int k = 1; k <= 4; ++k) g.f(x, y)[start::squareElement(k)].setVisible(k == s);
+                    screen.f(x, y)[20].setVisible(false);
+                    for (int k = 1; k <= 4; ++k) screen.f(x, y)[pieces::squareElement(k)].setVisible(k == s);
                     continue;
                 }
-                g.f(x, y)[10].setVisible(false);
+                screen.f(x, y)[10].setVisible(false);
                 for (int c : r.colourset) {
-                    g.f(x, y)[start::frontElement(c)].setVisible(true);
-                    g.f(x, y)[start::frontElement(c)].setEnabled(true);
+                    screen.f(x, y)[pieces::frontElement(c)].setVisible(true);
+                    screen.f(x, y)[pieces::frontElement(c)].setEnabled(true);
                 }
-                g.f(x, y)[start::frontElement(faces(s).front)].bringToFront();
+                screen.f(x, y)[pieces::frontElement(faces(s).front)].bringToFront();
             }
         }
         if (!r.isCube()) return;
         for (int n = first; n <= 4; ++n) {
-            g.u(n)[0].setVisible(false);
-            g.r(n)[0].setVisible(false);
+            screen.u(n)[0].setVisible(false);
+            screen.r(n)[0].setVisible(false);
             for (int c : r.colourset) {
-                g.u(n)[c].setVisible(true);
-                g.r(n)[c].setVisible(true);
+                screen.u(n)[c].setVisible(true);
+                screen.r(n)[c].setVisible(true);
             }
-            g.u(n)[faces(cell(n, first)).top].bringToFront();
-            g.r(n)[faces(cell(4, n)).right].bringToFront();
+            screen.u(n)[faces(cell(n, first)).top].bringToFront();
+            screen.r(n)[faces(cell(4, n)).right].bringToFront();
         }
-        g.repar()[r.cornerpiece].bringToFront();
+        screen.repar()[r.cornerpiece].bringToFront();
     }
 
-    start::FaceRow faces(int state) { return start::requireFaceRow(row().piecekind, state); }
+    pieces::FaceRow faces(int state) { return pieces::requireFaceRow(row().piecekind, state); }
 
     // A player's click on a turn button.
     void clickTurn(const std::string& name) { testkit::click(game().turnButton(name)); }
@@ -110,10 +110,10 @@ protected:
     // make every turn of `scramble`, then undoes them all by clicking, one
     // turn short of the end; winningTurn() makes that last turn.
     Thegame& oneTurnFromWinning(int level, int target, const std::vector<Turn>& scramble) {
-        Thegame& g = play(level, target);
+        Thegame& screen = play(level, target);
         program.game.shuffleflag = 1;
         for (const Turn& t : scramble) {
-            g.turnTimer(level, t).setEnabled(true);
+            screen.turnTimer(level, t).setEnabled(true);
             rt.advance(10);
         }
         program.game.shuffleflag = 0;
@@ -123,9 +123,9 @@ protected:
             clickTurn(testkit::turnButtonFor(testkit::undoingTurn(scramble[i], kind), kind));
             rt.advance(260);
         }
-        EXPECT_FALSE(g.shufnot->visible());
+        EXPECT_FALSE(screen.shufnot().visible());
         lastTurn = testkit::turnButtonFor(testkit::undoingTurn(scramble[0], kind), kind);
-        return g;
+        return screen;
     }
 
     void winningTurn() {

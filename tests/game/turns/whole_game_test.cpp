@@ -1,10 +1,5 @@
 // Whole games on the real screens: the Start, the shuffle and the reveal,
 // then the player's turns until "Well done".
-#include <map>
-#include <queue>
-
-#include "game/turns/turn_rows.h"
-#include "game/turns/turn_tables.h"
 #include "turn_fixture.h"
 #include "support/play.h"
 
@@ -26,59 +21,30 @@ protected:
         }
     }
 
-    // The shortest way back to the target on a 2x2 board, found by search
-    // over the turn tables.
-    std::vector<Turn> search(int level) {
-        using Board = std::vector<std::int16_t>;
-        const LevelRow& r = levelRow(level);
-        const auto block = program.game.block(level);
-        const Board start(block.begin(), block.end());
-        const Board goal(start.size(), program.game.targetstate);
-        std::map<Board, std::pair<Board, Turn>> cameFrom;
-        std::queue<Board> open;
-        open.push(start);
-        cameFrom[start] = {start, {}};
-        while (!open.empty() && !cameFrom.contains(goal)) {
-            const Board b = open.front();
-            open.pop();
-            for (const Turn& t : r.turnset) {
-                Board next = b;
-                for (const turns::LineCell& c : turns::turnRow(level, t).cells)
-                    next[c.word] = turns::turnState(r.piecekind, t.direction, next[c.word]);
-                if (!cameFrom.contains(next)) {
-                    cameFrom[next] = {b, t};
-                    open.push(next);
-                }
-            }
-        }
-        std::vector<Turn> path;
-        for (Board b = goal; b != start; b = cameFrom[b].first) path.insert(path.begin(), cameFrom[b].second);
-        return path;
-    }
-
     // Every board cell shows the picture of its state, and every strip the
     // face of its cell.
     void expectBoardShowsTheStates() {
-        Thegame& g = game();
+        Thegame& screen = game();
         const LevelRow& r = row();
         for (int x = r.firstline; x <= 4; ++x) {
             for (int y = r.firstline; y <= 4; ++y) {
                 const int s = cell(x, y);
-                const int element = r.isCube() ? start::frontElement(faces(s).front) : start::squareElement(s);
-                EXPECT_EQ(seenInCell(x, y), &g.f(x, y)[element]) << "f" << x << y;
+                const int element = r.isCube() ? pieces::frontElement(faces(s).front) : pieces::squareElement(s);
+                EXPECT_EQ(seenInCell(x, y), &screen.f(x, y)[element]) << "f" << x << y;
             }
         }
         if (!r.isCube()) return;
         for (int n = r.firstline; n <= 4; ++n) {
-            EXPECT_EQ(stripShown(g.u(n)), g.u(n).name() + ":" + std::to_string(faces(cell(n, r.firstline)).top));
-            EXPECT_EQ(stripShown(g.r(n)), g.r(n).name() + ":" + std::to_string(faces(cell(4, n)).right));
+            const int top = faces(cell(n, r.firstline)).top;
+            EXPECT_EQ(stripShown(screen.u(n)), screen.u(n).name() + ":" + std::to_string(top));
+            EXPECT_EQ(stripShown(screen.r(n)), screen.r(n).name() + ":" + std::to_string(faces(cell(4, n)).right));
         }
     }
 };
 
 TEST_P(WholeGame, FromTheStartToWellDone) {
     const int level = GetParam();
-    Thegame& g = open(level);
+    Thegame& screen = open(level);
     const LevelRow& r = row();
     recordShuffleTurns(level);
 
@@ -86,34 +52,35 @@ TEST_P(WholeGame, FromTheStartToWellDone) {
     const int target = r.statecount / 2 + 1;
     rt.random.draws = {(target - 0.5) / r.statecount};
     testkit::addSpreadDraws(rt.random, 1000, 12345u + static_cast<unsigned>(level), 10000);
-    testkit::click(g.startButton(r.startbutton));
+    testkit::click(screen.startButton(r.startbutton));
     ASSERT_EQ(program.game.targetstate, target);
-    for (int i = 0; i < 3000 && !g.turnButton(r.turnbuttons.front()).visible(); ++i) rt.advance(10);
-    ASSERT_TRUE(g.turnButton(r.turnbuttons.front()).visible()) << "the reveal shows the turn buttons";
+    for (int i = 0; i < 3000 && !screen.turnButton(r.turnbuttons.front()).visible(); ++i) rt.advance(10);
+    ASSERT_TRUE(screen.turnButton(r.turnbuttons.front()).visible()) << "the reveal shows the turn buttons";
     ASSERT_EQ(program.game.shuffleflag, 0);
     ASSERT_GE(shuffled.size(), 2u);
     expectBoardShowsTheStates();
 
     // A small board of few states is searched; the others go back the way
     // the shuffle came.
-    const bool searched = r.boardsize == 2 && r.statecount <= 12;
-    const std::vector<Turn> way = searched ? search(level) : [&] {
-        std::vector<Turn> back;
-        for (auto t = shuffled.rbegin(); t != shuffled.rend(); ++t) back.push_back(testkit::undoingTurn(*t, r.piecekind));
-        return back;
-    }();
+    std::vector<Turn> way;
+    if (r.boardsize == 2 && r.statecount <= 12) {
+        way = testkit::shortestWayBack(level, program.game.block(level), program.game.targetstate);
+    } else {
+        for (auto turn = shuffled.rbegin(); turn != shuffled.rend(); ++turn)
+            way.push_back(testkit::undoingTurn(*turn, r.piecekind));
+    }
     const int tick = r.isCube() ? 260 : 10;
     for (const Turn& t : way) {
-        if (g.shufnot->visible()) break;  // solved on the way back
+        if (screen.shufnot().visible()) break;  // solved on the way back
         clickTurn(testkit::turnButtonFor(t, r.piecekind));
         rt.advance(tick);
         expectBoardShowsTheStates();
     }
-    EXPECT_TRUE(g.shufnot->visible());
-    EXPECT_EQ(g.shufnot->caption(), "Well done");
-    EXPECT_FALSE(g.tcwnter->enabled());
-    EXPECT_TRUE(g.scoro->enabled());
-    for (const std::string& name : r.turnbuttons) EXPECT_FALSE(g.turnButton(name).visible()) << name;
+    EXPECT_TRUE(screen.shufnot().visible());
+    EXPECT_EQ(screen.shufnot().caption(), "Well done");
+    EXPECT_FALSE(screen.tcwnter().enabled());
+    EXPECT_TRUE(screen.scoro().enabled());
+    for (const std::string& name : r.turnbuttons) EXPECT_FALSE(screen.turnButton(name).visible()) << name;
     EXPECT_TRUE(enabledTimers().empty());
 }
 

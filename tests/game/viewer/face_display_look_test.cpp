@@ -58,12 +58,12 @@ class FaceDisplayLook : public ViewerTest, public ::testing::WithParamInterface<
 // three whole arrows in the deeper shades of the others, on the recess's
 // dark brown.
 TEST_P(FaceDisplayLook, ShowsASmallCubeAndThreeArrows) {
-    Thegame& g = open(13);
-    rt.runtime().dispatch([&] { g.screen().show(); });
+    Thegame& screen = open(13);
+    rt.runtime().dispatch([&] { screen.screen().show(); });
     const SixFaceRow row = *sixFaceRow(GetParam().kind, GetParam().state);
-    showFaceRow(g.illus(), row);
-    const QImage img = testkit::grab(g.screen());
-    auto placeOf = [&](int slot) { return pixelsOf(g.illus()[start::faceSlotElement(slot, row[slot - 1])]); };
+    showFaceRow(screen.illus(), row);
+    const QImage img = testkit::grab(screen.screen());
+    auto placeOf = [&](int slot) { return pixelsOf(screen.illus()[pieces::faceSlotElement(slot, row[slot - 1])]); };
 
     const Pixels front = placeOf(1);
     EXPECT_TRUE(ringIs(img, front, kBlack));

@@ -1,4 +1,3 @@
-#include "game/face_display.h"
 #include "game/viewer/face_display.h"
 
 #include "viewer_fixture.h"
@@ -18,17 +17,17 @@ class FaceDisplayRow : public ViewerTest, public ::testing::WithParamInterface<R
 
 TEST_P(FaceDisplayRow, ClearingThenShowingLeavesOnePicturePerSlot) {
     const RowCase& c = GetParam();
-    Thegame& g = open(13);
-    for (int e : {112, 126, 133, 141, 155, 164}) g.illus()[e].setVisible(true);
+    Thegame& screen = open(13);
+    for (int e : {112, 126, 133, 141, 155, 164}) screen.illus()[e].setVisible(true);
     // The rest of the array (the target picture) is not the display's.
     std::vector<platform::Picture*> others;
-    for (const auto& [e, p] : g.illus().elements())
+    for (const auto& [e, p] : screen.illus().elements())
         if (e < 111 || e > 166) others.push_back(p);
     for (platform::Picture* p : others) p->setVisible(true);
 
-    clearFaceDisplay(g.illus());
+    clearFaceDisplay(screen.illus());
     EXPECT_TRUE(shownFaces().empty());
-    showFaceRow(g.illus(), *sixFaceRow(c.kind, c.state));
+    showFaceRow(screen.illus(), *sixFaceRow(c.kind, c.state));
 
     EXPECT_EQ(shownFaces(), c.shown);
     for (const platform::Picture* p : others) EXPECT_TRUE(p->visible()) << p->index();
@@ -42,21 +41,21 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{PieceKind::AdjacentPairCube, 1, {111, 124, 132, 144, 152, 161}}));
 
 TEST_F(ViewerTest, ShowingHidesNothingAndChangesNoPlace) {
-    Thegame& g = open(10);
+    Thegame& screen = open(10);
     const SixFaceRow first = *sixFaceRow(PieceKind::SixColourCube, 1);
     const SixFaceRow second = *sixFaceRow(PieceKind::SixColourCube, 24);
     std::map<int, platform::Place> places;
-    for (const auto& [e, p] : g.illus().elements()) places[e] = p->place();
+    for (const auto& [e, p] : screen.illus().elements()) places[e] = p->place();
 
-    showFaceRow(g.illus(), first);
-    showFaceRow(g.illus(), first);
+    showFaceRow(screen.illus(), first);
+    showFaceRow(screen.illus(), first);
     EXPECT_EQ(shownFaces(), facesOf(first));
 
-    showFaceRow(g.illus(), second);
+    showFaceRow(screen.illus(), second);
     std::set<int> both = facesOf(first);
     both.merge(facesOf(second));
     EXPECT_EQ(shownFaces(), both);
-    for (const auto& [e, p] : g.illus().elements()) EXPECT_EQ(p->place(), places[e]) << e;
+    for (const auto& [e, p] : screen.illus().elements()) EXPECT_EQ(p->place(), places[e]) << e;
 }
 
 }  // namespace

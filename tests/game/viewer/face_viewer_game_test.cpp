@@ -21,18 +21,18 @@ protected:
     // Starts level 4 with target state 1, shuffles it with a fixed run of
     // draws and runs the clock until the reveal has shown the turn buttons.
     Thegame& revealedGame() {
-        Thegame& g = open(4);
+        Thegame& screen = open(4);
         rt.random.draws = {0.05};  // target state 1
         testkit::addSpreadDraws(rt.random, 400, 12345u);
-        testkit::click(*g.strt);
+        testkit::click(screen.strt());
         EXPECT_EQ(program.game.targetstate, 1);
-        for (int ms = 0; ms < 120000 && !g.turnButton("lb3").visible(); ms += 10) {
+        for (int ms = 0; ms < 120000 && !screen.turnButton("lb3").visible(); ms += 10) {
             // During the shuffle the cubes take no pointer.
             if (ms == 1000) pointAt(3, 3);
             rt.advance(10);
         }
-        EXPECT_TRUE(g.turnButton("lb3").visible());
-        return g;
+        EXPECT_TRUE(screen.turnButton("lb3").visible());
+        return screen;
     }
 
     Board board() {
@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(FaceViewerGame, FollowsThePointerFromTheRevealToTheWin) {
-    Thegame& g = revealedGame();
+    Thegame& screen = revealedGame();
     EXPECT_TRUE(shownFaces().empty());
     EXPECT_EQ(hoverSounds(), 0u);
     EXPECT_TRUE(flagsSet().empty());
@@ -100,7 +100,7 @@ TEST_F(FaceViewerGame, FollowsThePointerFromTheRevealToTheWin) {
     // A turn of column 3 empties the display; between its two ticks the
     // pointer onto the same cube finds the turned state.
     const std::int16_t before = program.game.cell(4, 3, 4);
-    testkit::click(g.turnButton("lb3"));
+    testkit::click(screen.turnButton("lb3"));
     EXPECT_TRUE(shownFaces().empty());
     EXPECT_TRUE(flagsSet().empty());
     rt.advance(10);
@@ -109,15 +109,15 @@ TEST_F(FaceViewerGame, FollowsThePointerFromTheRevealToTheWin) {
     EXPECT_EQ(shownFaces(), facesOf(program.game.cell(4, 3, 4)));
     EXPECT_EQ(hoverSounds(), 3u);
     rt.advance(250);
-    ASSERT_TRUE(g.turnButton("lb3").enabled());
+    ASSERT_TRUE(screen.turnButton("lb3").enabled());
 
     // Solve the board; after the win no cube answers the pointer.
     for (const std::string& name : solution()) {
-        testkit::click(g.turnButton(name));
+        testkit::click(screen.turnButton(name));
         rt.advance(10);
         rt.advance(250);
     }
-    ASSERT_EQ(g.shufnot->caption(), "Well done");
+    ASSERT_EQ(screen.shufnot().caption(), "Well done");
     const std::set<int> atTheWin = shownFaces();
     const std::size_t sounds = hoverSounds();
     pointAt(3, 3);
@@ -128,8 +128,8 @@ TEST_F(FaceViewerGame, FollowsThePointerFromTheRevealToTheWin) {
 
 TEST_F(FaceViewerGame, TheOpenTourCoversTheCubes) {
     program.attachFrontEnd = frontend::attach;  // the tour, as the front end puts it on
-    Thegame& g = revealedGame();
-    testkit::click(*g.instrctbton);
+    Thegame& screen = revealedGame();
+    testkit::click(screen.instrctbton());
     pointAt(3, 3);
     pointAt(4, 4);
     EXPECT_TRUE(shownFaces().empty());

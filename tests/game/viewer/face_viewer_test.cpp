@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(CubeLevels, EveryPosition, ::testing::Range(4, 14),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(ViewerTest, HoverSoundAndFacesFollowThePointerAcrossTheBoard) {
-    Thegame& g = openInPlay(4, 1);
+    Thegame& screen = openInPlay(4, 1);
     setCell(3, 3, 2);
     setCell(4, 4, 5);
     showTurnButtons();
@@ -94,7 +94,7 @@ TEST_F(ViewerTest, HoverSoundAndFacesFollowThePointerAcrossTheBoard) {
     // A turn empties the display; the same cube then counts as entered
     // afresh and shows the state its cell holds now, as between the two
     // ticks of a turn.
-    testkit::click(g.turnButton("ub43"));
+    testkit::click(screen.turnButton("ub43"));
     EXPECT_TRUE(shownFaces().empty());
     EXPECT_TRUE(flagsSet().empty());
     program.game.cell(4, 3, 3) = 6;
@@ -110,7 +110,7 @@ TEST_F(ViewerTest, DisabledCubesRaiseNothing) {
     // A won game disables the board's pictures; the display keeps its cube.
     for (int x = 2; x <= 4; ++x)
         for (int y = 2; y <= 4; ++y)
-            for (int c : {1, 2, 4}) game().f(x, y)[start::frontElement(c)].setEnabled(false);
+            for (int c : {1, 2, 4}) game().f(x, y)[pieces::frontElement(c)].setEnabled(false);
     rt.sound.played.clear();
     pointAt(4, 4);
     pointAt(3, 2);

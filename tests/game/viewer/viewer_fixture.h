@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/game_fixture.h"
-#include "game/start/colour_codes.h"
-#include "game/start/face_tables.h"
+#include "game/pieces/colour_codes.h"
+#include "game/pieces/face_tables.h"
 #include "game/viewer/six_face_tables.h"
 
 namespace tumbrix::game::viewer {
@@ -17,7 +17,7 @@ class ViewerTest : public GameScreenTest {
 protected:
     // Opens `level` with every cell of its board in `state`.
     Thegame& openInPlay(int level, int state) {
-        Thegame& g = open(level);
+        Thegame& screen = open(level);
         for (std::int16_t& word : program.game.block(level)) word = static_cast<std::int16_t>(state);
         const LevelRow& row = levelRow(level);
         for (int x = row.firstline; x <= 4; ++x)
@@ -25,7 +25,7 @@ protected:
         // The pointer starts off the board (a move to where it already is
         // raises nothing).
         pointOffBoard();
-        return g;
+        return screen;
     }
 
     // Puts cell fXY of the current level in `state`, with its picture in front.
@@ -33,11 +33,11 @@ protected:
         const LevelRow& row = levelRow(program.state.currentlevel);
         program.game.cell(row.level, x, y) = static_cast<std::int16_t>(state);
         for (int c : row.colourset) {
-            platform::Picture& p = game().f(x, y)[start::frontElement(c)];
+            platform::Picture& p = game().f(x, y)[pieces::frontElement(c)];
             p.setVisible(true);
             p.setEnabled(true);
         }
-        game().f(x, y)[start::frontElement(start::requireFaceRow(row.piecekind, state).front)].bringToFront();
+        game().f(x, y)[pieces::frontElement(pieces::requireFaceRow(row.piecekind, state).front)].bringToFront();
     }
 
     // The pointer at a point of cell fXY, (dx, dy) twips from its top-left corner.
@@ -59,7 +59,7 @@ protected:
     // The pictures that show `row`, one per slot.
     static std::set<int> facesOf(const SixFaceRow& row) {
         std::set<int> elements;
-        for (int slot = 1; slot <= 6; ++slot) elements.insert(start::faceSlotElement(slot, row[slot - 1]));
+        for (int slot = 1; slot <= 6; ++slot) elements.insert(pieces::faceSlotElement(slot, row[slot - 1]));
         return elements;
     }
 

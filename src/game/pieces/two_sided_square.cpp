@@ -1,6 +1,6 @@
-#include "game/start/two_sided_square.h"
+#include "game/pieces/two_sided_square.h"
 
-namespace tumbrix::game::start {
+namespace tumbrix::game::pieces {
 
 std::optional<SquareFace> squareFace(int state) {
     switch (state) {
@@ -23,4 +23,4 @@ int squareTurn(Direction direction, int state) {
     }
 }
 
-}  // namespace tumbrix::game::start
+}  // namespace tumbrix::game::pieces

@@ -1,8 +1,8 @@
-#include "game/start/two_sided_square.h"
+#include "game/pieces/two_sided_square.h"
 
 #include <gtest/gtest.h>
 
-namespace tumbrix::game::start {
+namespace tumbrix::game::pieces {
 namespace {
 
 SquareSide otherSide(SquareSide side) { return side == SquareSide::Blue ? SquareSide::Pink : SquareSide::Blue; }
@@ -42,4 +42,4 @@ TEST(SquarePiece, StatesOutsideOneToFourHaveNoFaceAndDoNotTurn) {
 }
 
 }  // namespace
-}  // namespace tumbrix::game::start
+}  // namespace tumbrix::game::pieces

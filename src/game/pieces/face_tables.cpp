@@ -1,12 +1,12 @@
-#include "game/start/face_tables.h"
+#include "game/pieces/face_tables.h"
 
 #include <array>
 #include <string>
 
-#include "game/start/colour_codes.h"
+#include "game/pieces/colour_codes.h"
 #include "platform/program_error.h"
 
-namespace tumbrix::game::start {
+namespace tumbrix::game::pieces {
 
 namespace {
 
@@ -99,4 +99,4 @@ int adjacentPairColour(int sixColourCode) {
     return merged;
 }
 
-}  // namespace tumbrix::game::start
+}  // namespace tumbrix::game::pieces
