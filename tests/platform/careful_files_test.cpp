@@ -34,6 +34,21 @@ protected:
     }
     void writeBytes(const fs::path& p, const std::string& b) { std::ofstream(p, std::ios::binary) << b; }
     std::size_t entries() { return static_cast<std::size_t>(std::distance(fs::directory_iterator(rt.workDir), {})); }
+
+    // Replaces the file under a file size limit of 4096 bytes, which cuts a
+    // longer write short as a full disk does.
+    bool replaceUnderSizeLimit(const std::vector<char>& with, std::string& error) {
+        struct rlimit was {};
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+        struct rlimit small = was;
+        small.rlim_cur = 4096;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool replaced = replaceFile(path, with, error);
+        ::setrlimit(RLIMIT_FSIZE, &was);
+        std::signal(SIGXFSZ, oldHandler);
+        return replaced;
+    }
 };
 
 TEST_F(CarefulFilesTest, AReplacedFileAndAKeptCopyKeepThePermissionsOfTheFile) {
@@ -51,17 +66,8 @@ TEST_F(CarefulFilesTest, AReplacedFileAndAKeptCopyKeepThePermissionsOfTheFile) {
 
 TEST_F(CarefulFilesTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTempFile) {
     writeBytes(path, "old bytes");
-    // A file size limit makes the write fail part-way, as a full disk does.
-    struct rlimit was {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
-    struct rlimit small = was;
-    small.rlim_cur = 4096;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string error;
-    const bool replaced = replaceFile(path, std::vector<char>(10000, 'x'), error);
-    ::setrlimit(RLIMIT_FSIZE, &was);
-    std::signal(SIGXFSZ, oldHandler);
+    const bool replaced = replaceUnderSizeLimit(std::vector<char>(10000, 'x'), error);
 
     EXPECT_FALSE(replaced);
     EXPECT_EQ(error, "records cannot be written: file too large");
@@ -89,16 +95,7 @@ TEST_F(CarefulFilesTest, AFileThatCannotBeGivenBackIsWrittenInPlaceAndAWriteCutS
         replaced = replaceFile(path, {'n', 'e', 'w'}, error);
         EXPECT_TRUE(replaced) << error;
 
-        // A file size limit cuts the next write short, as a full disk does.
-        struct rlimit was {};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
-        struct rlimit small = was;
-        small.rlim_cur = 4096;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        cutShort = replaceFile(path, std::vector<char>(10000, 'x'), error);
-        ::setrlimit(RLIMIT_FSIZE, &was);
-        std::signal(SIGXFSZ, oldHandler);
+        cutShort = replaceUnderSizeLimit(std::vector<char>(10000, 'x'), error);
     }
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, kOwner);
