@@ -7,7 +7,7 @@
 #include "assets/bevels.h"
 #include "assets/face_colours.h"
 #include "assets/textures.h"
-#include "game/pieces/colour_codes.h"
+#include "game/faces/colour_codes.h"
 
 namespace tumbrix::assets::detail {
 
@@ -74,8 +74,8 @@ QImage drawColouredSquare(int kind) {
     const bool blueGround = kind <= 2;
     const bool up = kind % 2 == 1;
     // The square's sides are the cube's blue and pink.
-    const QColor blue = faceColour(game::pieces::colour::Blue);
-    const QColor pink = faceColour(game::pieces::colour::Pink);
+    const QColor blue = faceColour(game::faces::colour::Blue);
+    const QColor pink = faceColour(game::faces::colour::Pink);
     const QColor ground = blueGround ? blue : pink;
     const QColor ink = blueGround ? pink : blue;
     QImage img = flatSquare(ground, 1.0f);

@@ -4,14 +4,14 @@
 #include <array>
 #include <string>
 
-#include "game/pieces/colour_codes.h"
+#include "game/faces/colour_codes.h"
 #include "platform/program_error.h"
 
 namespace tumbrix::assets::detail {
 
 namespace {
 
-constexpr std::array<QRgb, game::pieces::kColourCount> kFaceColour{
+constexpr std::array<QRgb, game::faces::kColourCount> kFaceColour{
     0xff3fa7ff,  // blue
     0xfffff6d1,  // cream
     0xff90faff,  // light cyan
@@ -23,7 +23,7 @@ constexpr std::array<QRgb, game::pieces::kColourCount> kFaceColour{
 }  // namespace
 
 QColor faceColour(int code) {
-    if (!game::pieces::isColourCode(code)) platform::programError("no colour code " + std::to_string(code));
+    if (!game::faces::isColourCode(code)) platform::programError("no colour code " + std::to_string(code));
     return QColor::fromRgb(kFaceColour[static_cast<std::size_t>(code - 1)]);
 }
 

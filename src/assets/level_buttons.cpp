@@ -12,7 +12,7 @@
 #include "assets/sketch.h"
 #include "assets/textures.h"
 #include "game/level_table.h"
-#include "game/pieces/two_sided_square.h"
+#include "game/faces/two_sided_square.h"
 #include "game/viewer/six_face_tables.h"
 #include "platform/program_error.h"
 
@@ -42,7 +42,7 @@ int shownState(PieceKind kind) {
 // column turn leaves it.
 void paintSquarePiece(QPainter& p) {
     const int shown = 1;
-    const int flipped = game::pieces::squareTurn(game::Direction::Left, shown);
+    const int flipped = game::faces::squareTurn(game::Direction::Left, shown);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(14, 40, 46, 46), drawColouredSquare(shown));

@@ -17,7 +17,7 @@
 #include "assets/noise.h"
 #include "assets/sketch.h"
 #include "assets/textures.h"
-#include "game/pieces/face_tables.h"
+#include "game/faces/face_tables.h"
 #include "game/viewer/six_face_tables.h"
 #include "platform/program_error.h"
 
@@ -49,7 +49,7 @@ void drawPicture(QPainter& p, int left, int top, const std::string& key) {
 
 std::string colourKey(const std::string& family, int code) { return family + std::to_string(code); }
 
-game::pieces::FaceRow shownFaces(int state) { return game::pieces::requireFaceRow(kPiece, state); }
+game::faces::FaceRow shownFaces(int state) { return game::faces::requireFaceRow(kPiece, state); }
 
 // The board as the game screen lays out a 3 x 3 board of cubes: the cells'
 // fronts in their frames, the top faces of the first row above it, the
@@ -189,7 +189,7 @@ void drawFaceDisplayAndTarget(QPainter& p) {
     }
 
     text(p, QRect(440, 405, 73, 20), QStringLiteral("Target"), kCream, 16, Qt::AlignHCenter);
-    const game::pieces::FaceRow target = shownFaces(kTargetState);
+    const game::faces::FaceRow target = shownFaces(kTargetState);
     paintSmallCube(p, QPoint(px(6705), px(6465)), target.front, target.top, target.right);
 }
 

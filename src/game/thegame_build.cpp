@@ -2,8 +2,8 @@
 // captions, colours, visibility and front-to-back order, before the load
 // step lays out a level. Controls made later lie in front of earlier ones.
 #include "game/cell_places.h"
-#include "game/pieces/colour_codes.h"
-#include "game/pieces/two_sided_square.h"
+#include "game/faces/colour_codes.h"
+#include "game/faces/two_sided_square.h"
 #include "game/program.h"
 #include "game/subsystems.h"
 #include "game/thegame.h"
@@ -70,20 +70,20 @@ void Thegame::buildBoard() {
             const Place place{cellLeft(x), cellTop(y), 1050, 1050};
             PictureStyle style{.border = true, .visible = false, .enabled = false};
             style.picture = "cell/blankcube/" + digit(x) + digit(y);
-            screen_.picture(name, pieces::kBlankCube, place, style);
-            for (int c = 1; c <= pieces::kColourCount; ++c) {
+            screen_.picture(name, faces::kBlankCube, place, style);
+            for (int c = 1; c <= faces::kColourCount; ++c) {
                 PictureStyle front = style;
                 front.picture = "cell/front/" + digit(c);
                 front.cursor = "cube";
                 // Two pictures of this cell are shown at their own size.
-                front.stretch = !(x == 1 && y == 3 && (c == pieces::colour::Pink || c == pieces::colour::Green));
-                screen_.picture(name, pieces::frontElement(c), place, front);
+                front.stretch = !(x == 1 && y == 3 && (c == faces::colour::Pink || c == faces::colour::Green));
+                screen_.picture(name, faces::frontElement(c), place, front);
             }
             style.picture = "cell/blanksquare/" + digit(x) + digit(y);
-            screen_.picture(name, pieces::kBlankSquare, place, style);
-            for (int s = 1; s <= pieces::kSquareStateCount; ++s) {
+            screen_.picture(name, faces::kBlankSquare, place, style);
+            for (int s = 1; s <= faces::kSquareStateCount; ++s) {
                 style.picture = "cell/square/" + digit(s);
-                screen_.picture(name, pieces::squareElement(s), place, style);
+                screen_.picture(name, faces::squareElement(s), place, style);
             }
         }
     }
@@ -92,16 +92,16 @@ void Thegame::buildBoard() {
     for (int x = 1; x <= 4; ++x) {
         const std::string name = "u" + digit(x) + "1";
         const Place place{825 + 1035 * (x - 1), 450, 1605, 570};
-        screen_.picture(name, pieces::kBlankStrip, place, hidden("strip/top/blank/" + digit(x)));
-        for (int c = 1; c <= pieces::kColourCount; ++c)
-            screen_.picture(name, pieces::stripElement(c), place, hidden("strip/top/" + digit(c)));
+        screen_.picture(name, faces::kBlankStrip, place, hidden("strip/top/blank/" + digit(x)));
+        for (int c = 1; c <= faces::kColourCount; ++c)
+            screen_.picture(name, faces::stripElement(c), place, hidden("strip/top/" + digit(c)));
     }
     for (int y = 1; y <= 4; ++y) {
         const std::string name = "r5" + digit(y + 1);
         const Place place{4950, 480 + 1035 * (y - 1), 570, 1590};
-        screen_.picture(name, pieces::kBlankStrip, place, hidden("strip/right/blank/" + digit(y)));
-        for (int c = 1; c <= pieces::kColourCount; ++c)
-            screen_.picture(name, pieces::stripElement(c), place, hidden("strip/right/" + digit(c)));
+        screen_.picture(name, faces::kBlankStrip, place, hidden("strip/right/blank/" + digit(y)));
+        for (int c = 1; c <= faces::kColourCount; ++c)
+            screen_.picture(name, faces::stripElement(c), place, hidden("strip/right/" + digit(c)));
     }
     const Place corners[8] = {{},
                               {4950, 465, 570, 570},  {4950, 1500, 570, 570}, {4950, 2535, 570, 570},
@@ -175,13 +175,13 @@ void Thegame::buildFaceDisplay() {
     constexpr int kBackSlot = 5;
     const int backSize[7][2] = {{0, 0}, {510, 495}, {495, 510}, {510, 510}, {510, 510}, {495, 495}, {510, 510}};
     for (const Slot& s : slots) {
-        for (int c = 1; c <= pieces::kColourCount; ++c) {
+        for (int c = 1; c <= faces::kColourCount; ++c) {
             Place place = s.place;
             if (s.slot == kBackSlot) {
                 place.width = backSize[c][0];
                 place.height = backSize[c][1];
             }
-            screen_.picture("illus", pieces::faceSlotElement(s.slot, c), place,
+            screen_.picture("illus", faces::faceSlotElement(s.slot, c), place,
                             {.picture = "face/" + digit(s.slot) + "/" + digit(c), .stretch = false,
                              .border = s.slot == 1, .visible = false});
         }
@@ -192,15 +192,15 @@ void Thegame::buildFaceDisplay() {
 void Thegame::buildTargetPicture() {
     // Under "Target": a square, or a small cube of its front, top and right
     // faces, which share the face display's pictures.
-    for (int s = 1; s <= pieces::kSquareStateCount; ++s)
-        screen_.picture("illus", pieces::targetSquareElement(s), {6705, 6750, 540, 540},
+    for (int s = 1; s <= faces::kSquareStateCount; ++s)
+        screen_.picture("illus", faces::targetSquareElement(s), {6705, 6750, 540, 540},
                         {.picture = "target/square/" + digit(s), .stretch = false, .border = true, .visible = false});
-    for (int c = 1; c <= pieces::kColourCount; ++c) {
-        screen_.picture("illus", pieces::targetFrontElement(c), {6705, 6750, 540, 540},
+    for (int c = 1; c <= faces::kColourCount; ++c) {
+        screen_.picture("illus", faces::targetFrontElement(c), {6705, 6750, 540, 540},
                         {.picture = "face/1/" + digit(c), .stretch = false, .border = true, .visible = false});
-        screen_.picture("illus", pieces::targetTopElement(c), {6705, 6465, 810, 285},
+        screen_.picture("illus", faces::targetTopElement(c), {6705, 6465, 810, 285},
                         {.picture = "face/2/" + digit(c), .stretch = false, .visible = false});
-        screen_.picture("illus", pieces::targetRightElement(c), {7245, 6465, 285, 795},
+        screen_.picture("illus", faces::targetRightElement(c), {7245, 6465, 285, 795},
                         {.picture = "face/3/" + digit(c), .stretch = false, .visible = false});
     }
 }

@@ -1,7 +1,7 @@
 // The load step: turns the screen as built into the blank board of the
 // level being played; and the delayed discard after leaving a game.
 #include "game/cell_places.h"
-#include "game/pieces/colour_codes.h"
+#include "game/faces/colour_codes.h"
 #include "game/program.h"
 #include "game/thegame.h"
 
@@ -34,14 +34,14 @@ void Thegame::Form_Load() {
 void Thegame::layOutBoard(const LevelRow& row) {
     shadow(row.shadow).setVisible(true);
     const int first = row.firstline;
-    const int blank = row.isCube() ? pieces::kBlankCube : pieces::kBlankSquare;
+    const int blank = row.isCube() ? faces::kBlankCube : faces::kBlankSquare;
     for (int x = first; x <= 4; ++x)
         for (int y = first; y <= 4; ++y) f(x, y)[blank].setVisible(true);
     if (!row.isCube()) return;
 
     for (int n = first; n <= 4; ++n) {
-        u(n)[pieces::kBlankStrip].setVisible(true);
-        r(n)[pieces::kBlankStrip].setVisible(true);
+        u(n)[faces::kBlankStrip].setVisible(true);
+        r(n)[faces::kBlankStrip].setVisible(true);
     }
     // Corner pieces of the board: the top-right one is the level's corner
     // piece; 2, 3, 4 close the right edge, 5, 6, 7 the top edge.

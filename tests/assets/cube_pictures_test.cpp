@@ -16,8 +16,8 @@
 
 #include "assets/store/pictures.h"
 #include "game/level_table.h"
-#include "game/pieces/face_tables.h"
-#include "game/pieces/two_sided_square.h"
+#include "game/faces/face_tables.h"
+#include "game/faces/two_sided_square.h"
 #include "game/viewer/six_face_tables.h"
 
 namespace tumbrix::assets {
@@ -87,7 +87,7 @@ constexpr int kHidden = -1;
 // Whether some state of `kind` shows `faces`, given in face-slot order from
 // the front (front, top, right, left, back, bottom) as far as they go.
 bool someStateShows(PieceKind kind, const std::vector<int>& faces) {
-    for (int s = 1; s <= game::pieces::stateCount(kind); ++s) {
+    for (int s = 1; s <= game::faces::stateCount(kind); ++s) {
         const auto row = game::viewer::sixFaceRow(kind, s);
         bool all = row.has_value();
         for (std::size_t i = 0; all && i < faces.size(); ++i) all = faces[i] == kHidden || faces[i] == (*row)[i];
@@ -114,8 +114,8 @@ TEST(PiecePictures, EveryCubeLevelShowsOneStateOfItsOwnCube) {
 }
 
 // One side of a square in a picture: its ground and which way its arrow points.
-std::optional<game::pieces::SquareFace> squareIn(const QImage& img, const QRectF& square) {
-    using game::pieces::SquareSide;
+std::optional<game::faces::SquareFace> squareIn(const QImage& img, const QRectF& square) {
+    using game::faces::SquareSide;
     auto at = [&](double x, double y) {
         return codeAt(img, square.topLeft() + QPointF(square.width() * x, square.height() * y), boardColour);
     };
@@ -128,13 +128,13 @@ std::optional<game::pieces::SquareFace> squareIn(const QImage& img, const QRectF
     const int upper = at(0.3, 0.42);
     const int lower = at(0.3, 0.58);
     const SquareSide side = ground == blue ? SquareSide::Blue : SquareSide::Pink;
-    if (upper == arrow && lower == ground) return game::pieces::SquareFace{side, game::pieces::ArrowPoints::Up};
-    if (upper == ground && lower == arrow) return game::pieces::SquareFace{side, game::pieces::ArrowPoints::Down};
+    if (upper == arrow && lower == ground) return game::faces::SquareFace{side, game::faces::ArrowPoints::Up};
+    if (upper == ground && lower == arrow) return game::faces::SquareFace{side, game::faces::ArrowPoints::Down};
     return std::nullopt;
 }
 
 TEST(PiecePictures, EverySquareLevelShowsBothSidesOfOneSquare) {
-    using game::pieces::squareFace;
+    using game::faces::squareFace;
     for (int level = 1; level <= game::kLevelCount; ++level) {
         if (game::levelRow(level).isCube()) continue;
         SCOPED_TRACE("level " + std::to_string(level));
@@ -143,9 +143,9 @@ TEST(PiecePictures, EverySquareLevelShowsBothSidesOfOneSquare) {
         const auto right = squareIn(img, QRectF(70, 40, 46, 46));
         ASSERT_TRUE(left && right);
         bool flippedOver = false;
-        for (int s = 1; s <= game::pieces::kSquareStateCount; ++s)
+        for (int s = 1; s <= game::faces::kSquareStateCount; ++s)
             flippedOver |= squareFace(s) == left &&
-                           squareFace(game::pieces::squareTurn(game::Direction::Left, s)) == right;
+                           squareFace(game::faces::squareTurn(game::Direction::Left, s)) == right;
         EXPECT_TRUE(flippedOver) << "the right square is the left one turned over";
     }
 }

@@ -1,5 +1,5 @@
 // A whole game of level 1, from Start to the record in the score file.
-#include "game/pieces/two_sided_square.h"
+#include "game/faces/two_sided_square.h"
 #include "game/turn_button_table.h"
 #include "score_screens_fixture.h"
 #include "support/play.h"
@@ -32,7 +32,7 @@ TEST_F(ScoreScreensTest, AWonLevelOneGameIsStoredInTheScoreFile) {
                     if (!(set & (1 << b))) continue;
                     const game::Turn turn = game::findTurnButton(buttons[b])->turn;
                     if (turn.line == (turn.direction == game::Direction::Left ? x : y))
-                        state = game::pieces::squareTurn(turn.direction, state);
+                        state = game::faces::squareTurn(turn.direction, state);
                 }
                 solved = solved && state == program.game.targetstate;
             }

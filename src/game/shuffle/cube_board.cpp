@@ -9,13 +9,13 @@
 
 #include "game/program.h"
 #include "game/shuffle/shuffle.h"
-#include "game/pieces/colour_codes.h"
-#include "game/pieces/face_tables.h"
+#include "game/faces/colour_codes.h"
+#include "game/faces/face_tables.h"
 #include "game/thegame.h"
 
 namespace tumbrix::game::shuffle {
 
-using pieces::FaceRow;
+using faces::FaceRow;
 
 void drawCubeBoard(Thegame& screen, const LevelRow& row) {
     const int n = row.boardsize;
@@ -25,24 +25,24 @@ void drawCubeBoard(Thegame& screen, const LevelRow& row) {
     // Every look-up before the first picture moves. A word that is no state
     // of the piece has no row: its cell and strips stay as they stand.
     std::vector<std::optional<FaceRow>> faces;
-    for (std::int16_t s : states) faces.push_back(pieces::faceRow(row.piecekind, s));
+    for (std::int16_t s : states) faces.push_back(faces::faceRow(row.piecekind, s));
     auto at = [&](int x, int y) -> const std::optional<FaceRow>& {
         return faces[static_cast<std::size_t>((y - first) * n + (x - first))];
     };
 
     for (int x = first; x <= 4; ++x)
-        if (const auto& face = at(x, first)) screen.u(x)[pieces::stripElement(face->top)].bringToFront();
+        if (const auto& face = at(x, first)) screen.u(x)[faces::stripElement(face->top)].bringToFront();
     for (int y = first; y <= 4; ++y) {
         for (int x = first; x <= 4; ++x)
-            if (const auto& face = at(x, y)) screen.f(x, y)[pieces::frontElement(face->front)].bringToFront();
-        if (const auto& face = at(4, y)) screen.r(y)[pieces::stripElement(face->right)].bringToFront();
+            if (const auto& face = at(x, y)) screen.f(x, y)[faces::frontElement(face->front)].bringToFront();
+        if (const auto& face = at(4, y)) screen.r(y)[faces::stripElement(face->right)].bringToFront();
     }
     screen.repar()[row.cornerpiece].bringToFront();
 
     for (int c : row.colourset)
         for (int y = first; y <= 4; ++y)
             for (int x = first; x <= 4; ++x)
-                if (at(x, y)) screen.f(x, y)[pieces::frontElement(c)].setEnabled(true);
+                if (at(x, y)) screen.f(x, y)[faces::frontElement(c)].setEnabled(true);
 }
 
 }  // namespace tumbrix::game::shuffle

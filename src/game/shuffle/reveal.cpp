@@ -1,7 +1,7 @@
 // The reveal: one tick 600 ms after the shuffle's end that opens play. It
 // starts the clock, gives back the level-select button, shows the level's
 // turn buttons and draws the shuffled board.
-#include "game/pieces/two_sided_square.h"
+#include "game/faces/two_sided_square.h"
 #include "game/program.h"
 #include "game/shuffle/shuffle.h"
 #include "game/thegame.h"
@@ -37,9 +37,9 @@ void drawSquareBoard(Thegame& screen, const LevelRow& row) {
     // A cell whose word is no state is left as it stands.
     const int target = game.targetstate;
     for (std::size_t k = 0; k < states.size(); ++k)
-        if (isState(states[k]) && isState(target)) cell(k)[pieces::squareElement(target)].setVisible(false);
+        if (isState(states[k]) && isState(target)) cell(k)[faces::squareElement(target)].setVisible(false);
     for (std::size_t k = 0; k < states.size(); ++k)
-        if (isState(states[k])) cell(k)[pieces::squareElement(states[k])].setVisible(true);
+        if (isState(states[k])) cell(k)[faces::squareElement(states[k])].setVisible(true);
 }
 
 }  // namespace tumbrix::game::shuffle

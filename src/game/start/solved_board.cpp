@@ -7,9 +7,9 @@
 #include "game/program.h"
 #include "game/random_draw.h"
 #include "game/start/board_layout.h"
-#include "game/pieces/colour_codes.h"
-#include "game/pieces/face_tables.h"
-#include "game/pieces/two_sided_square.h"
+#include "game/faces/colour_codes.h"
+#include "game/faces/face_tables.h"
+#include "game/faces/two_sided_square.h"
 #include "game/thegame.h"
 
 namespace tumbrix::game::start {
@@ -29,8 +29,8 @@ void setBlock(Thegame& screen, int level, int state) {
 void layOutSquares(Thegame& screen, const LevelRow& row) {
     const int target = drawTargetState(screen.program().runtime.random(), row.statecount);
     setBlock(screen, row.level, target);
-    for (const Cell c : boardCells(row)) screen.f(c.x, c.y)[pieces::squareElement(target)].setVisible(true);
-    platform::Picture& picture = screen.illus()[pieces::targetSquareElement(target)];
+    for (const Cell c : boardCells(row)) screen.f(c.x, c.y)[faces::squareElement(target)].setVisible(true);
+    platform::Picture& picture = screen.illus()[faces::targetSquareElement(target)];
     picture.setVisible(true);
     picture.setTop(kTargetSquareTop);
     picture.setLeft(kTargetSquareLeft);
@@ -41,21 +41,21 @@ void layOutCubes(Thegame& screen, const LevelRow& row) {
     // Every colour of the level stands at every board place from now on; a
     // place shows whichever colour was brought forward last.
     for (int c : row.colourset) {
-        for (const Cell cell : boardCells(row)) screen.f(cell.x, cell.y)[pieces::frontElement(c)].setVisible(true);
-        for (int x : lines) screen.u(x)[pieces::stripElement(c)].setVisible(true);
-        for (int y : lines) screen.r(y)[pieces::stripElement(c)].setVisible(true);
+        for (const Cell cell : boardCells(row)) screen.f(cell.x, cell.y)[faces::frontElement(c)].setVisible(true);
+        for (int x : lines) screen.u(x)[faces::stripElement(c)].setVisible(true);
+        for (int y : lines) screen.r(y)[faces::stripElement(c)].setVisible(true);
     }
 
     const int target = drawTargetState(screen.program().runtime.random(), row.statecount);
     setBlock(screen, row.level, target);
 
-    const pieces::FaceRow faces = pieces::requireFaceRow(row.piecekind, target);
-    for (const Cell cell : drawingOrder(row)) screen.f(cell.x, cell.y)[pieces::frontElement(faces.front)].bringToFront();
-    for (int x : lines) screen.u(x)[pieces::stripElement(faces.top)].bringToFront();
-    for (int y : lines) screen.r(y)[pieces::stripElement(faces.right)].bringToFront();
-    screen.illus()[pieces::targetFrontElement(faces.front)].setVisible(true);
-    screen.illus()[pieces::targetTopElement(faces.top)].setVisible(true);
-    screen.illus()[pieces::targetRightElement(faces.right)].setVisible(true);
+    const faces::FaceRow faces = faces::requireFaceRow(row.piecekind, target);
+    for (const Cell cell : drawingOrder(row)) screen.f(cell.x, cell.y)[faces::frontElement(faces.front)].bringToFront();
+    for (int x : lines) screen.u(x)[faces::stripElement(faces.top)].bringToFront();
+    for (int y : lines) screen.r(y)[faces::stripElement(faces.right)].bringToFront();
+    screen.illus()[faces::targetFrontElement(faces.front)].setVisible(true);
+    screen.illus()[faces::targetTopElement(faces.top)].setVisible(true);
+    screen.illus()[faces::targetRightElement(faces.right)].setVisible(true);
     screen.repar()[row.cornerpiece].bringToFront();
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/program.h"
 #include "game/score_rules.h"
-#include "game/pieces/colour_codes.h"
+#include "game/faces/colour_codes.h"
 #include "game/start/solved_board.h"
 #include "game/thegame.h"
 
@@ -12,11 +12,11 @@ namespace {
 
 void hidePlaceholders(Thegame& screen) {
     for (int x = 1; x <= 4; ++x)
-        for (int y = 1; y <= 4; ++y) screen.f(x, y)[pieces::kBlankCube].setVisible(false);
-    for (int n = 1; n <= 4; ++n) screen.u(n)[pieces::kBlankStrip].setVisible(false);
-    for (int n = 1; n <= 4; ++n) screen.r(n)[pieces::kBlankStrip].setVisible(false);
+        for (int y = 1; y <= 4; ++y) screen.f(x, y)[faces::kBlankCube].setVisible(false);
+    for (int n = 1; n <= 4; ++n) screen.u(n)[faces::kBlankStrip].setVisible(false);
+    for (int n = 1; n <= 4; ++n) screen.r(n)[faces::kBlankStrip].setVisible(false);
     for (int x = 1; x <= 4; ++x)
-        for (int y = 1; y <= 4; ++y) screen.f(x, y)[pieces::kBlankSquare].setVisible(false);
+        for (int y = 1; y <= 4; ++y) screen.f(x, y)[faces::kBlankSquare].setVisible(false);
 }
 
 void fillPlayerPanel(Thegame& screen, const StartRule& rule, int levelmax) {

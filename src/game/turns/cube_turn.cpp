@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/game_state.h"
-#include "game/pieces/colour_codes.h"
-#include "game/pieces/face_tables.h"
+#include "game/faces/colour_codes.h"
+#include "game/faces/face_tables.h"
 #include "game/turns/game_end.h"
 #include "game/turns/turn_steps.h"
 
@@ -18,12 +18,12 @@ using platform::Picture;
 
 constexpr int kRollInterval = 250;
 
-pieces::FaceRow facesOf(const Thegame& screen, const TurnRow& row, const LineCell& cell) {
-    return pieces::requireFaceRow(row.piece, stateOf(screen, row, cell));
+faces::FaceRow facesOf(const Thegame& screen, const TurnRow& row, const LineCell& cell) {
+    return faces::requireFaceRow(row.piece, stateOf(screen, row, cell));
 }
 
 Picture& frontOf(Thegame& screen, const TurnRow& row, const LineCell& cell) {
-    return screen.f(cell.x, cell.y)[pieces::frontElement(facesOf(screen, row, cell).front)];
+    return screen.f(cell.x, cell.y)[faces::frontElement(facesOf(screen, row, cell).front)];
 }
 
 // l and u faces come in at the far edge of the cell, r and d at the near one.
@@ -67,9 +67,9 @@ void firstTick(Thegame& screen, const TurnRow& row) {
 void bringStripsUpToDate(Thegame& screen, const TurnRow& row) {
     if (row.strips.empty()) return;
     for (const EdgeStrip& strip : row.strips) {
-        const pieces::FaceRow faces = facesOf(screen, row, row.cells[strip.cell]);
-        if (strip.family == StripFamily::Top) screen.u(strip.place)[pieces::stripElement(faces.top)].bringToFront();
-        else screen.r(strip.place)[pieces::stripElement(faces.right)].bringToFront();
+        const faces::FaceRow faces = facesOf(screen, row, row.cells[strip.cell]);
+        if (strip.family == StripFamily::Top) screen.u(strip.place)[faces::stripElement(faces.top)].bringToFront();
+        else screen.r(strip.place)[faces::stripElement(faces.right)].bringToFront();
     }
     screen.repar()[row.cornerpiece].bringToFront();
 }

@@ -5,7 +5,7 @@
 
 #include "game/program.h"
 #include "game/score_rules.h"
-#include "game/pieces/colour_codes.h"
+#include "game/faces/colour_codes.h"
 #include "game/thegame.h"
 #include "game/turn_button_table.h"
 
@@ -44,7 +44,7 @@ void endWonGame(Thegame& screen, int level, int levelScore) {
     // level has no colours and skips this.
     for (int c : row.colourset)
         for (int x = 4; x >= row.firstline; --x)
-            for (int y = 4; y >= row.firstline; --y) screen.f(x, y)[pieces::frontElement(c)].setEnabled(false);
+            for (int y = 4; y >= row.firstline; --y) screen.f(x, y)[faces::frontElement(c)].setEnabled(false);
 
     for (const std::string& name : wonGameHideOrder(level)) screen.turnButton(name).setVisible(false);
 

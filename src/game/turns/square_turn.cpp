@@ -2,7 +2,7 @@
 // squeezed flat about its centre line and hidden, turned, and the square
 // of its new state widens from narrow to full size.
 #include "game/game_state.h"
-#include "game/pieces/two_sided_square.h"
+#include "game/faces/two_sided_square.h"
 #include "game/turns/game_end.h"
 #include "game/turns/turn_steps.h"
 
@@ -27,7 +27,7 @@ void setSpan(Picture& picture, const TurnRow& row, Twips size) {
 }
 
 Picture& squareOf(Thegame& screen, const TurnRow& row, const LineCell& cell) {
-    return screen.f(cell.x, cell.y)[pieces::squareElement(stateOf(screen, row, cell))];
+    return screen.f(cell.x, cell.y)[faces::squareElement(stateOf(screen, row, cell))];
 }
 
 void flip(Thegame& screen, const TurnRow& row) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/pieces/two_sided_square.h"
+#include "game/faces/two_sided_square.h"
 
 namespace tumbrix::game::turns {
 
@@ -57,7 +57,7 @@ TurnTable cubeTurnTable(PieceKind kind, Direction direction) {
 }
 
 std::int16_t turnState(PieceKind kind, Direction direction, std::int16_t state) {
-    if (kind == PieceKind::TwoSidedSquare) return static_cast<std::int16_t>(pieces::squareTurn(direction, state));
+    if (kind == PieceKind::TwoSidedSquare) return static_cast<std::int16_t>(faces::squareTurn(direction, state));
     const TurnTable table = cubeTurnTable(kind, direction);
     if (state < 1 || static_cast<std::size_t>(state) > table.size()) return state;
     return table[static_cast<std::size_t>(state - 1)];

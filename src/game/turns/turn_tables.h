@@ -1,7 +1,7 @@
 #pragma once
 // The turn tables of the cubes: for each direction, the state a cube in
 // state s takes when its line turns. Plain data, no toolkit. The
-// two-sided square's flips live with the square (game/pieces/two_sided_square.h).
+// two-sided square's flips live with the square (game/faces/two_sided_square.h).
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
 // The one turn-timer kind and the steps its two variants share.
 #include "game/game_state.h"
-#include "game/pieces/face_tables.h"
+#include "game/faces/face_tables.h"
 #include "game/turns/turn_steps.h"
 #include "game/turns/turn_tables.h"
 #include "game/turns/turns.h"
@@ -35,7 +35,7 @@ void turnLine(Thegame& screen, const TurnRow& row) {
 
 bool lineInPlay(const Thegame& screen, const TurnRow& row) {
     if (screen.gameState().targetstate == 0) return false;
-    const int states = pieces::stateCount(row.piece);
+    const int states = faces::stateCount(row.piece);
     for (const LineCell& cell : row.cells) {
         const int state = stateOf(screen, row, cell);
         if (state < 1 || state > states) return false;

@@ -4,9 +4,9 @@
 
 namespace tumbrix::game::viewer {
 
-using pieces::faceSlotElement;
-using pieces::kColourCount;
-using pieces::kFaceSlotCount;
+using faces::faceSlotElement;
+using faces::kColourCount;
+using faces::kFaceSlotCount;
 
 void clearFaceDisplay(const platform::PictureArray& illus) {
     for (int slot = 1; slot <= kFaceSlotCount; ++slot)

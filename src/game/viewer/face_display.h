@@ -1,7 +1,7 @@
 #pragma once
 // The face display beside the board: six stacks of six pictures of the game
 // screen's `illus`, one stack per face slot, one picture per colour (element
-// pieces::faceSlotElement(slot, colour)). It shows one cube at a time: a
+// faces::faceSlotElement(slot, colour)). It shows one cube at a time: a
 // small cube for the front, top and right faces, and arrows for the others.
 
 #include "game/viewer/six_face_tables.h"

@@ -44,7 +44,7 @@ void attach(Thegame& screen) {
     for (int x = 1; x <= 4; ++x) {
         for (int y = 1; y <= 4; ++y) {
             // The blank cube and the six colours; only enabled ones raise it.
-            for (int element = pieces::kBlankCube; element <= pieces::frontElement(pieces::kColourCount); ++element)
+            for (int element = faces::kBlankCube; element <= faces::frontElement(faces::kColourCount); ++element)
                 screen.f(x, y)[element].onMouseMove = [&screen, x, y](const platform::MouseEvent&) {
                     cell_MouseMove(screen, x, y);
                 };

@@ -2,14 +2,14 @@
 
 #include <cstddef>
 
-#include "game/pieces/face_tables.h"
+#include "game/faces/face_tables.h"
 
 namespace tumbrix::game::viewer {
 
 namespace {
 
 // Left, back and bottom by state, beside the front, top and right of the
-// face tables (game/pieces/face_tables.h).
+// face tables (game/faces/face_tables.h).
 
 constexpr std::array<HiddenFaces, 6> kOppositePair{{
     {2, 1, 4}, {4, 1, 2}, {2, 4, 1}, {1, 4, 2}, {4, 2, 1}, {1, 2, 4},
@@ -36,8 +36,8 @@ std::array<HiddenFaces, 24> mergedSixColour() {
     std::array<HiddenFaces, 24> rows{};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const HiddenFaces& six = kSixColour[i];
-        rows[i] = {pieces::adjacentPairColour(six.left), pieces::adjacentPairColour(six.back),
-                   pieces::adjacentPairColour(six.bottom)};
+        rows[i] = {faces::adjacentPairColour(six.left), faces::adjacentPairColour(six.back),
+                   faces::adjacentPairColour(six.bottom)};
     }
     return rows;
 }
@@ -57,7 +57,7 @@ std::span<const HiddenFaces> hiddenFaceTable(PieceKind kind) {
 }
 
 std::optional<SixFaceRow> sixFaceRow(PieceKind kind, int state) {
-    const std::optional<pieces::FaceRow> shown = pieces::faceRow(kind, state);
+    const std::optional<faces::FaceRow> shown = faces::faceRow(kind, state);
     const std::span<const HiddenFaces> hidden = hiddenFaceTable(kind);
     if (!shown || static_cast<std::size_t>(state) > hidden.size()) return std::nullopt;
     const HiddenFaces& h = hidden[static_cast<std::size_t>(state - 1)];

@@ -8,13 +8,13 @@
 #include <span>
 
 #include "game/level_table.h"
-#include "game/pieces/colour_codes.h"
+#include "game/faces/colour_codes.h"
 
 namespace tumbrix::game::viewer {
 
 // Colour codes by face slot: entry s - 1 is slot s (1 front, 2 top, 3 right,
 // 4 left, 5 back, 6 bottom).
-using SixFaceRow = std::array<int, pieces::kFaceSlotCount>;
+using SixFaceRow = std::array<int, faces::kFaceSlotCount>;
 
 // The faces across from the right, front and top faces.
 struct HiddenFaces {

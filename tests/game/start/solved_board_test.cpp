@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/pieces/face_tables.h"
+#include "game/faces/face_tables.h"
 #include "game/start/solved_board.h"
 #include "start_fixture.h"
 
@@ -84,7 +84,7 @@ struct CubeCase {
     int level;
     double r;
     int state;
-    pieces::FaceRow faces;
+    faces::FaceRow faces;
 };
 
 void PrintTo(const CubeCase& c, std::ostream* os) { *os << "level " << c.level << " state " << c.state; }
@@ -95,8 +95,8 @@ TEST_P(SolvedCubeBoard, StacksTheLevelsColoursAndShowsTheTargetsFacesInFront) {
     const CubeCase& c = GetParam();
     Thegame& screen = startLevel(c.level, c.r);
     const LevelRow& row = levelRow(c.level);
-    const pieces::FaceRow f = c.faces;
-    ASSERT_EQ(pieces::requireFaceRow(row.piecekind, c.state), f);
+    const faces::FaceRow f = c.faces;
+    ASSERT_EQ(faces::requireFaceRow(row.piecekind, c.state), f);
 
     EXPECT_EQ(program.game.targetstate, c.state);
     for (int level = 1; level <= kLevelCount; ++level)
@@ -161,7 +161,7 @@ class CellOrder : public StartTest, public ::testing::WithParamInterface<OrderCa
 TEST_P(CellOrder, LaterCellsLieOverEarlierOnes) {
     const OrderCase& c = GetParam();
     Thegame& screen = startLevel(c.level, 0.0);
-    const int front = 10 + pieces::requireFaceRow(levelRow(c.level).piecekind, 1).front;
+    const int front = 10 + faces::requireFaceRow(levelRow(c.level).piecekind, 1).front;
     std::vector<const platform::Picture*> pictures;
     for (const auto& cell : boardCells(levelRow(c.level))) pictures.push_back(&screen.f(cell.x, cell.y)[front]);
     std::ranges::sort(pictures, [](auto* a, auto* b) { return a->inFrontOf(*b); });

@@ -34,7 +34,7 @@ protected:
     }
 
     // The front picture of the state fXY holds.
-    platform::Picture& front(int x, int y) { return game().f(x, y)[pieces::frontElement(faces(cell(x, y)).front)]; }
+    platform::Picture& front(int x, int y) { return game().f(x, y)[faces::frontElement(faces(cell(x, y)).front)]; }
 };
 
 // Worked turns: the states after the first tick, the strips between the

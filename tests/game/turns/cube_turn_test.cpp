@@ -26,7 +26,7 @@ class EveryCubeTimer : public TurnTest, public ::testing::WithParamInterface<con
 
 TEST_P(EveryCubeTimer, RollsItsLineInTwoTicks) {
     const TurnRow& r = *GetParam();
-    const int states = pieces::stateCount(r.piece);
+    const int states = faces::stateCount(r.piece);
     Thegame& screen = play(r.level, states);
     // Each cell of the line in a state of its own, the rest of the board in
     // the target.

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/pieces/colour_codes.h"
-#include "game/pieces/face_tables.h"
-#include "game/pieces/two_sided_square.h"
+#include "game/faces/colour_codes.h"
+#include "game/faces/face_tables.h"
+#include "game/faces/two_sided_square.h"
 #include "game/turn_button_table.h"
 #include "game/game_fixture.h"
 #include "support/play.h"
@@ -60,15 +60,15 @@ protected:
                 const int s = cell(x, y);
                 if (!r.isCube()) {
                     screen.f(x, y)[20].setVisible(false);
-                    for (int k = 1; k <= 4; ++k) screen.f(x, y)[pieces::squareElement(k)].setVisible(k == s);
+                    for (int k = 1; k <= 4; ++k) screen.f(x, y)[faces::squareElement(k)].setVisible(k == s);
                     continue;
                 }
                 screen.f(x, y)[10].setVisible(false);
                 for (int c : r.colourset) {
-                    screen.f(x, y)[pieces::frontElement(c)].setVisible(true);
-                    screen.f(x, y)[pieces::frontElement(c)].setEnabled(true);
+                    screen.f(x, y)[faces::frontElement(c)].setVisible(true);
+                    screen.f(x, y)[faces::frontElement(c)].setEnabled(true);
                 }
-                screen.f(x, y)[pieces::frontElement(faces(s).front)].bringToFront();
+                screen.f(x, y)[faces::frontElement(faces(s).front)].bringToFront();
             }
         }
         if (!r.isCube()) return;
@@ -85,7 +85,7 @@ protected:
         screen.repar()[r.cornerpiece].bringToFront();
     }
 
-    pieces::FaceRow faces(int state) { return pieces::requireFaceRow(row().piecekind, state); }
+    faces::FaceRow faces(int state) { return faces::requireFaceRow(row().piecekind, state); }
 
     // A player's click on a turn button.
     void clickTurn(const std::string& name) { testkit::click(game().turnButton(name)); }

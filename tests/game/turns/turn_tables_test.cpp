@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/pieces/face_tables.h"
+#include "game/faces/face_tables.h"
 #include "game/viewer/six_face_tables.h"
 
 namespace tumbrix::game::turns {
@@ -21,14 +21,14 @@ constexpr Direction kR = Direction::Right;
 constexpr Direction kU = Direction::Up;
 constexpr Direction kD = Direction::Down;
 
-using pieces::FaceRow;
+using faces::FaceRow;
 
-FaceRow facesOf(PieceKind kind, int state) { return pieces::requireFaceRow(kind, state); }
+FaceRow facesOf(PieceKind kind, int state) { return faces::requireFaceRow(kind, state); }
 int turned(PieceKind kind, Direction d, int state) { return turnState(kind, d, static_cast<std::int16_t>(state)); }
 
 // The lengths of the cycles of one table.
 std::multiset<int> cycleLengths(PieceKind kind, Direction d) {
-    const int n = pieces::stateCount(kind);
+    const int n = faces::stateCount(kind);
     std::multiset<int> lengths;
     std::set<int> seen;
     for (int s = 1; s <= n; ++s) {
@@ -214,7 +214,7 @@ TEST(TurnTables, AdjacentPairTurnsKeepTheFrontColourInSixCasesEachWay) {
 TEST(TurnTables, AStateThePieceDoesNotHaveStays) {
     for (PieceKind kind : {PieceKind::TwoSidedSquare, PieceKind::OppositePairCube, PieceKind::MixedPairCube,
                            PieceKind::SixColourCube, PieceKind::AdjacentPairCube}) {
-        const int n = pieces::stateCount(kind);
+        const int n = faces::stateCount(kind);
         for (int s : {0, -1, n + 1, 32767}) EXPECT_EQ(turned(kind, kL, s), s);
     }
     EXPECT_EQ(turned(PieceKind::OppositePairCube, kR, 3), 3) << "no r turn on the opposite-pair cube";

@@ -29,7 +29,7 @@ protected:
         for (int x = r.firstline; x <= 4; ++x) {
             for (int y = r.firstline; y <= 4; ++y) {
                 const int s = cell(x, y);
-                const int element = r.isCube() ? pieces::frontElement(faces(s).front) : pieces::squareElement(s);
+                const int element = r.isCube() ? faces::frontElement(faces(s).front) : faces::squareElement(s);
                 EXPECT_EQ(seenInCell(x, y), &screen.f(x, y)[element]) << "f" << x << y;
             }
         }

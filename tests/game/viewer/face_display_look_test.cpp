@@ -63,7 +63,7 @@ TEST_P(FaceDisplayLook, ShowsASmallCubeAndThreeArrows) {
     const SixFaceRow row = *sixFaceRow(GetParam().kind, GetParam().state);
     showFaceRow(screen.illus(), row);
     const QImage img = testkit::grab(screen.screen());
-    auto placeOf = [&](int slot) { return pixelsOf(screen.illus()[pieces::faceSlotElement(slot, row[slot - 1])]); };
+    auto placeOf = [&](int slot) { return pixelsOf(screen.illus()[faces::faceSlotElement(slot, row[slot - 1])]); };
 
     const Pixels front = placeOf(1);
     EXPECT_TRUE(ringIs(img, front, kBlack));

@@ -110,7 +110,7 @@ TEST_F(ViewerTest, DisabledCubesRaiseNothing) {
     // A won game disables the board's pictures; the display keeps its cube.
     for (int x = 2; x <= 4; ++x)
         for (int y = 2; y <= 4; ++y)
-            for (int c : {1, 2, 4}) game().f(x, y)[pieces::frontElement(c)].setEnabled(false);
+            for (int c : {1, 2, 4}) game().f(x, y)[faces::frontElement(c)].setEnabled(false);
     rt.sound.played.clear();
     pointAt(4, 4);
     pointAt(3, 2);

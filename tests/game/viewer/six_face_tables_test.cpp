@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/pieces/face_tables.h"
+#include "game/faces/face_tables.h"
 
 namespace tumbrix::game::viewer {
 namespace {
@@ -48,14 +48,14 @@ class SixFaceTable : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(SixFaceTable, ExtendsTheStartsTableRowByRowWithNoTwoStatesAlike) {
     const KindCase& k = GetParam();
-    EXPECT_EQ(hiddenFaceTable(k.kind).size(), pieces::faceTable(k.kind).size());
+    EXPECT_EQ(hiddenFaceTable(k.kind).size(), faces::faceTable(k.kind).size());
     const std::vector<SixFaceRow> rows = rowsOf(k.kind, k.states);
     std::set<SixFaceRow> whole;
     std::set<std::tuple<int, int, int>> shown;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SixFaceRow& row = rows[i];
-        const pieces::FaceRow board = pieces::requireFaceRow(k.kind, static_cast<int>(i) + 1);
-        EXPECT_EQ((pieces::FaceRow{row[Front], row[Top], row[Right]}), board) << "state " << i + 1;
+        const faces::FaceRow board = faces::requireFaceRow(k.kind, static_cast<int>(i) + 1);
+        EXPECT_EQ((faces::FaceRow{row[Front], row[Top], row[Right]}), board) << "state " << i + 1;
         EXPECT_TRUE(whole.insert(row).second) << "state " << i + 1;
         EXPECT_TRUE(shown.insert({row[Front], row[Top], row[Right]}).second) << "state " << i + 1;
     }

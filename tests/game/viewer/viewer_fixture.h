@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/game_fixture.h"
-#include "game/pieces/colour_codes.h"
-#include "game/pieces/face_tables.h"
+#include "game/faces/colour_codes.h"
+#include "game/faces/face_tables.h"
 #include "game/viewer/six_face_tables.h"
 
 namespace tumbrix::game::viewer {
@@ -33,11 +33,11 @@ protected:
         const LevelRow& row = levelRow(program.state.currentlevel);
         program.game.cell(row.level, x, y) = static_cast<std::int16_t>(state);
         for (int c : row.colourset) {
-            platform::Picture& p = game().f(x, y)[pieces::frontElement(c)];
+            platform::Picture& p = game().f(x, y)[faces::frontElement(c)];
             p.setVisible(true);
             p.setEnabled(true);
         }
-        game().f(x, y)[pieces::frontElement(pieces::requireFaceRow(row.piecekind, state).front)].bringToFront();
+        game().f(x, y)[faces::frontElement(faces::requireFaceRow(row.piecekind, state).front)].bringToFront();
     }
 
     // The pointer at a point of cell fXY, (dx, dy) twips from its top-left corner.
@@ -59,7 +59,7 @@ protected:
     // The pictures that show `row`, one per slot.
     static std::set<int> facesOf(const SixFaceRow& row) {
         std::set<int> elements;
-        for (int slot = 1; slot <= 6; ++slot) elements.insert(pieces::faceSlotElement(slot, row[slot - 1]));
+        for (int slot = 1; slot <= 6; ++slot) elements.insert(faces::faceSlotElement(slot, row[slot - 1]));
         return elements;
     }
 

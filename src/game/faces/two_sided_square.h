@@ -7,7 +7,7 @@
 
 #include "game/level_table.h"
 
-namespace tumbrix::game::pieces {
+namespace tumbrix::game::faces {
 
 inline constexpr int kSquareStateCount = 4;
 
@@ -33,4 +33,4 @@ int squareTurn(Direction direction, int state);
 inline constexpr int squareElement(int state) { return 20 + state; }         // cell array fXY
 inline constexpr int targetSquareElement(int state) { return 200 + state; }  // illus
 
-}  // namespace tumbrix::game::pieces
+}  // namespace tumbrix::game::faces

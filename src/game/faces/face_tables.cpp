@@ -1,12 +1,12 @@
-#include "game/pieces/face_tables.h"
+#include "game/faces/face_tables.h"
 
 #include <array>
 #include <string>
 
-#include "game/pieces/colour_codes.h"
+#include "game/faces/colour_codes.h"
 #include "platform/program_error.h"
 
-namespace tumbrix::game::pieces {
+namespace tumbrix::game::faces {
 
 namespace {
 
@@ -99,4 +99,4 @@ int adjacentPairColour(int sixColourCode) {
     return merged;
 }
 
-}  // namespace tumbrix::game::pieces
+}  // namespace tumbrix::game::faces

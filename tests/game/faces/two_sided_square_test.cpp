@@ -1,8 +1,8 @@
-#include "game/pieces/two_sided_square.h"
+#include "game/faces/two_sided_square.h"
 
 #include <gtest/gtest.h>
 
-namespace tumbrix::game::pieces {
+namespace tumbrix::game::faces {
 namespace {
 
 SquareSide otherSide(SquareSide side) { return side == SquareSide::Blue ? SquareSide::Pink : SquareSide::Blue; }
@@ -42,4 +42,4 @@ TEST(SquarePiece, StatesOutsideOneToFourHaveNoFaceAndDoNotTurn) {
 }
 
 }  // namespace
-}  // namespace tumbrix::game::pieces
+}  // namespace tumbrix::game::faces

@@ -9,7 +9,7 @@
 
 #include "game/level_table.h"
 
-namespace tumbrix::game::pieces {
+namespace tumbrix::game::faces {
 
 // Colour codes (colour_codes.h) of the front, top and right faces.
 struct FaceRow {
@@ -38,4 +38,4 @@ std::span<const FaceRow> faceTable(PieceKind kind);
 // as 4. It shares the six-colour cube's state numbering.
 int adjacentPairColour(int sixColourCode);
 
-}  // namespace tumbrix::game::pieces
+}  // namespace tumbrix::game::faces

@@ -1,6 +1,6 @@
-#include "game/pieces/two_sided_square.h"
+#include "game/faces/two_sided_square.h"
 
-namespace tumbrix::game::pieces {
+namespace tumbrix::game::faces {
 
 std::optional<SquareFace> squareFace(int state) {
     switch (state) {
@@ -23,4 +23,4 @@ int squareTurn(Direction direction, int state) {
     }
 }
 
-}  // namespace tumbrix::game::pieces
+}  // namespace tumbrix::game::faces

@@ -1,4 +1,4 @@
-#include "game/pieces/face_tables.h"
+#include "game/faces/face_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "game/pieces/colour_codes.h"
+#include "game/faces/colour_codes.h"
 
-namespace tumbrix::game::pieces {
+namespace tumbrix::game::faces {
 namespace {
 
 using Triple = std::tuple<int, int, int>;
@@ -228,4 +228,4 @@ TEST(AdjacentPairCube, SpotRows) {
 }
 
 }  // namespace
-}  // namespace tumbrix::game::pieces
+}  // namespace tumbrix::game::faces

@@ -3,7 +3,7 @@
 // Every picture family numbers its pictures by colour code, so a face table
 // value picks a picture by adding the family's base element.
 
-namespace tumbrix::game::pieces {
+namespace tumbrix::game::faces {
 
 // A colour code: 1..6.
 namespace colour {
@@ -34,4 +34,4 @@ inline constexpr int targetRightElement(int code) { return 230 + code; }  // ill
 inline constexpr int kFaceSlotCount = 6;
 inline constexpr int faceSlotElement(int slot, int code) { return 100 + 10 * slot + code; }  // illus
 
-}  // namespace tumbrix::game::pieces
+}  // namespace tumbrix::game::faces
