@@ -4,6 +4,7 @@
 
 #include "game/program.h"
 #include "game/thegame.h"
+#include "game/turn_timer_rest.h"
 
 namespace tumbrix::game {
 
@@ -39,10 +40,7 @@ void Thegame::slctlev_Click() {
 
     // Stop the clock and any turn under way, where it stands.
     tcwnter_->setEnabled(false);
-    for (platform::Timer* t : turnTimers()) {
-        t->setEnabled(false);
-        t->setInterval(kTurnRestInterval);
-    }
+    for (platform::Timer* t : turnTimers()) restTurnTimer(*t);
     game_.rollphase = 0;
 
     // Clear the game and forget its player.

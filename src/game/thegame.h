@@ -70,10 +70,6 @@ public:
     bool hasTurnTimer(int level, Turn turn) const;
     // All 124 turn timers.
     std::vector<platform::Timer*> turnTimers();
-    // A turn timer's interval at rest, in ms: its first tick comes this long
-    // after a turn button or the shuffle enables it. A cube turn waits 250 ms
-    // for its second tick, then sets the interval back.
-    static constexpr int kTurnRestInterval = 10;
     platform::Picture& shadow(Shadow which);
     platform::Button& startButton(StartButton which);
 

@@ -7,6 +7,7 @@
 #include "game/program.h"
 #include "game/subsystems.h"
 #include "game/thegame.h"
+#include "game/turn_timer_rest.h"
 #include "platform/program_error.h"
 
 namespace tumbrix::game {
