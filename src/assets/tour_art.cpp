@@ -157,14 +157,19 @@ void drawScorePanel(QPainter& p) {
         text(p, valuePlace(line), QString::fromLatin1(line.value), kScoreGreen, 15, centre, &kPanelBrown);
     }
     // The notice that shows while the board is shuffled: inside the face
-    // display's box as on the game screen, in its grey Arial, a size smaller
-    // to fit the band the still leaves free (kShufflingBand).
+    // display's box as on the game screen, in its grey, a size smaller to fit
+    // the band the still leaves free (kShufflingBand). The game screen asks
+    // for Arial and shows Liberation Sans in its place (assets/store/fonts.cpp,
+    // which the generator cannot link: the store is built from the art it
+    // draws), so the still names that face itself, as letteringFont does.
     const QString notice = QStringLiteral("Shuffling...");
-    QFont arial(QStringLiteral("Liberation Sans"));
-    arial.setPixelSize(17);
-    p.setFont(arial);
+    QFont face(QStringLiteral("Liberation Sans"));
+    face.setPixelSize(17);
+    p.setFont(face);
     p.setPen(QColor(208, 208, 208));
-    const int width = QFontMetrics(arial).horizontalAdvance(notice);
+    // Centred by hand: the band's own alignment would set it a pixel lower
+    // and a pixel further right.
+    const int width = QFontMetrics(face).horizontalAdvance(notice);
     p.drawText(QPoint(kShufflingBand.center().x() - width / 2, kShufflingBand.bottom() - 4), notice);
 }
 

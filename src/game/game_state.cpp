@@ -38,23 +38,21 @@ std::size_t blockOffset(int level) {
     return offsets[static_cast<std::size_t>(level - 1)];
 }
 
-// Where cell fXY lies in the block of `level`: row by row from the board's
-// top row. A cell off the board is a programming error.
-std::size_t cellIndex(int level, int x, int y) {
-    const LevelRow& row = levelRow(level);
-    if (x < row.firstline || x > 4 || y < row.firstline || y > 4) {
-        programError("cell f" + std::to_string(x) + std::to_string(y) + " is not on the board of level " +
-                     std::to_string(level));
-    }
-    return static_cast<std::size_t>((y - row.firstline) * row.boardsize + (x - row.firstline));
-}
-
 }  // namespace
 
 std::size_t cellStateWords() {
     std::size_t words = 0;
     for (int level = 1; level <= kLevelCount; ++level) words += blockSize(level);
     return words;
+}
+
+std::size_t cellWord(int level, int x, int y) {
+    const LevelRow& row = levelRow(level);
+    if (x < row.firstline || x > 4 || y < row.firstline || y > 4) {
+        programError("cell f" + std::to_string(x) + std::to_string(y) + " is not on the board of level " +
+                     std::to_string(level));
+    }
+    return static_cast<std::size_t>((y - row.firstline) * row.boardsize + (x - row.firstline));
 }
 
 std::span<std::int16_t> GameScreenState::block(int level) {
@@ -65,8 +63,8 @@ std::span<const std::int16_t> GameScreenState::block(int level) const {
     return std::span<const std::int16_t>(cellstates).subspan(blockOffset(level), blockSize(level));
 }
 
-std::int16_t& GameScreenState::cell(int level, int x, int y) { return block(level)[cellIndex(level, x, y)]; }
+std::int16_t& GameScreenState::cell(int level, int x, int y) { return block(level)[cellWord(level, x, y)]; }
 
-std::int16_t GameScreenState::cell(int level, int x, int y) const { return block(level)[cellIndex(level, x, y)]; }
+std::int16_t GameScreenState::cell(int level, int x, int y) const { return block(level)[cellWord(level, x, y)]; }
 
 }  // namespace tumbrix::game

@@ -13,6 +13,11 @@ namespace tumbrix::game {
 // The words of the blocks of all levels together.
 std::size_t cellStateWords();
 
+// Where cell fXY lies in the block of `level`, from 0: row by row from the
+// board's top row, each row from its left. A cell off the board is a
+// programming error.
+std::size_t cellWord(int level, int x, int y);
+
 struct GameScreenState {
     // Which tick of a two-tick cube turn is due: 0 the first, 1 the second.
     std::int16_t rollphase = 0;

@@ -22,7 +22,8 @@ void requireLevel(int level) {
 }
 
 // The table from its rows, written in level order: one row for each level,
-// no more and no fewer, or the table does not compile.
+// no more and no fewer, or the table does not compile; a row out of level
+// order stops the program the first time the table is read.
 template <typename... Rows>
     requires(std::same_as<Rows, LevelRow> && ...)
 std::array<LevelRow, kLevelCount> oneRowPerLevel(Rows&&... written) {

@@ -24,7 +24,7 @@ struct ProgramState {
     std::int16_t levelrecord = 0;    // the player's stored score for the current level
     double totalrecord = 0;          // the player's stored total over all levels
     std::int16_t movesscore = 0;     // the moves score of the game being played
-    std::int16_t timescore = 0;      // its time score, written only by the clock
+    std::int16_t timescore = 0;      // its time score: the level's most at load, then the clock's
     std::string detailsname;         // the player whose details the score window shows; "" for none
     std::int16_t soundoff = 0;       // flag: the sound is off
     std::int16_t tourfromtitle = 0;  // flag: the instructions tour was opened from the title screen

@@ -7,7 +7,7 @@ namespace tumbrix::game {
 void QuitBox::buildQuitBox(platform::Screen& screen) {
     runtime_ = &screen.runtime();
     quitframe_ = &screen.frame("quitframe", {4200, 5100, 3600, 2175}, {.border = false, .visible = false});
-    quitimage_ = &quitframe_->picture("quitimage", {0, 0, 3600, 2175}, {.picture = "quitbox/back"});
+    quitframe_->picture("quitimage", {0, 0, 3600, 2175}, {.picture = "quitbox/back"});  // its sandy, bevelled back
     quitlabel_ = &quitframe_->label("quitlabel", {450, 540, 2700, 600},
                                     {.caption = "Are You Sure ?", .font = {"Arial Black", 12, true},
                                      .align = platform::Align::Centre, .fore = {0, 64, 0}});

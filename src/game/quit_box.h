@@ -15,7 +15,6 @@ class QuitBox {
 public:
     // The box's controls, made once by buildQuitBox.
     platform::Frame& quitframe() { return *quitframe_; }    // the box, hidden until Quit or the close box asks
-    platform::Picture& quitimage() { return *quitimage_; }  // its sandy, bevelled back
     platform::Label& quitlabel() { return *quitlabel_; }    // "Are You Sure ?"
     platform::Button& yesquit() { return *yesquit_; }       // Yes: the program ends a moment later
     platform::Button& noquit() { return *noquit_; }         // No: the box closes and play goes on
@@ -35,7 +34,6 @@ private:
     void sayClick() const;
 
     platform::Frame* quitframe_ = nullptr;
-    platform::Picture* quitimage_ = nullptr;
     platform::Label* quitlabel_ = nullptr;
     platform::Button* yesquit_ = nullptr;
     platform::Button* noquit_ = nullptr;

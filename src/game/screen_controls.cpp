@@ -1,9 +1,8 @@
 // Sound on and off, the quit box, the score window and name dialog buttons,
 // and leaving a game for the level chooser.
-#include <algorithm>
-
 #include "game/program.h"
 #include "game/thegame.h"
+#include "game/turn_timer_rest.h"
 
 namespace tumbrix::game {
 
@@ -39,25 +38,17 @@ void Thegame::slctlev_Click() {
 
     // Stop the clock and any turn under way, where it stands.
     tcwnter_->setEnabled(false);
-    for (platform::Timer* t : turnTimers()) {
-        t->setEnabled(false);
-        t->setInterval(kTurnRestInterval);
-    }
-    game_.rollphase = 0;
+    for (platform::Timer* t : turnTimers()) restTurnTimer(*t);
 
-    // Clear the game and forget its player.
-    game_.movecount = 0;
-    game_.clockseconds = 0;
-    game_.shuffleflag = 0;
-    std::ranges::fill(game_.cellstates, 0);
-    game_.targetstate = 0;
+    // Clear the game, every word back to 0 with the blocks laid out afresh,
+    // and forget its player.
+    game_ = GameScreenState{};
     state_.playername.clear();
     state_.nameselected = 0;
     state_.hasrecord = 0;
     state_.levelrecord = 0;
     state_.totalrecord = 0;
     state_.movesscore = 0;
-    game_.overflags.fill(0);
 
     screen_.hide();
     ideunload_->setEnabled(true);

@@ -45,7 +45,6 @@ public:
     void tcwnter_Timer();
     // Run by every turn timer after a counted turn; gives the level score.
     int turnScoring();
-    void playerPanelUpdate(int levelScore);
 
     // Sound, quit, score window, name dialog, leaving the game.
     void mutoo_Click();
@@ -70,16 +69,9 @@ public:
     bool hasTurnTimer(int level, Turn turn) const;
     // All 124 turn timers.
     std::vector<platform::Timer*> turnTimers();
-    // A turn timer's interval at rest, in ms: its first tick comes this long
-    // after a turn button or the shuffle enables it. A cube turn waits 250 ms
-    // for its second tick, then sets the interval back.
-    static constexpr int kTurnRestInterval = 10;
+    // The shadow under a board: shadsml 2 x 2, shadmed 3 x 3, shadbig 4 x 4.
     platform::Picture& shadow(Shadow which);
     platform::Button& startButton(StartButton which);
-
-    platform::Picture& shadsml() { return *shadsml_; }  // the shadow under a 2 x 2 board
-    platform::Picture& shadmed() { return *shadmed_; }  // the shadow under a 3 x 3 board
-    platform::Picture& shadbig() { return *shadbig_; }  // the shadow under a 4 x 4 board
 
     platform::Button& strt() { return *strt_; }    // Start, in front as built; the level table names each level's Start
     platform::Button& strt1() { return *strt1_; }  // another Start at the same place, behind strt
@@ -121,8 +113,6 @@ public:
     platform::Sound& ovr() { return *ovr_; }              // the sound as the pointer comes onto a cube
 
     platform::Timer& tcwnter() { return *tcwnter_; }          // the one-second game clock
-    platform::Timer& ideunload() { return *ideunload_; }      // discards the screen a moment after Select level
-    platform::Timer& deqq() { return *deqq_; }                // the short delay before the program ends after Yes
     platform::Timer& shf() { return *shf_; }                  // the shuffle: a random turn a tick until mixed
     platform::Timer& shfswnd() { return *shfswnd_; }          // plays the shuffle's sound while the shuffle runs
     platform::Timer& showbuttons() { return *showbuttons_; }  // the reveal: board, turn buttons, clock
@@ -139,6 +129,8 @@ private:
     // Steps the clock and the turn scoring share: the level score and the
     // panel. Gives the level score.
     int showLevelScore(const LevelRow& row);
+    // The player's total with this level score, for a player with a record.
+    void playerPanelUpdate(int levelScore);
 
     // Level layout of the load step.
     void layOutBoard(const LevelRow& row);
@@ -165,7 +157,7 @@ private:
     platform::Button *scoro_ = nullptr, *mutoo_ = nullptr, *swnd_ = nullptr;
     platform::Sound *clk_ = nullptr, *bigdkhool_ = nullptr, *bigkhroog_ = nullptr;
     platform::Sound *seetch_ = nullptr, *shfswndo_ = nullptr, *ovr_ = nullptr;
-    platform::Timer *tcwnter_ = nullptr, *ideunload_ = nullptr, *deqq_ = nullptr;
+    platform::Timer *tcwnter_ = nullptr, *ideunload_ = nullptr;
     platform::Timer *shf_ = nullptr, *shfswnd_ = nullptr, *showbuttons_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "game/program.h"
 #include "game/subsystems.h"
 #include "game/thegame.h"
+#include "game/turn_timer_rest.h"
 #include "platform/program_error.h"
 
 namespace tumbrix::game {
@@ -256,13 +257,13 @@ void Thegame::buildSoundsAndTimers() {
 
     tcwnter_ = &screen_.timer("tcwnter", 967);
     ideunload_ = &screen_.timer("ideunload", 600);
-    deqq_ = &screen_.timer("deqq", 150);
+    platform::Timer& deqq = screen_.timer("deqq", 150);  // the short delay before the program ends after Yes
     shf_ = &screen_.timer("shf", 500);
     shfswnd_ = &screen_.timer("shfswnd", 700);
     showbuttons_ = &screen_.timer("showbuttons", 600);
     tcwnter_->onTick = [this] { tcwnter_Timer(); };
     ideunload_->onTick = [this] { ideunload_Timer(); };
-    armQuitBox(state_, *clk_, *deqq_);
+    armQuitBox(state_, *clk_, deqq);
 
     // One turn timer for every turn of every level: 124 in all.
     for (int level = 1; level <= kLevelCount; ++level) {

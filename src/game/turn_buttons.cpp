@@ -3,7 +3,6 @@
 #include "game/program.h"
 #include "game/thegame.h"
 #include "game/turn_button_table.h"
-#include "game/viewer/face_display.h"
 #include "platform/program_error.h"
 
 namespace tumbrix::game {
@@ -12,12 +11,6 @@ void Thegame::turnButton_Click(const std::string& name) {
     const TurnButtonInfo* found = findTurnButton(name);
     if (!found) platform::programError("no turn button " + name);
     const TurnButtonInfo& button = *found;
-    // A cube turn empties the face display, and the next pointer move over
-    // any cube counts as entering it.
-    if (button.family != ButtonFamily::SquareU) {
-        game_.overflags.fill(0);
-        viewer::clearFaceDisplay(illus());
-    }
     if (soundOn()) seetch_->play();
     // Only a level that shows this button has its turn.
     if (hasTurnTimer(state_.currentlevel, button.turn)) turnTimer(state_.currentlevel, button.turn).setEnabled(true);

@@ -59,21 +59,28 @@ public:
         testkit::click(openLevel(2).namlb());
         return *nameDialog();
     }
-    // Level 4 from Start to the reveal: turn buttons and cubes in play.
-    game::Thegame& playLevelFour() {
-        game::Thegame& screen = openLevel(4);
+    // A level from Start to the reveal: its turn buttons in play.
+    game::Thegame& playLevel(int level) {
+        game::Thegame& screen = openLevel(level);
         testkit::addSpreadDraws(rt.random, 2000, 4u);
         testkit::click(screen.strt());
         for (int ms = 0; ms < 60000 && !screen.turnButton("lb4").visible(); ms += 100) rt.advance(100);
         EXPECT_TRUE(screen.turnButton("lb4").visible()) << "the shuffle ends";
         return screen;
     }
-    scores::Congrat& openNewScoreDialog() {
-        game::Thegame& screen = playLevelFour();
-        rt.runtime().dispatch([&] {
-            if (program.showNewScoreDialog()) screen.screen().setEnabled(false);
-        });
-        return *scoreScreens.congrat.find();
+    // Level 1 won the shortest way back: the new-score dialog opens over the
+    // game screen it holds.
+    void winLevelOne() {
+        game::Thegame& screen = playLevel(1);
+        const std::vector<game::Turn> turns =
+            testkit::shortestWayBack(1, program.game.block(1), program.game.targetstate);
+        ASSERT_FALSE(turns.empty()) << "the shuffle leaves the board mixed";
+        for (const game::Turn& turn : turns) {
+            testkit::click(screen.turnButton(testkit::turnButtonFor(turn, game::PieceKind::TwoSidedSquare)));
+            rt.advance(20);
+        }
+        ASSERT_NE(scoreScreens.congrat.find(), nullptr) << "the win opens the new-score dialog";
+        EXPECT_FALSE(screen.screen().enabled());
     }
 
     // Moves the mouse to the middle of every control in view on the shown
@@ -131,7 +138,7 @@ TEST_P(PointerOverEveryControl, IsItsOwnWhileItIsInViewAndTakesThePointer) {
 
 std::vector<std::string> levelButtons() {
     std::vector<std::string> names;
-    for (int level = 1; level <= 13; ++level) names.push_back("welcm.imgl" + std::to_string(level));
+    for (int level = 1; level <= game::kLevelCount; ++level) names.push_back("welcm.imgl" + std::to_string(level));
     return names;
 }
 
@@ -158,10 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"entername.okname", "entername.cnclname"}},
         PointerCase{"name dialog's note", [](PointerTest& t) { testkit::click(*t.openNameDialog().okname); },
                     {"entername.closnote"}},
-        PointerCase{"play on a cube level", [](PointerTest& t) { t.playLevelFour(); },
+        PointerCase{"play on a cube level", [](PointerTest& t) { t.playLevel(4); },
                     {"Thegame.lb3", "Thegame.lb4", "Thegame.ub43", "Thegame.ub44", "Thegame.f33",
                      "Thegame.f44"}},
-        PointerCase{"new-score dialog over the held game screen", [](PointerTest& t) { t.openNewScoreDialog(); },
+        PointerCase{"new-score dialog over the held game screen", [](PointerTest& t) { t.winLevelOne(); },
                     {"congrat.okcongrat"}},
         PointerCase{"score window", [](PointerTest& t) { testkit::click(t.openLevel(4).scoro()); },
                     {"besttime.slectname", "besttime.closebest", "besttime.lv1", "besttime.lvtotal"}},

@@ -25,6 +25,18 @@ TEST(GameState, BlocksTileTheCellStates) {
     for (std::size_t i = 0; i < uses.size(); ++i) EXPECT_EQ(uses[i], 1) << "word " << i;
 }
 
+TEST(GameState, CellsRunRowByRowFromTheBoardsTopRow) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const LevelRow& row = levelRow(level);
+        std::size_t next = 0;
+        for (int y = row.firstline; y <= 4; ++y)
+            for (int x = row.firstline; x <= 4; ++x) EXPECT_EQ(cellWord(level, x, y), next++) << "f" << x << y;
+        EXPECT_EQ(next, GameScreenState{}.block(level).size()) << "level " << level;
+    }
+    EXPECT_DEATH(cellWord(1, 2, 4), "cell f24 is not on the board of level 1");
+    EXPECT_DEATH(cellWord(13, 1, 5), "cell f15 is not on the board of level 13");
+}
+
 TEST(GameState, HoverFlagsRunColumnByColumn) {
     // f11, f12, f13, f14, f21, ... f44: walking the grid column by column
     // meets the flags one after another, each exactly once.

@@ -118,6 +118,8 @@ TEST_F(GameScreenTest, SelectLevelClearsTheGameAndItsPlayerAndLeavesForTheLevelC
     game.clockseconds = 40;
     game.targetstate = 7;
     game.rollphase = 1;
+    game.shuffleflag = game.shuffledone = 1;
+    game.shuffleticks = 30;
     game.overflag(4, 4) = 1;
     for (int level = 1; level <= kLevelCount; ++level) game.block(level)[0] = 3;
     screen.tcwnter().setEnabled(true);
@@ -133,6 +135,9 @@ TEST_F(GameScreenTest, SelectLevelClearsTheGameAndItsPlayerAndLeavesForTheLevelC
     EXPECT_EQ(game.targetstate, 0);
     EXPECT_EQ(game.rollphase, 0);
     EXPECT_EQ(game.shuffleflag, 0);
+    EXPECT_EQ(game.shuffledone, 0);
+    EXPECT_EQ(game.shuffleticks, 0);
+    ASSERT_EQ(game.cellstates.size(), cellStateWords()) << "every level keeps its block";
     for (auto word : game.cellstates) EXPECT_EQ(word, 0);
     for (auto flag : game.overflags) EXPECT_EQ(flag, 0);
     EXPECT_EQ(s.playername, "");

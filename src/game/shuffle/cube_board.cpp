@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/game_state.h"
 #include "game/program.h"
 #include "game/shuffle/shuffle.h"
 #include "game/faces/colour_codes.h"
@@ -18,7 +19,6 @@ namespace tumbrix::game::shuffle {
 using faces::FaceRow;
 
 void drawCubeBoard(Thegame& screen, const LevelRow& row) {
-    const int n = row.boardsize;
     const int first = row.firstline;
     const auto states = screen.gameState().block(row.level);
 
@@ -27,7 +27,7 @@ void drawCubeBoard(Thegame& screen, const LevelRow& row) {
     std::vector<std::optional<FaceRow>> faces;
     for (std::int16_t s : states) faces.push_back(faces::faceRow(row.piecekind, s));
     auto at = [&](int x, int y) -> const std::optional<FaceRow>& {
-        return faces[static_cast<std::size_t>((y - first) * n + (x - first))];
+        return faces[cellWord(row.level, x, y)];
     };
 
     for (int x = first; x <= 4; ++x)

@@ -2,6 +2,7 @@
 // starts the clock, gives back the level-select button, shows the level's
 // turn buttons and draws the shuffled board.
 #include "game/faces/two_sided_square.h"
+#include "game/game_state.h"
 #include "game/program.h"
 #include "game/shuffle/shuffle.h"
 #include "game/thegame.h"
@@ -24,22 +25,23 @@ void showbuttons_Timer(Thegame& screen) {
 
 void drawSquareBoard(Thegame& screen, const LevelRow& row) {
     const GameScreenState& game = screen.gameState();
-    const auto states = game.block(row.level);
-    const int n = row.boardsize;
     auto isState = [&](int s) { return s >= 1 && s <= row.statecount; };
-    auto cell = [&](std::size_t k) -> platform::PictureArray& {
-        const int i = static_cast<int>(k);
-        return screen.f(row.firstline + i % n, row.firstline + i / n);
+    // Every cell of the board with its state, row by row from the top.
+    auto eachCell = [&](auto&& step) {
+        for (int y = row.firstline; y <= 4; ++y)
+            for (int x = row.firstline; x <= 4; ++x) step(screen.f(x, y), game.cell(row.level, x, y));
     };
 
     // Every cell shows the target's square; hide them all before showing any,
     // so cells that share a state each keep their own picture.
     // A cell whose word is no state is left as it stands.
     const int target = game.targetstate;
-    for (std::size_t k = 0; k < states.size(); ++k)
-        if (isState(states[k]) && isState(target)) cell(k)[faces::squareElement(target)].setVisible(false);
-    for (std::size_t k = 0; k < states.size(); ++k)
-        if (isState(states[k])) cell(k)[faces::squareElement(states[k])].setVisible(true);
+    eachCell([&](platform::PictureArray& cell, int state) {
+        if (isState(state) && isState(target)) cell[faces::squareElement(target)].setVisible(false);
+    });
+    eachCell([&](platform::PictureArray& cell, int state) {
+        if (isState(state)) cell[faces::squareElement(state)].setVisible(true);
+    });
 }
 
 }  // namespace tumbrix::game::shuffle

@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "game/faces/colour_codes.h"
 #include "game/faces/face_tables.h"
+#include "game/turn_timer_rest.h"
 #include "game/turns/game_end.h"
 #include "game/turns/turn_steps.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 using platform::Picture;
 
+// The wait, in ms, for the second tick of a cube turn; after it the timer
+// goes back to rest.
 constexpr int kRollInterval = 250;
 
 faces::FaceRow facesOf(const Thegame& screen, const TurnRow& row, const LineCell& cell) {
@@ -80,10 +83,7 @@ void secondTick(Thegame& screen, const TurnRow& row) {
     scoreAndTestWin(screen, row.level);
 
     handBack(screen, row);
-    screen.gameState().rollphase = 0;
-    platform::Timer& timer = timerOf(screen, row);
-    timer.setEnabled(false);
-    timer.setInterval(Thegame::kTurnRestInterval);
+    endTurn(screen, row);
 }
 
 }  // namespace
@@ -92,13 +92,11 @@ void cubeTick(Thegame& screen, const TurnRow& row) {
     // The shuffle only turns the states, in one tick.
     if (screen.gameState().shuffleflag == 1) {
         turnLine(screen, row);
-        platform::Timer& timer = timerOf(screen, row);
-        timer.setEnabled(false);
-        timer.setInterval(Thegame::kTurnRestInterval);
+        restTurnTimer(timerOf(screen, row));
         return;
     }
     if (!lineInPlay(screen, row)) {
-        abandonTurn(screen, row);
+        endTurn(screen, row);
         return;
     }
     if (screen.gameState().rollphase == 1) secondTick(screen, row);

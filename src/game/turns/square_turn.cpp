@@ -54,7 +54,7 @@ void squareTick(Thegame& screen, const TurnRow& row) {
         flip(screen, row);
         scoreAndTestWin(screen, row.level);
     } else {
-        abandonTurn(screen, row);
+        endTurn(screen, row);
         return;
     }
     timerOf(screen, row).setEnabled(false);

@@ -1,6 +1,7 @@
 #include "game/turns/turn_rows.h"
 
 #include "game/cell_places.h"
+#include "game/game_state.h"
 #include "game/turn_button_table.h"
 #include "platform/program_error.h"
 
@@ -16,8 +17,7 @@ TurnRow buildRow(const LevelRow& level, Turn turn) {
     for (int k = first; k <= 4; ++k) {
         const int x = row.column() ? n : k;
         const int y = row.column() ? k : n;
-        const auto word = static_cast<std::size_t>((y - first) * level.boardsize + (x - first));
-        row.cells.push_back({x, y, word});
+        row.cells.push_back({x, y, cellWord(level.level, x, y)});
     }
     row.full = row.column() ? cellLeft(n) : cellTop(n);
     const bool farEdge = turn.direction == Direction::Left || turn.direction == Direction::Up;

@@ -21,8 +21,9 @@ bool lineInPlay(const Thegame& screen, const TurnRow& row);
 // Enables the turn buttons the row hands back, in order.
 void handBack(Thegame& screen, const TurnRow& row);
 
-// Ends a turn that has nothing to draw: the timer idle, no turn half done.
-void abandonTurn(Thegame& screen, const TurnRow& row);
+// Ends the turn of `row`, done or with nothing to draw: no turn half done,
+// and its timer at rest.
+void endTurn(Thegame& screen, const TurnRow& row);
 
 // The square and cube ticks.
 void squareTick(Thegame& screen, const TurnRow& row);

@@ -1,6 +1,7 @@
 // The one turn-timer kind and the steps its two variants share.
 #include "game/game_state.h"
 #include "game/faces/face_tables.h"
+#include "game/turn_timer_rest.h"
 #include "game/turns/turn_steps.h"
 #include "game/turns/turn_tables.h"
 #include "game/turns/turns.h"
@@ -47,11 +48,9 @@ void handBack(Thegame& screen, const TurnRow& row) {
     for (const std::string& name : row.handBack) screen.turnButton(name).setEnabled(true);
 }
 
-void abandonTurn(Thegame& screen, const TurnRow& row) {
+void endTurn(Thegame& screen, const TurnRow& row) {
     screen.gameState().rollphase = 0;
-    platform::Timer& timer = timerOf(screen, row);
-    timer.setEnabled(false);
-    timer.setInterval(Thegame::kTurnRestInterval);
+    restTurnTimer(timerOf(screen, row));
 }
 
 }  // namespace tumbrix::game::turns

@@ -6,6 +6,7 @@
 #include "game/level_table.h"
 #include "game/program_state.h"
 #include "game/thegame.h"
+#include "game/turn_button_table.h"
 #include "game/viewer/face_display.h"
 #include "game/viewer/six_face_tables.h"
 
@@ -40,6 +41,11 @@ void cell_MouseMove(Thegame& screen, int x, int y) {
         showFaceRow(screen.illus(), *faces);
 }
 
+void forgetPointer(Thegame& screen) {
+    screen.gameState().overflags.fill(0);
+    clearFaceDisplay(screen.illus());
+}
+
 void attach(Thegame& screen) {
     for (int x = 1; x <= 4; ++x) {
         for (int y = 1; y <= 4; ++y) {
@@ -49,6 +55,16 @@ void attach(Thegame& screen) {
                     cell_MouseMove(screen, x, y);
                 };
         }
+    }
+    // A cube turn moves the faces under the pointer: the viewer forgets it
+    // before the button's own click, set as the screen was built, runs.
+    for (const TurnButtonInfo& info : turnButtonTable()) {
+        if (info.family == ButtonFamily::SquareU) continue;
+        platform::Button& button = screen.turnButton(info.name);
+        button.onClick = [&screen, turn = std::move(button.onClick)] {
+            forgetPointer(screen);
+            turn();
+        };
     }
 }
 

@@ -60,7 +60,7 @@ protected:
                         const bool inLine = turn.direction == Direction::Left || turn.direction == Direction::Right
                                                 ? x == turn.line
                                                 : y == turn.line;
-                        auto& s = next[static_cast<std::size_t>((y - row.firstline) * 2 + (x - row.firstline))];
+                        auto& s = next[cellWord(4, x, y)];
                         if (inLine) s = turns::turnState(row.piecekind, turn.direction, s);
                     }
                 if (seen.contains(next)) continue;
