@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "platform/file_io.h"
-#include "platform/file_replace.h"
 
 namespace tumbrix::platform {
 
@@ -129,8 +128,10 @@ bool RecordFile::write(int record, const std::string& text) {
     return true;
 }
 
-bool RecordFile::replaceAll(const std::vector<std::string>& records) {
+bool RecordFile::replaceAll(const std::vector<std::string>& records, const std::optional<std::filesystem::path>& keptCopy,
+                            OldFile* left) {
     close();
+    if (left) *left = OldFile::AsItWas;
     std::vector<char> bytes;
     bytes.reserve(records.size() * static_cast<std::size_t>(recordLength_));
     for (const std::string& text : records) {
@@ -140,7 +141,7 @@ bool RecordFile::replaceAll(const std::vector<std::string>& records) {
     }
 
     std::string why;
-    if (!replaceFile(path_, bytes, why)) {
+    if (!replaceFile(path_, bytes, why, keptCopy, left)) {
         error_ = why;
         damaged_ = false;
         return false;

@@ -111,8 +111,13 @@ bool ScoreFile::write(const ScoreTable& table, const Reading& reading, Writing w
     for (int n = 1; n <= kTableRecords; ++n) records.push_back(table.record(n));
     records.push_back(markerRecord());
     RecordFile file(path_);
-    if (!file.replaceAll(records)) {
-        // The old file is still there, so the copy is not needed.
+    // The copy serves a write in place too, which then keeps none of its own.
+    platform::OldFile left = platform::OldFile::AsItWas;
+    if (!file.replaceAll(records, copy, &left)) {
+        // Cut short part-way, the file is no longer what it was: the copy
+        // alone holds it, stays, and is named in the error.
+        if (left == platform::OldFile::CutShort) return fail(kNotSaved, file.error());
+        // The old file is as it was, so the copy is not needed.
         std::error_code ec;
         if (copy) fs::remove(*copy, ec);
         return fail(refusal(reading, writing), file.error());

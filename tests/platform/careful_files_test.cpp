@@ -2,12 +2,12 @@
 // of the score file does not show.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <unistd.h>
 
-#include <csignal>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -17,6 +17,7 @@
 #include "platform/temp_file.h"
 #include "support/as_player.h"
 #include "support/fake_runtime.h"
+#include "support/full_disk.h"
 
 namespace tumbrix::platform {
 namespace {
@@ -35,19 +36,34 @@ protected:
     void writeBytes(const fs::path& p, const std::string& b) { std::ofstream(p, std::ios::binary) << b; }
     std::size_t entries() { return static_cast<std::size_t>(std::distance(fs::directory_iterator(rt.workDir), {})); }
 
-    // Replaces the file under a file size limit of 4096 bytes, which cuts a
-    // longer write short as a full disk does.
-    bool replaceUnderSizeLimit(const std::vector<char>& with, std::string& error) {
-        struct rlimit was {};
-        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
-        struct rlimit small = was;
-        small.rlim_cur = 4096;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool replaced = replaceFile(path, with, error);
-        ::setrlimit(RLIMIT_FSIZE, &was);
-        std::signal(SIGXFSZ, oldHandler);
-        return replaced;
+    // Replaces the file on a disk that is full after 4096 bytes.
+    bool replaceOnAFullDisk(const std::vector<char>& with, std::string& error,
+                            const std::optional<fs::path>& keptCopy = std::nullopt, OldFile* left = nullptr) {
+        const testkit::FullDisk full(4096);
+        return replaceFile(path, with, error, keptCopy, left);
+    }
+
+    // The file as another user's, shared by a group, in a folder of that
+    // group, holding `old`; what cannot be laid out so, or empty. A player
+    // of the group writes it.
+    static constexpr uid_t kOwner = 65533;
+    static constexpr gid_t kGroup = 65532;
+    std::string layOutGroupFile(const std::string& old) {
+        if (::geteuid() != 0) return "only root can lay out another user's file";
+        writeBytes(path, old);
+        if (::chown(path.c_str(), kOwner, kGroup) != 0 || ::chmod(path.c_str(), 0660) != 0 ||
+            ::chown(rt.workDir.c_str(), 0, kGroup) != 0)
+            return std::string("the file cannot be given away: ") + std::strerror(errno);
+        fs::permissions(rt.workDir, fs::perms::owner_all | fs::perms::group_all);
+        return "";
+    }
+    // Whether the file is still the other user's and the group's, as it was.
+    void expectStillTheGroups() {
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, kOwner);
+        EXPECT_EQ(st.st_gid, kGroup);
+        EXPECT_EQ(st.st_mode & 07777, 0660u);
     }
 };
 
@@ -67,45 +83,63 @@ TEST_F(CarefulFilesTest, AReplacedFileAndAKeptCopyKeepThePermissionsOfTheFile) {
 TEST_F(CarefulFilesTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTempFile) {
     writeBytes(path, "old bytes");
     std::string error;
-    const bool replaced = replaceUnderSizeLimit(std::vector<char>(10000, 'x'), error);
+    OldFile left = OldFile::CutShort;
+    const bool replaced = replaceOnAFullDisk(std::vector<char>(10000, 'x'), error, std::nullopt, &left);
 
     EXPECT_FALSE(replaced);
     EXPECT_EQ(error, "records cannot be written: file too large");
+    EXPECT_EQ(left, OldFile::AsItWas);
     EXPECT_EQ(bytes(path), "old bytes");
     EXPECT_EQ(entries(), 1u) << "the temp file is gone";
 }
 
 TEST_F(CarefulFilesTest, AFileThatCannotBeGivenBackIsWrittenInPlaceAndAWriteCutShortKeepsItsCopy) {
-    // Another user's file, shared by a group; a player of the group writes it.
-    if (::geteuid() != 0) GTEST_SKIP() << "only root can lay out another user's file";
-    constexpr uid_t kOwner = 65533;
-    constexpr gid_t kGroup = 65532;
-    writeBytes(path, "old");
-    ASSERT_EQ(::chown(path.c_str(), kOwner, kGroup), 0);
-    ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
-    ASSERT_EQ(::chown(rt.workDir.c_str(), 0, kGroup), 0);
-    fs::permissions(rt.workDir, fs::perms::owner_all | fs::perms::group_all);
-    struct stat st {};
+    if (const std::string why = layOutGroupFile("old"); !why.empty()) GTEST_SKIP() << why;
     std::string error;
     bool replaced = false;
     bool cutShort = true;
+    OldFile left = OldFile::AsItWas;
     {
         testkit::AsPlayer player({kGroup});
         if (!player.available()) GTEST_SKIP() << player.why();
         replaced = replaceFile(path, {'n', 'e', 'w'}, error);
         EXPECT_TRUE(replaced) << error;
+        EXPECT_EQ(entries(), 1u) << "the copy kept meanwhile is gone";
 
-        cutShort = replaceUnderSizeLimit(std::vector<char>(10000, 'x'), error);
+        cutShort = replaceOnAFullDisk(std::vector<char>(10000, 'x'), error, std::nullopt, &left);
     }
-    ASSERT_EQ(::stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, kOwner);
-    EXPECT_EQ(st.st_gid, kGroup);
-    EXPECT_EQ(st.st_mode & 07777, 0660u);
+    expectStillTheGroups();
     EXPECT_FALSE(cutShort);
+    EXPECT_EQ(left, OldFile::CutShort);
     EXPECT_EQ(error, "records cannot be written: file too large; a copy of it as it was is kept as records.bak");
     EXPECT_EQ(bytes(rt.workDir / "records.bak"), "new") << "the copy is whole";
     EXPECT_EQ(bytes(path), std::string(4096, 'x')) << "too short to be taken for whole";
     EXPECT_EQ(entries(), 2u) << "no temp file is left";
+}
+
+TEST_F(CarefulFilesTest, AWriteInPlaceMakesNoCopyBesideTheCallersAndNeverRemovesIt) {
+    if (const std::string why = layOutGroupFile("old"); !why.empty()) GTEST_SKIP() << why;
+    std::string error;
+    OldFile left = OldFile::AsItWas;
+    {
+        testkit::AsPlayer player({kGroup});
+        if (!player.available()) GTEST_SKIP() << player.why();
+        const std::optional<fs::path> copy = keepCopy(path, error);
+        ASSERT_TRUE(copy) << error;
+        EXPECT_TRUE(replaceFile(path, {'n', 'e', 'w'}, error, copy)) << error;
+        EXPECT_EQ(bytes(rt.workDir / "records.bak"), "old") << "the caller's copy stays";
+        EXPECT_EQ(entries(), 2u) << "and is the only one";
+
+        const std::optional<fs::path> second = keepCopy(path, error);
+        ASSERT_TRUE(second) << error;
+        EXPECT_FALSE(replaceOnAFullDisk(std::vector<char>(10000, 'x'), error, second, &left));
+    }
+    expectStillTheGroups();
+    EXPECT_EQ(left, OldFile::CutShort);
+    EXPECT_EQ(error, "records cannot be written: file too large; a copy of it as it was is kept as records.bak.1");
+    EXPECT_EQ(bytes(rt.workDir / "records.bak.1"), "new");
+    EXPECT_EQ(bytes(path), std::string(4096, 'x'));
+    EXPECT_EQ(entries(), 3u) << "no copy beside the caller's, no temp file";
 }
 
 TEST_F(CarefulFilesTest, LinksInACircleAreRefusedAndNothingIsMade) {

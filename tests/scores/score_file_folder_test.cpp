@@ -33,6 +33,7 @@
 #include "scores/score_file.h"
 #include "support/as_player.h"
 #include "support/fake_runtime.h"
+#include "support/full_disk.h"
 
 namespace tumbrix::scores {
 namespace {
@@ -260,6 +261,7 @@ enum class Act {
     StoreWhileHeld,  // the same, while another game holds the lock
     TwoSavers,       // two games store twenty players each, at once
     KilledWhileCopying,  // a start is killed while it copies the file aside
+    StartUpOnAFullDisk,  // the first-run test on a disk full after 4096 bytes
     NameAndStore,    // the name dialog takes the name typed in `record`,
                      // and its game is stored; told: the dialog's refusal
 };
@@ -508,6 +510,32 @@ const std::vector<FolderCase>& cases() {
                          f.work["bestscores.lock"] = kLockFile;
                      },
                      FolderCase::SharedFolder});
+        // A damaged file whose fresh table the disk has no room for: a new
+        // file beside it is dropped, and the damaged one is as it was; a
+        // shared one, written in place, is cut short, and the copy kept
+        // before holds it as it was, is said to, and is kept past next time.
+        c.push_back({"DamagedOnAFullDiskLeftAsItIs",
+                     {{{"bestscores", file(kForeign)}}},
+                     {{Act::StartUpOnAFullDisk,
+                       "The score file is damaged and was left as it is.\rbestscores cannot be written: file too large.",
+                       false}},
+                     [](Folders& f) { f.work["bestscores.lock"] = kLockFile; }});
+        c.push_back({"SharedGroupDamagedFileOnAFullDiskKeepsItsCopy",
+                     {{{"bestscores", file(kForeign, kTheGroups)}}},
+                     {{Act::StartUpOnAFullDisk,
+                       "The scores could not be saved.\rbestscores cannot be written: file too large; a copy of it "
+                       "as it was is kept as bestscores.bak.",
+                       false},
+                      {Act::StartUp,
+                       "The score file was damaged. It was kept as bestscores.bak.1, and a fresh score table was made."}},
+                     [](Folders& f) {
+                         const Owner playersCopy{testkit::kPlayerId, kSharedGroup, 0660};
+                         f.work["bestscores"] = file(kFresh, kTheGroups);
+                         f.work["bestscores.bak"] = file(kForeign, playersCopy);
+                         f.work["bestscores.bak.1"] = file(kFresh.substr(0, 4096), playersCopy);
+                         f.work["bestscores.lock"] = kLockFile;
+                     },
+                     FolderCase::SharedFolder});
         // Another user's file that the player may read, or not even that.
         c.push_back({"AnotherUsersFileIsSaidToBeTheirs",
                      {{{"bestscores", file(kSound, Owner{kAnotherUser, kAnotherUser, 0644})}}},
@@ -605,6 +633,11 @@ protected:
             return failures.empty() ? "" : failures.front();
         }
         case Act::KilledWhileCopying: ok = startKilledWhileCopying(work); break;
+        case Act::StartUpOnAFullDisk: {
+            const testkit::FullDisk full(4096);
+            ok = scores.setUpIfNeeded();
+            break;
+        }
         case Act::NameAndStore: {
             // The dialog's layout follows the table, as the level chooser read it.
             ScoreTable table;
