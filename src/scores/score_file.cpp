@@ -67,6 +67,12 @@ bool ScoreFile::read(ScoreTable& table, Reading& reading, const char* failure) {
 
 bool ScoreFile::load(ScoreTable& table, int* damaged) {
     begin();
+    // A file written in place is half-written until the writer lets its lock
+    // go: wait for that as long as a change would. Without a lock to take
+    // (none made yet, or one this player may not read), or once the wait is
+    // over, the file is read all the same.
+    platform::FileLock lock;
+    (void)lock.takeToRead(path_, lockWait_);
     Reading reading;
     const bool read = this->read(table, reading, kNotRead);
     if (damaged) *damaged = reading.damaged;

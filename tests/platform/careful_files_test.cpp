@@ -171,5 +171,24 @@ TEST_F(CarefulFilesTest, ALockIsOneHoldersAtATimeAndGoesWithItsHolder) {
     EXPECT_TRUE(fs::is_directory(rt.workDir / "records.lock"));
 }
 
+TEST_F(CarefulFilesTest, ReadersShareTheLockAndWaitWhileTheFileIsChanged) {
+    using std::chrono::milliseconds;
+    FileLock reader;
+    EXPECT_FALSE(reader.takeToRead(path, milliseconds(0)));
+    EXPECT_EQ(reader.error(), "records.lock cannot be read: it does not exist");
+    EXPECT_EQ(entries(), 0u) << "a reader makes nothing";
+
+    FileLock writer;
+    ASSERT_TRUE(writer.take(path, milliseconds(0))) << writer.error();
+    EXPECT_FALSE(reader.takeToRead(path, milliseconds(30)));
+    EXPECT_EQ(reader.error(), "Another game is using records just now");
+    writer.release();
+    ASSERT_TRUE(reader.takeToRead(path, milliseconds(0))) << reader.error();
+    FileLock second;
+    EXPECT_TRUE(second.takeToRead(path, milliseconds(0))) << "readers share it: " << second.error();
+    EXPECT_FALSE(writer.take(path, milliseconds(30))) << "a change waits for the readers";
+    EXPECT_EQ(bytes(rt.workDir / "records.lock"), "");
+}
+
 }  // namespace
 }  // namespace tumbrix::platform
