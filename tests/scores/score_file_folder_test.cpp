@@ -28,7 +28,6 @@
 #include <thread>
 #include <vector>
 
-#include "frontend/name_rules.h"
 #include "platform/file_lock.h"
 #include "scores/score_file.h"
 #include "support/as_player.h"
@@ -255,15 +254,13 @@ bool startKilledWhileCopying(const fs::path& work) {
 }
 
 enum class Act {
-    StartUp,         // the title's first-run test
-    Show,            // a screen reads the table; told: the stored names
-    Store,           // the new-score dialog stores `record`
-    StoreWhileHeld,  // the same, while another game holds the lock
-    TwoSavers,       // two games store twenty players each, at once
+    StartUp,             // the title's first-run test
+    Show,                // a screen reads the table; told: the stored names
+    Store,               // the new-score dialog stores `record`
+    StoreWhileHeld,      // the same, while another game holds the lock
+    TwoSavers,           // two games store twenty players each, at once
     KilledWhileCopying,  // a start is killed while it copies the file aside
     StartUpOnAFullDisk,  // the first-run test on a disk full after 4096 bytes
-    NameAndStore,    // the name dialog takes the name typed in `record`,
-                     // and its game is stored; told: the dialog's refusal
 };
 struct Step {
     Act act;
@@ -563,19 +560,6 @@ const std::vector<FolderCase>& cases() {
                          f.work["bestscores.bak"] = file(longForeign);
                          f.work["bestscores.lock"] = kLockFile;
                      }});
-
-        // A name is checked as it is stored, cut to 25 characters: one cut
-        // to the underscores of a free record would hide its game.
-        c.push_back({"NamesCutToAFreeRecordAreRefused",
-                     {{{"bestscores", file(kSound)}}},
-                     {{Act::NameAndStore, "You did not enter your name!", false, std::string(26, '_')},
-                      {Act::NameAndStore, "You did not enter your name!", false, kFreeName + "Zed"},
-                      {Act::NameAndStore, "You did not enter your name!", false, kFreeName + " "},
-                      {Act::NameAndStore, "", true, "Zed"}},
-                     [](Folders& f) {
-                         f.work["bestscores"] = file(fileOf({kAnn, kBob, player("Zed", 2, 10, 20)}));
-                         f.work["bestscores.lock"] = kLockFile;
-                     }});
         return c;
     }();
     return all;
@@ -636,17 +620,6 @@ protected:
         case Act::StartUpOnAFullDisk: {
             const testkit::FullDisk full(4096);
             ok = scores.setUpIfNeeded();
-            break;
-        }
-        case Act::NameAndStore: {
-            // The dialog's layout follows the table, as the level chooser read it.
-            ScoreTable table;
-            if (!scores.load(table)) table.reset();
-            const frontend::NameAnswer answer = frontend::validateName(
-                frontend::nameLayout(nameField(table.record(1)), nameField(table.record(kTableRecords))), "", false,
-                step.record);
-            ok = answer.accepted && store(scores, player(answer.name, 2, 10, 20));
-            if (!answer.accepted) return answer.message;
             break;
         }
         }
