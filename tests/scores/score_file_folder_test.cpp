@@ -80,6 +80,9 @@ struct Owner {
 };
 const Owner kTheirs{kAnotherUser, kAnotherUser, 0600};
 const Owner kTheGroups{kAnotherUser, kSharedGroup, 0660};
+// Only root gives a file away: a player's copy of the group's file is the
+// player's, in the file's group.
+const Owner kPlayersCopy{testkit::kPlayerId, kSharedGroup, 0660};
 
 // One thing in a folder: a file and its bytes, a link and where it leads,
 // a folder, a pipe, a socket or a device.
@@ -278,7 +281,8 @@ struct FolderCase {
     // Laid out read-only, or as a folder of a group of players; a read-only
     // or shared folder is used as a player (tests may run as root, whom
     // permission bits do not stop).
-    enum { Writable, ReadOnlyFile, ReadOnlyFolder, SharedFolder } rights = Writable;
+    enum Rights { Writable, ReadOnlyFile, ReadOnlyFolder, SharedFolder };
+    Rights rights = Writable;
 };
 void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
@@ -311,6 +315,33 @@ FolderCase keptPast(const char* name, Listing inTheWay, const std::string& keptA
                 f.work[keptAs] = file(kForeign);
                 f.work["bestscores.lock"] = kLockFile;
             }};
+}
+
+// A file of `owner`'s that a store writes into: it stays theirs.
+FolderCase storedKeepsItsOwner(const char* name, const Owner& owner, FolderCase::Rights rights) {
+    return {name,
+            {{{"bestscores", file(kSound, owner)}}},
+            {{Act::StartUp}, {Act::Show, "Ann, Bob"}, {Act::Store, "", true, kDee}},
+            [owner](Folders& f) {
+                f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee}), owner);
+                f.work["bestscores.lock"] = kLockFile;
+            },
+            rights};
+}
+
+// A damaged file of `owner`'s replaced at start-up: it stays theirs, and
+// the copy kept of it is `copyOwner`'s.
+FolderCase replacedKeepsItsOwner(const char* name, const Owner& owner, const Owner& copyOwner,
+                                 FolderCase::Rights rights) {
+    return {name,
+            {{{"bestscores", file(kForeign, owner)}}},
+            {{Act::StartUp, kKeptWhole}},
+            [owner, copyOwner](Folders& f) {
+                f.work["bestscores"] = file(kFresh, owner);
+                f.work["bestscores.bak"] = file(kForeign, copyOwner);
+                f.work["bestscores.lock"] = kLockFile;
+            },
+            rights};
 }
 
 // Something at the name, or at the end of its link, that can hold no
@@ -470,43 +501,15 @@ const std::vector<FolderCase>& cases() {
 
         // Root stores into another user's private file, or replaces it when
         // damaged: it stays theirs, and so does the copy.
-        c.push_back({"AnotherUsersFileStaysTheirs",
-                     {{{"bestscores", file(kSound, kTheirs)}}},
-                     {{Act::StartUp}, {Act::Show, "Ann, Bob"}, {Act::Store, "", true, kDee}},
-                     [](Folders& f) {
-                         f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee}), kTheirs);
-                         f.work["bestscores.lock"] = kLockFile;
-                     }});
-        c.push_back({"AnotherUsersDamagedFileStaysTheirs",
-                     {{{"bestscores", file(kForeign, kTheirs)}}},
-                     {{Act::StartUp, kKeptWhole}},
-                     [](Folders& f) {
-                         f.work["bestscores"] = file(kFresh, kTheirs);
-                         f.work["bestscores.bak"] = file(kForeign, kTheirs);
-                         f.work["bestscores.lock"] = kLockFile;
-                     }});
+        c.push_back(storedKeepsItsOwner("AnotherUsersFileStaysTheirs", kTheirs, FolderCase::Writable));
+        c.push_back(
+            replacedKeepsItsOwner("AnotherUsersDamagedFileStaysTheirs", kTheirs, kTheirs, FolderCase::Writable));
         // A player of the group stores into the group's file, which is
         // another user's: it is written in place and stays theirs and the
         // group's; the copy kept meanwhile is gone again.
-        c.push_back({"SharedGroupFileStaysShared",
-                     {{{"bestscores", file(kSound, kTheGroups)}}},
-                     {{Act::StartUp}, {Act::Show, "Ann, Bob"}, {Act::Store, "", true, kDee}},
-                     [](Folders& f) {
-                         f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee}), kTheGroups);
-                         f.work["bestscores.lock"] = kLockFile;
-                     },
-                     FolderCase::SharedFolder});
-        c.push_back({"SharedGroupDamagedFileStaysShared",
-                     {{{"bestscores", file(kForeign, kTheGroups)}}},
-                     {{Act::StartUp, kKeptWhole}},
-                     [](Folders& f) {
-                         f.work["bestscores"] = file(kFresh, kTheGroups);
-                         // Only root gives a file away: the copy is the
-                         // player's, in the file's group.
-                         f.work["bestscores.bak"] = file(kForeign, Owner{testkit::kPlayerId, kSharedGroup, 0660});
-                         f.work["bestscores.lock"] = kLockFile;
-                     },
-                     FolderCase::SharedFolder});
+        c.push_back(storedKeepsItsOwner("SharedGroupFileStaysShared", kTheGroups, FolderCase::SharedFolder));
+        c.push_back(replacedKeepsItsOwner("SharedGroupDamagedFileStaysShared", kTheGroups, kPlayersCopy,
+                                          FolderCase::SharedFolder));
         // A damaged file whose fresh table the disk has no room for: a new
         // file beside it is dropped, and the damaged one is as it was; a
         // shared one, written in place, is cut short, and the copy kept
@@ -526,10 +529,9 @@ const std::vector<FolderCase>& cases() {
                       {Act::StartUp,
                        "The score file was damaged. It was kept as bestscores.bak.1, and a fresh score table was made."}},
                      [](Folders& f) {
-                         const Owner playersCopy{testkit::kPlayerId, kSharedGroup, 0660};
                          f.work["bestscores"] = file(kFresh, kTheGroups);
-                         f.work["bestscores.bak"] = file(kForeign, playersCopy);
-                         f.work["bestscores.bak.1"] = file(kFresh.substr(0, 4096), playersCopy);
+                         f.work["bestscores.bak"] = file(kForeign, kPlayersCopy);
+                         f.work["bestscores.bak.1"] = file(kFresh.substr(0, 4096), kPlayersCopy);
                          f.work["bestscores.lock"] = kLockFile;
                      },
                      FolderCase::SharedFolder});
