@@ -78,7 +78,8 @@ bool FileLock::hold(int operation, std::chrono::milliseconds wait) {
     for (;;) {
         if (::flock(fd_, operation | LOCK_NB) == 0) return true;
         if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) return fail(name_ + " cannot be locked: " + causeInWords(errno));
+        const int why = errno;
+        if (why != EWOULDBLOCK) return fail(name_ + " cannot be locked: " + causeInWords(why));
         if (std::chrono::steady_clock::now() >= until) return fail("Another game is using " + name_ + " just now");
         std::this_thread::sleep_for(kStep);
     }

@@ -29,9 +29,11 @@ bool writable(const fs::path& target, const struct stat& st, std::string& error)
     const std::string name = target.filename().string();
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return fail(error, name + " is read-only");
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) return true;
-    if (errno == EROFS) return fail(error, name + " cannot be written: the disk is read-only");
-    if (ownedByAnother(errno, st)) return fail(error, name + " belongs to another user");
-    return fail(error, name + " is read-only");
+    const int why = errno;
+    if (ownedByAnother(why, st)) return fail(error, name + " belongs to another user");
+    // The player's own file, with a write permission for others only.
+    if (why == EACCES || why == EPERM) return fail(error, name + " is read-only");
+    return fail(error, name + " cannot be written: " + causeInWords(why));
 }
 
 // Writes `bytes` over the file itself, which keeps its owner, group and
@@ -95,7 +97,10 @@ bool replaceFile(const fs::path& file, const std::vector<char>& bytes, std::stri
     // The new file takes the old one's permissions; a first file, the usual ones.
     fs::path temp;
     const int fd = makeTempBeside(target, found->exists ? (st.st_mode & 07777) : 0666, temp);
-    if (fd < 0) return fail(error, "No file can be made beside " + name + ": " + causeInWords(errno));
+    if (fd < 0) {
+        const int why = errno;
+        return fail(error, "No file can be made beside " + name + ": " + causeInWords(why));
+    }
     if (found->exists && !matchOwnership(fd, st)) {
         ::close(fd);
         ::unlink(temp.c_str());

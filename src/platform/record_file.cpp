@@ -13,7 +13,12 @@ namespace tumbrix::platform {
 
 namespace {
 
-std::string reason() { return ": " + causeInWords(errno); }
+// The cause of the failure that set errno just now, taken before any other
+// call can change it.
+std::string reason() {
+    const int why = errno;
+    return ": " + causeInWords(why);
+}
 
 // Reads `size` bytes at `at`, going on after short reads; false at the end
 // of the file too (errno 0).
@@ -88,14 +93,18 @@ bool RecordFile::read(int record, std::string& text) {
     const std::string which = "record " + std::to_string(record);
     unsigned char prefix[2];
     if (start + 2 > size) return damage("has " + which + " cut short");
-    if (!readFullyAt(fd_, reinterpret_cast<char*>(prefix), 2, start))
-        return fail("cannot be read at " + which + reason());
+    if (!readFullyAt(fd_, reinterpret_cast<char*>(prefix), 2, start)) {
+        const std::string why = reason();
+        return fail("cannot be read at " + which + why);
+    }
     const int length = prefix[0] | (prefix[1] << 8);
     if (length > maxTextLength()) return damage("has " + which + " damaged (length " + std::to_string(length) + ")");
     if (start + 2 + length > size) return damage("has " + which + " cut short");
     std::string bytes(static_cast<std::size_t>(length), '\0');
-    if (length > 0 && !readFullyAt(fd_, bytes.data(), bytes.size(), start + 2))
-        return fail("cannot be read at " + which + reason());
+    if (length > 0 && !readFullyAt(fd_, bytes.data(), bytes.size(), start + 2)) {
+        const std::string why = reason();
+        return fail("cannot be read at " + which + why);
+    }
     text = std::move(bytes);
     return true;
 }
