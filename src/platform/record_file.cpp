@@ -137,8 +137,8 @@ bool RecordFile::write(int record, const std::string& text) {
     return true;
 }
 
-bool RecordFile::replaceAll(const std::vector<std::string>& records, const std::optional<std::filesystem::path>& keptCopy,
-                            OldFile* left) {
+bool RecordFile::replaceAll(const std::vector<std::string>& records,
+                            const std::optional<std::filesystem::path>& keptCopy, OldFile* left) {
     close();
     if (left) *left = OldFile::AsItWas;
     std::vector<char> bytes;
