@@ -1,17 +1,24 @@
-// Replacing, copying and locking the player's files: what the folder table
-// of the score file does not show.
+// Finding, replacing, copying and locking the player's files: what the
+// folder table of the score file does not show.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <map>
+#include <thread>
 
 #include "platform/file_copy.h"
+#include "platform/file_io.h"
 #include "platform/file_lock.h"
 #include "platform/file_replace.h"
 #include "platform/temp_file.h"
@@ -34,6 +41,11 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     void writeBytes(const fs::path& p, const std::string& b) { std::ofstream(p, std::ios::binary) << b; }
+    // What stands at a name, in words.
+    std::string standing(const fs::path& at) {
+        if (fs::is_symlink(fs::symlink_status(at))) return "link to " + fs::read_symlink(at).string();
+        return fs::is_directory(at) ? "folder" : "file of " + bytes(at);
+    }
     std::size_t entries() { return static_cast<std::size_t>(std::distance(fs::directory_iterator(rt.workDir), {})); }
 
     // Replaces the file on a disk that is full after 4096 bytes.
@@ -141,6 +153,131 @@ TEST_F(CarefulFilesTest, AWriteInPlaceMakesNoCopyBesideTheCallersAndNeverRemoves
     EXPECT_EQ(bytes(path), std::string(4096, 'x'));
     EXPECT_EQ(entries(), 3u) << "no copy beside the caller's, no temp file";
 }
+
+// What stands at the name: only a plain file, or a link to one, is found
+// and opened; anything else is refused before it is opened, so that a pipe
+// never holds the open.
+struct StandsCase {
+    const char* what;
+    char kind;  // 'f' file, 'l' link to a file, 'p' pipe, 'q' link to a pipe, 'd' folder
+    std::string refusal;  // empty: found and opened
+};
+void PrintTo(const StandsCase& c, std::ostream* os) { *os << c.what; }
+
+class WhatStandsAtTheName : public CarefulFilesTest, public ::testing::WithParamInterface<StandsCase> {};
+
+TEST_P(WhatStandsAtTheName, IsOpenedOnlyWhenAPlainFile) {
+    const StandsCase& c = GetParam();
+    const fs::path elsewhere = rt.workDir / "elsewhere";
+    if (c.kind == 'f') writeBytes(path, "old");
+    if (c.kind == 'l') writeBytes(elsewhere, "old");
+    if (c.kind == 'p' || c.kind == 'q') {
+        ASSERT_EQ(::mkfifo((c.kind == 'p' ? path : elsewhere).c_str(), 0600), 0);
+    }
+    if (c.kind == 'l' || c.kind == 'q') fs::create_symlink("elsewhere", path);
+    if (c.kind == 'd') fs::create_directory(path);
+
+    std::string error;
+    const std::optional<FoundFile> found = findPlainFile(path, error);
+    EXPECT_EQ(found.has_value(), c.refusal.empty());
+    EXPECT_EQ(error, c.refusal);
+    // Opened on a thread of its own: an open that waits on a pipe is freed
+    // by opening the pipe here, and fails the case instead of hanging it.
+    std::future<int> opening = std::async(std::launch::async, [&] {
+        std::string why;
+        FoundFile opened;
+        const int fd = openPlainFile(path, O_RDONLY, "read", why, &opened);
+        EXPECT_EQ(why, c.refusal);
+        if (fd >= 0) {
+            EXPECT_EQ(opened.target, c.kind == 'l' ? elsewhere : path);
+            EXPECT_EQ(opened.linked, c.kind == 'l');
+            ::close(fd);
+        }
+        return fd;
+    });
+    const bool waited = opening.wait_for(std::chrono::seconds(2)) != std::future_status::ready;
+    if (waited) {
+        const int freeing = ::open(elsewhere.c_str(), O_RDWR | O_NONBLOCK);
+        const int freeingName = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+        opening.wait();
+        for (int fd : {freeing, freeingName})
+            if (fd >= 0) ::close(fd);
+    }
+    EXPECT_FALSE(waited) << "the open waited on a pipe";
+    EXPECT_EQ(opening.get() >= 0, c.refusal.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CarefulFiles, WhatStandsAtTheName,
+    ::testing::Values(StandsCase{"PlainFile", 'f', ""}, StandsCase{"LinkToAPlainFile", 'l', ""},
+                      StandsCase{"Pipe", 'p', "records is a pipe, not a file"},
+                      StandsCase{"LinkToAPipe", 'q', "records leads to a pipe, not a file"},
+                      StandsCase{"Folder", 'd', "records is a folder, not a file"}),
+    [](const ::testing::TestParamInfo<StandsCase>& info) { return std::string(info.param.what); });
+
+TEST_F(CarefulFilesTest, TempFilesAreMadeBesideTheFileUnderFreshNamesOfTheirOwn) {
+    fs::path first, second;
+    const int a = makeTempBeside(path, 0600, first);
+    const int b = makeTempBeside(path, 0600, second);
+    ASSERT_GE(a, 0) << std::strerror(errno);
+    ASSERT_GE(b, 0) << std::strerror(errno);
+    EXPECT_EQ(::write(a, "x", 1), 1) << "open for writing";
+    ::close(a);
+    ::close(b);
+    EXPECT_NE(first, second);
+    for (const fs::path& temp : {first, second}) {
+        EXPECT_EQ(temp.parent_path(), rt.workDir);
+        EXPECT_EQ(temp.filename().string().substr(0, 12), "records.tmp-") << temp;
+        EXPECT_EQ(temp.filename().string().size(), 18u) << temp;
+        EXPECT_EQ(fs::status(temp).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    std::vector<fs::path> left = leftoverTemps(path);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<fs::path>{std::min(first, second), std::max(first, second)}));
+}
+
+// A copy takes the first free name of `.bak`, `.bak.1`, ...: nothing
+// already there is written over or through.
+struct CopyNameCase {
+    const char* what;
+    std::map<std::string, char> there;  // name: 'f' file, 'l' link to nowhere, 'd' folder
+    std::string copy;
+};
+void PrintTo(const CopyNameCase& c, std::ostream* os) { *os << c.what; }
+
+class CopyName : public CarefulFilesTest, public ::testing::WithParamInterface<CopyNameCase> {};
+
+TEST_P(CopyName, IsTheFirstFreeOne) {
+    const CopyNameCase& c = GetParam();
+    writeBytes(path, "old");
+    for (const auto& [name, kind] : c.there) {
+        if (kind == 'f') writeBytes(rt.workDir / name, "an older copy");
+        if (kind == 'l') fs::create_symlink("nowhere", rt.workDir / name);
+        if (kind == 'd') fs::create_directory(rt.workDir / name);
+    }
+    std::string error;
+    const std::optional<fs::path> copy = keepCopy(path, error);
+    ASSERT_TRUE(copy) << error;
+    EXPECT_EQ(*copy, rt.workDir / c.copy);
+    EXPECT_EQ(bytes(*copy), "old");
+    for (const auto& [name, kind] : c.there) {
+        const fs::path at = rt.workDir / name;
+        EXPECT_EQ(standing(at), kind == 'f' ? "file of an older copy" : kind == 'l' ? "link to nowhere" : "folder")
+            << name;
+    }
+    EXPECT_FALSE(fs::exists(rt.workDir / "nowhere")) << "nothing made through the link";
+    EXPECT_EQ(entries(), c.there.size() + 2) << "the file, its copy, and what was there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CarefulFiles, CopyName,
+    ::testing::Values(CopyNameCase{"Free", {}, "records.bak"},
+                      CopyNameCase{"AfterAFile", {{"records.bak", 'f'}}, "records.bak.1"},
+                      CopyNameCase{"AfterALink", {{"records.bak", 'l'}}, "records.bak.1"},
+                      CopyNameCase{"AfterAFolderAndAFile", {{"records.bak", 'd'}, {"records.bak.1", 'f'}},
+                                   "records.bak.2"},
+                      CopyNameCase{"InAGap", {{"records.bak", 'f'}, {"records.bak.2", 'f'}}, "records.bak.1"}),
+    [](const ::testing::TestParamInfo<CopyNameCase>& info) { return std::string(info.param.what); });
 
 TEST_F(CarefulFilesTest, LinksInACircleAreRefusedAndNothingIsMade) {
     fs::create_symlink("loop", rt.workDir / "records");
