@@ -44,7 +44,7 @@ namespace {
 
 using xbench::nowMs;
 
-// The program under test, ended with the tool.
+// The program under test, ended with the tool; 0 when there is none.
 pid_t gChild = 0;
 
 [[noreturn]] void fail(const char* what) {
@@ -106,10 +106,11 @@ public:
         }
     }
 
-    void setChild(pid_t child) { child_ = child; }
+    // Ends the program under test.
     void stop() {
-        kill(child_, SIGTERM);
-        waitpid(child_, nullptr, 0);
+        kill(gChild, SIGTERM);
+        waitpid(gChild, nullptr, 0);
+        gChild = 0;
     }
 
     // Handles X events until `done` holds or `ms` have passed; false then.
@@ -117,7 +118,10 @@ public:
     bool pump(double ms, Done done) {
         const double until = nowMs() + ms;
         while (!done()) {
-            if (waitpid(child_, nullptr, WNOHANG) == child_) fail("the program ended (run with --verbose to see why)");
+            if (waitpid(gChild, nullptr, WNOHANG) == gChild) {
+                gChild = 0;
+                fail("the program ended (run with --verbose to see why)");
+            }
             if (nowMs() > until) return false;
             if (!XPending(dpy_)) {
                 fd_set fds;
@@ -267,7 +271,6 @@ private:
     Window root_;
     int damageEvent_ = 0;
     Damage damage_ = 0;
-    pid_t child_ = 0;
     std::map<Window, Tracked> windows_;
     // Drawing inside the root since each window was mapped (checked against
     // the window's own area).
@@ -295,10 +298,8 @@ int main(int argc, char** argv) {
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy) fail("cannot open the X display");
     Session x(dpy);
-    const pid_t child = xbench::startProgram(argv + first, ConnectionNumber(dpy), verbose);
-    if (child < 0) fail("fork failed");
-    gChild = child;
-    x.setChild(child);
+    gChild = xbench::startProgram(argv + first, ConnectionNumber(dpy), verbose);
+    if (gChild < 0) fail("fork failed");
 
     const Window title = x.awaitPainted(kGameW, kGameH, 0, 30000);
     if (!title) fail("no title screen");

@@ -80,8 +80,8 @@ mapped=""
 welldone=""
 i=0
 while [ $i -lt "$RUNS" ]; do
-    rm -f bestscores bestscores.bak
-    out=$("$DIALOG_PAINT" -- "$GAME") || exit 1
+    mkdir "$WORK/game$i"
+    out=$(cd "$WORK/game$i" && "$DIALOG_PAINT" -- "$GAME") || exit 1
     dialog="$dialog $(echo "$out" | sed -n 's/.*dialog_ms=\([0-9.]*\).*/\1/p')"
     mapped="$mapped $(echo "$out" | sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p')"
     welldone="$welldone $(echo "$out" | sed -n 's/.*well_done_ms=\([0-9.]*\).*/\1/p')"

@@ -24,15 +24,18 @@ inline double nowMs() {
 }
 
 // Forks and runs argv[0] with `argv`; the child leaves the X connection
-// `xfd` alone. Returns the child's id, or -1.
+// `xfd` alone. Returns the child's id, or -1. A child that cannot drop its
+// output or start the program ends at once (126, 127), which the tools see
+// as the program ending.
 inline pid_t startProgram(char** argv, int xfd, bool verbose) {
     const pid_t child = fork();
     if (child != 0) return child;
     close(xfd);
     if (!verbose) {
         const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
+        if (null < 0 || dup2(null, STDOUT_FILENO) < 0 || dup2(null, STDERR_FILENO) < 0) _exit(126);
+        // The program gets its output and errors there, and no third copy.
+        if (null > STDERR_FILENO) close(null);
     }
     execvp(argv[0], argv);
     _exit(127);

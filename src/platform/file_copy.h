@@ -4,8 +4,8 @@
 // linked to the first name of `<file>.bak`, `<file>.bak.1`, `<file>.bak.2`,
 // ... that does not exist yet: a copy under such a name is always whole,
 // and no file, folder or link already there is ever written over or
-// through. A copy cut short stays under its temp name, which the next
-// start removes.
+// through. A copy that fails is removed; one cut short by the end of the
+// run stays under its temp name, which the next start removes.
 
 #include <filesystem>
 #include <optional>

@@ -78,8 +78,9 @@ std::optional<FoundFile> findPlainFile(const fs::path& file, std::string& error)
     found.target = *target;
     found.linked = *target != file;
     if (::lstat(target->c_str(), &found.st) != 0) {
-        if (errno == ENOENT) return found;
-        error = file.filename().string() + " cannot be reached: " + causeInWords(errno);
+        const int why = errno;
+        if (why == ENOENT) return found;
+        error = file.filename().string() + " cannot be reached: " + causeInWords(why);
         return std::nullopt;
     }
     found.exists = true;
@@ -104,8 +105,9 @@ int openPlainFile(const fs::path& file, int flags, const char* doing, std::strin
     }
     struct stat st {};
     const bool statted = ::fstat(fd, &st) == 0;
+    const int statWhy = errno;
     if (!statted || !S_ISREG(st.st_mode)) {
-        error = statted ? notAFile(file, at->linked, st.st_mode) : cannot + causeInWords(errno);
+        error = statted ? notAFile(file, at->linked, st.st_mode) : cannot + causeInWords(statWhy);
         ::close(fd);
         return -1;
     }

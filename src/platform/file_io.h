@@ -55,9 +55,11 @@ int openPlainFile(const std::filesystem::path& file, int flags, const char* doin
 
 // Gives the file open at `fd`, one this run made, the owner, group and
 // permissions of the file that `st` describes, so that whoever could use
-// that file can use this one. False, with errno set, when the system does
-// not let this run give it that owner and that group (only root may give a
-// file away); its permissions are then left as they are.
+// that file can use this one. False, with errno set, when it could not be
+// given all three, and so cannot stand in for that file: the system lets
+// only root give a file away, and a player give it only a group of their
+// own. What was not given is left as it was (the permissions too, when the
+// owner or group could not be given).
 bool matchOwnership(int fd, const struct stat& st);
 
 // Why a call failed with `err`, in plain words: "permission is denied",

@@ -1,7 +1,8 @@
 #pragma once
 // A lock that lets one run at a time change a file that several runs of the
-// game may share. It is an advisory lock on a file `<file>.lock` beside the
-// file (at the end of its links); that file is made when missing, never
+// game may share, and lets a reader wait while a run changes it. It is an
+// advisory lock on a file `<file>.lock` beside the file (at the end of its
+// links); a run that changes the file makes it when missing, and it is never
 // written and never removed, so no run can take the lock while another
 // holds it. The system lets the lock go when its holder ends, however it
 // ends. Nothing that cannot hold a file's bytes (a folder, a pipe, a
@@ -20,10 +21,15 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Takes the lock of `file`, waiting up to `wait` (real time, in short
-    // steps) while another run holds it. False, with a reason in error(),
-    // when it cannot be had.
+    // Takes the lock of `file` to change it, waiting up to `wait` (real
+    // time, in short steps) while another run holds it. False, with a
+    // reason in error(), when it cannot be had.
     [[nodiscard]] bool take(const std::filesystem::path& file, std::chrono::milliseconds wait);
+    // Takes the lock of `file` to read it: readers share it, and wait up to
+    // `wait` while a run changes the file. It makes nothing and needs only
+    // read access: without a lock file there is no lock to take (no run has
+    // changed the file yet), and false says so.
+    [[nodiscard]] bool takeToRead(const std::filesystem::path& file, std::chrono::milliseconds wait);
     void release();
     bool held() const { return fd_ >= 0; }
 
@@ -31,8 +37,13 @@ public:
 
 private:
     bool fail(std::string message);
+    // Opens the lock file of `file`, made when missing only when `make`.
+    bool open(const std::filesystem::path& file, bool make);
+    // Waits for the lock of the open lock file, exclusive or shared.
+    bool hold(int operation, std::chrono::milliseconds wait);
 
     int fd_ = -1;
+    std::string name_;  // of the file locked
     std::string error_;
 };
 

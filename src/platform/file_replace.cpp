@@ -29,32 +29,40 @@ bool writable(const fs::path& target, const struct stat& st, std::string& error)
     const std::string name = target.filename().string();
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return fail(error, name + " is read-only");
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) return true;
-    if (errno == EROFS) return fail(error, name + " cannot be written: the disk is read-only");
-    if (ownedByAnother(errno, st)) return fail(error, name + " belongs to another user");
-    return fail(error, name + " is read-only");
+    const int why = errno;
+    if (ownedByAnother(why, st)) return fail(error, name + " belongs to another user");
+    // The player's own file, with a write permission for others only.
+    if (why == EACCES || why == EPERM) return fail(error, name + " is read-only");
+    return fail(error, name + " cannot be written: " + causeInWords(why));
 }
 
 // Writes `bytes` over the file itself, which keeps its owner, group and
-// permissions; a whole copy is kept first, and removed once the file is
-// whole again.
-bool writeInPlace(const fs::path& target, const std::vector<char>& bytes, std::string& error) {
+// permissions. A whole copy of it is kept first, unless the caller's copy
+// serves; one kept here is removed once the file is whole again, or when
+// the file was never touched.
+bool writeInPlace(const fs::path& target, const std::vector<char>& bytes, const std::optional<fs::path>& keptCopy,
+                  std::string& error, OldFile& left) {
     const std::string name = target.filename().string();
-    const std::optional<fs::path> copy = keepCopy(target, error);
-    if (!copy) return false;
-    // Once the file is whole again, or was never touched, the copy has done its work.
-    const auto dropCopy = [&] {
-        ::unlink(copy->c_str());
+    std::optional<fs::path> ownCopy;
+    if (!keptCopy) {
+        ownCopy = keepCopy(target, error);
+        if (!ownCopy) return false;
+    }
+    const fs::path& copy = keptCopy ? *keptCopy : *ownCopy;
+    const auto dropOwnCopy = [&] {
+        if (!ownCopy) return;
+        ::unlink(ownCopy->c_str());
         syncFolder(folderOf(target));
     };
     const int fd = openPlainFile(target, O_WRONLY, "written", error);
     if (fd < 0) {
-        dropCopy();
+        dropOwnCopy();
         return false;
     }
     if (::ftruncate(fd, 0) != 0) {
         const int why = errno;
         ::close(fd);
-        dropCopy();
+        dropOwnCopy();
         return fail(error, name + " cannot be written: " + causeInWords(why));
     }
     bool written = writeFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
@@ -63,16 +71,22 @@ bool writeInPlace(const fs::path& target, const std::vector<char>& bytes, std::s
         written = false;
         why = errno;
     }
-    if (!written)
+    if (!written) {
+        left = OldFile::CutShort;
         return fail(error, name + " cannot be written: " + causeInWords(why) + "; a copy of it as it was is kept as " +
-                               copy->filename().string());
-    dropCopy();
+                               copy.filename().string());
+    }
+    dropOwnCopy();
     return true;
 }
 
 }  // namespace
 
-bool replaceFile(const fs::path& file, const std::vector<char>& bytes, std::string& error) {
+bool replaceFile(const fs::path& file, const std::vector<char>& bytes, std::string& error,
+                 const std::optional<fs::path>& keptCopy, OldFile* left) {
+    OldFile ignored = OldFile::AsItWas;
+    OldFile& oldFile = left ? *left : ignored;
+    oldFile = OldFile::AsItWas;
     const std::optional<FoundFile> found = findPlainFile(file, error);
     if (!found) return false;
     const fs::path& target = found->target;
@@ -83,11 +97,14 @@ bool replaceFile(const fs::path& file, const std::vector<char>& bytes, std::stri
     // The new file takes the old one's permissions; a first file, the usual ones.
     fs::path temp;
     const int fd = makeTempBeside(target, found->exists ? (st.st_mode & 07777) : 0666, temp);
-    if (fd < 0) return fail(error, "No file can be made beside " + name + ": " + causeInWords(errno));
+    if (fd < 0) {
+        const int why = errno;
+        return fail(error, "No file can be made beside " + name + ": " + causeInWords(why));
+    }
     if (found->exists && !matchOwnership(fd, st)) {
         ::close(fd);
         ::unlink(temp.c_str());
-        return writeInPlace(target, bytes, error);
+        return writeInPlace(target, bytes, keptCopy, error, oldFile);
     }
 
     bool written = writeFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;

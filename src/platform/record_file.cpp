@@ -8,13 +8,17 @@
 #include <cstring>
 
 #include "platform/file_io.h"
-#include "platform/file_replace.h"
 
 namespace tumbrix::platform {
 
 namespace {
 
-std::string reason() { return ": " + causeInWords(errno); }
+// The cause of the failure that set errno just now, taken before any other
+// call can change it.
+std::string reason() {
+    const int why = errno;
+    return ": " + causeInWords(why);
+}
 
 // Reads `size` bytes at `at`, going on after short reads; false at the end
 // of the file too (errno 0).
@@ -89,14 +93,18 @@ bool RecordFile::read(int record, std::string& text) {
     const std::string which = "record " + std::to_string(record);
     unsigned char prefix[2];
     if (start + 2 > size) return damage("has " + which + " cut short");
-    if (!readFullyAt(fd_, reinterpret_cast<char*>(prefix), 2, start))
-        return fail("cannot be read at " + which + reason());
+    if (!readFullyAt(fd_, reinterpret_cast<char*>(prefix), 2, start)) {
+        const std::string why = reason();
+        return fail("cannot be read at " + which + why);
+    }
     const int length = prefix[0] | (prefix[1] << 8);
     if (length > maxTextLength()) return damage("has " + which + " damaged (length " + std::to_string(length) + ")");
     if (start + 2 + length > size) return damage("has " + which + " cut short");
     std::string bytes(static_cast<std::size_t>(length), '\0');
-    if (length > 0 && !readFullyAt(fd_, bytes.data(), bytes.size(), start + 2))
-        return fail("cannot be read at " + which + reason());
+    if (length > 0 && !readFullyAt(fd_, bytes.data(), bytes.size(), start + 2)) {
+        const std::string why = reason();
+        return fail("cannot be read at " + which + why);
+    }
     text = std::move(bytes);
     return true;
 }
@@ -129,8 +137,10 @@ bool RecordFile::write(int record, const std::string& text) {
     return true;
 }
 
-bool RecordFile::replaceAll(const std::vector<std::string>& records) {
+bool RecordFile::replaceAll(const std::vector<std::string>& records,
+                            const std::optional<std::filesystem::path>& keptCopy, OldFile* left) {
     close();
+    if (left) *left = OldFile::AsItWas;
     std::vector<char> bytes;
     bytes.reserve(records.size() * static_cast<std::size_t>(recordLength_));
     for (const std::string& text : records) {
@@ -140,7 +150,7 @@ bool RecordFile::replaceAll(const std::vector<std::string>& records) {
     }
 
     std::string why;
-    if (!replaceFile(path_, bytes, why)) {
+    if (!replaceFile(path_, bytes, why, keptCopy, left)) {
         error_ = why;
         damaged_ = false;
         return false;

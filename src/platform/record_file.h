@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/file_replace.h"
 
 namespace tumbrix::platform {
 
@@ -40,11 +43,13 @@ public:
 
     void close();
 
-    // Replaces the whole file by `records` (record 1 first) in one step, as
-    // replaceFile does (file_replace.h): a failure at any point leaves the
-    // old file as it was. Closes the file first when it is open. Writes
-    // nothing when a text is too long for a record.
-    [[nodiscard]] bool replaceAll(const std::vector<std::string>& records);
+    // Replaces the whole file by `records` (record 1 first) as replaceFile
+    // does (file_replace.h), with the caller's `keptCopy` and telling in
+    // `left` what a failure left of the old file. Closes the file first when
+    // it is open. Writes nothing when a text is too long for a record.
+    [[nodiscard]] bool replaceAll(const std::vector<std::string>& records,
+                                  const std::optional<std::filesystem::path>& keptCopy = std::nullopt,
+                                  OldFile* left = nullptr);
 
     // What went wrong, for the last call that returned false.
     const std::string& error() const { return error_; }

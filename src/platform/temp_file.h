@@ -2,8 +2,10 @@
 // The game's own temp files beside a file it writes: `<file>.tmp-` and six
 // letters or digits, made exclusively and never through a link. A save
 // writes the new file under such a name, and a copy is made under one
-// before it gets its own name, so a run cut short leaves only names of
-// this pattern behind, which the next start removes.
+// before it gets its own name; a failing save or copy removes its temp
+// file, and what a run that ended meanwhile left under such a name, the
+// next start removes. (A write in place cut short leaves no temp file, but
+// the file part-written beside its copy: file_replace.h.)
 
 #include <sys/types.h>
 

@@ -67,6 +67,12 @@ bool ScoreFile::read(ScoreTable& table, Reading& reading, const char* failure) {
 
 bool ScoreFile::load(ScoreTable& table, int* damaged) {
     begin();
+    // A file written in place is half-written until the writer lets its lock
+    // go: wait for that as long as a change would. Without a lock to take
+    // (none made yet, or one this player may not read), or once the wait is
+    // over, the file is read all the same.
+    platform::FileLock lock;
+    (void)lock.takeToRead(path_, lockWait_);
     Reading reading;
     const bool read = this->read(table, reading, kNotRead);
     if (damaged) *damaged = reading.damaged;
@@ -111,8 +117,13 @@ bool ScoreFile::write(const ScoreTable& table, const Reading& reading, Writing w
     for (int n = 1; n <= kTableRecords; ++n) records.push_back(table.record(n));
     records.push_back(markerRecord());
     RecordFile file(path_);
-    if (!file.replaceAll(records)) {
-        // The old file is still there, so the copy is not needed.
+    // The copy serves a write in place too, which then keeps none of its own.
+    platform::OldFile left = platform::OldFile::AsItWas;
+    if (!file.replaceAll(records, copy, &left)) {
+        // Cut short part-way, the file is no longer what it was: the copy
+        // alone holds it, stays, and is named in the error.
+        if (left == platform::OldFile::CutShort) return fail(kNotSaved, file.error());
+        // The old file is as it was, so the copy is not needed.
         std::error_code ec;
         if (copy) fs::remove(*copy, ec);
         return fail(refusal(reading, writing), file.error());

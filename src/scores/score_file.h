@@ -9,12 +9,14 @@
 // Use: load() the table to show it; update() to change it. Reading needs
 // only read access. A change is read, made and written while holding the
 // file's lock, so two games in one folder never lose each other's games.
-// Every write makes a whole new file beside the old one and renames it
-// over (platform/file_replace.h), so the file on disk is never
-// half-written; where the new file could not keep the old one's owner and
-// group, the file is written in place after a whole copy is kept. Only a
-// plain file is read or written: a pipe, socket, device or folder at the
-// name, or at the end of its link, is refused without being opened.
+// A write makes a whole new file beside the old one and renames it over
+// (platform/file_replace.h); where the new file could not keep the old
+// one's owner, group and permissions, the file is written in place after a
+// whole copy is kept, and is half-written until that write ends. So load()
+// waits on the lock too, shared with other readers, and a write cut short
+// leaves the copy and says so. Only a plain file is read or written: a
+// pipe, socket, device or folder at the name, or at the end of its link,
+// is refused without being opened.
 //
 // Nothing the game did not write is lost: a file that holds anything a
 // write would drop (damaged records, bytes beyond the table, a file without
@@ -54,10 +56,11 @@ public:
     // left behind.
     [[nodiscard]] bool setUpIfNeeded(bool* wasReset = nullptr);
 
-    // Reads records 1 to 42 into `table`. A missing file reads as an empty
-    // table and is not created. `damaged` (optional) counts the records read
-    // as free because they were damaged; records beyond the end of a short
-    // file are free without counting.
+    // Reads records 1 to 42 into `table`, after another game's write, up to
+    // the lock wait. A missing file reads as an empty table, and nothing is
+    // created. `damaged` (optional) counts the records read as free because
+    // they were damaged; records beyond the end of a short file are free
+    // without counting.
     [[nodiscard]] bool load(ScoreTable& table, int* damaged = nullptr);
 
     // Reads the table, lets `change` change it, and writes it with the

@@ -1,6 +1,7 @@
 // The name dialog: its three layouts, the validation and its note, the
 // lookup of the player's record, Cancel and the close box.
 #include <QString>
+#include <optional>
 
 #include "front_end_fixture.h"
 
@@ -163,6 +164,8 @@ struct RefusalCase {
     int pick;  // list row, or -1
     std::string typed;
     std::string message;
+    // What the box holds of it, where that is not all (it takes 25 characters).
+    std::optional<std::string> held = std::nullopt;
 };
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
 
@@ -187,7 +190,7 @@ TEST_P(NameDialogRefusal, IsAnsweredInTheNoteUntilCloseClearsThePick) {
     EXPECT_TRUE(d.okname->enabled());
     EXPECT_TRUE(d.cnclname->enabled());
     EXPECT_EQ(d.namelist->listIndex(), -1);
-    EXPECT_EQ(d.nametext->text(), c.typed) << "the text stays";
+    EXPECT_EQ(d.nametext->text(), c.held.value_or(c.typed)) << "the text stays";
 }
 
 const std::string kUnderscores(25, '_');
@@ -200,6 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"list only, no pick", fullTable, -1, "", "You did not select a name!"},
                       RefusalCase{"both, nothing", someRecords, -1, "", "You did not enter your name!"},
                       RefusalCase{"both, underscores", someRecords, -1, kUnderscores, "You did not enter your name!"},
+                      // What is typed on past the box's end is not taken.
+                      RefusalCase{"both, underscores and a name past the end", someRecords, -1, kUnderscores + "Zed",
+                                  "You did not enter your name!", kUnderscores},
                       RefusalCase{"both, blanks", someRecords, -1, "  ", "You did not enter your name!"},
                       RefusalCase{"both, a pick and a name", someRecords, 0, "Cy",
                                   "Select only a name from the list or Type your name!"},

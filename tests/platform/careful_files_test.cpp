@@ -1,22 +1,30 @@
-// Replacing, copying and locking the player's files: what the folder table
-// of the score file does not show.
+// Finding, replacing, copying and locking the player's files: what the
+// folder table of the score file does not show.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <unistd.h>
 
-#include <csignal>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <map>
+#include <thread>
 
 #include "platform/file_copy.h"
+#include "platform/file_io.h"
 #include "platform/file_lock.h"
 #include "platform/file_replace.h"
 #include "platform/temp_file.h"
 #include "support/as_player.h"
 #include "support/fake_runtime.h"
+#include "support/full_disk.h"
 
 namespace tumbrix::platform {
 namespace {
@@ -33,21 +41,41 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     void writeBytes(const fs::path& p, const std::string& b) { std::ofstream(p, std::ios::binary) << b; }
+    // What stands at a name, in words.
+    std::string standing(const fs::path& at) {
+        if (fs::is_symlink(fs::symlink_status(at))) return "link to " + fs::read_symlink(at).string();
+        return fs::is_directory(at) ? "folder" : "file of " + bytes(at);
+    }
     std::size_t entries() { return static_cast<std::size_t>(std::distance(fs::directory_iterator(rt.workDir), {})); }
 
-    // Replaces the file under a file size limit of 4096 bytes, which cuts a
-    // longer write short as a full disk does.
-    bool replaceUnderSizeLimit(const std::vector<char>& with, std::string& error) {
-        struct rlimit was {};
-        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
-        struct rlimit small = was;
-        small.rlim_cur = 4096;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool replaced = replaceFile(path, with, error);
-        ::setrlimit(RLIMIT_FSIZE, &was);
-        std::signal(SIGXFSZ, oldHandler);
-        return replaced;
+    // Replaces the file on a disk that is full after 4096 bytes.
+    bool replaceOnAFullDisk(const std::vector<char>& with, std::string& error,
+                            const std::optional<fs::path>& keptCopy = std::nullopt, OldFile* left = nullptr) {
+        const testkit::FullDisk full(4096);
+        return replaceFile(path, with, error, keptCopy, left);
+    }
+
+    // The file as another user's, shared by a group, in a folder of that
+    // group, holding `old`; what cannot be laid out so, or empty. A player
+    // of the group writes it.
+    static constexpr uid_t kOwner = 65533;
+    static constexpr gid_t kGroup = 65532;
+    std::string layOutGroupFile(const std::string& old) {
+        if (::geteuid() != 0) return "only root can lay out another user's file";
+        writeBytes(path, old);
+        if (::chown(path.c_str(), kOwner, kGroup) != 0 || ::chmod(path.c_str(), 0660) != 0 ||
+            ::chown(rt.workDir.c_str(), 0, kGroup) != 0)
+            return std::string("the file cannot be given away: ") + std::strerror(errno);
+        fs::permissions(rt.workDir, fs::perms::owner_all | fs::perms::group_all);
+        return "";
+    }
+    // Whether the file is still the other user's and the group's, as it was.
+    void expectStillTheGroups() {
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, kOwner);
+        EXPECT_EQ(st.st_gid, kGroup);
+        EXPECT_EQ(st.st_mode & 07777, 0660u);
     }
 };
 
@@ -67,46 +95,189 @@ TEST_F(CarefulFilesTest, AReplacedFileAndAKeptCopyKeepThePermissionsOfTheFile) {
 TEST_F(CarefulFilesTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTempFile) {
     writeBytes(path, "old bytes");
     std::string error;
-    const bool replaced = replaceUnderSizeLimit(std::vector<char>(10000, 'x'), error);
+    OldFile left = OldFile::CutShort;
+    const bool replaced = replaceOnAFullDisk(std::vector<char>(10000, 'x'), error, std::nullopt, &left);
 
     EXPECT_FALSE(replaced);
     EXPECT_EQ(error, "records cannot be written: file too large");
+    EXPECT_EQ(left, OldFile::AsItWas);
     EXPECT_EQ(bytes(path), "old bytes");
     EXPECT_EQ(entries(), 1u) << "the temp file is gone";
 }
 
 TEST_F(CarefulFilesTest, AFileThatCannotBeGivenBackIsWrittenInPlaceAndAWriteCutShortKeepsItsCopy) {
-    // Another user's file, shared by a group; a player of the group writes it.
-    if (::geteuid() != 0) GTEST_SKIP() << "only root can lay out another user's file";
-    constexpr uid_t kOwner = 65533;
-    constexpr gid_t kGroup = 65532;
-    writeBytes(path, "old");
-    ASSERT_EQ(::chown(path.c_str(), kOwner, kGroup), 0);
-    ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
-    ASSERT_EQ(::chown(rt.workDir.c_str(), 0, kGroup), 0);
-    fs::permissions(rt.workDir, fs::perms::owner_all | fs::perms::group_all);
-    struct stat st {};
+    if (const std::string why = layOutGroupFile("old"); !why.empty()) GTEST_SKIP() << why;
     std::string error;
     bool replaced = false;
     bool cutShort = true;
+    OldFile left = OldFile::AsItWas;
     {
         testkit::AsPlayer player({kGroup});
         if (!player.available()) GTEST_SKIP() << player.why();
         replaced = replaceFile(path, {'n', 'e', 'w'}, error);
         EXPECT_TRUE(replaced) << error;
+        EXPECT_EQ(entries(), 1u) << "the copy kept meanwhile is gone";
 
-        cutShort = replaceUnderSizeLimit(std::vector<char>(10000, 'x'), error);
+        cutShort = replaceOnAFullDisk(std::vector<char>(10000, 'x'), error, std::nullopt, &left);
     }
-    ASSERT_EQ(::stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, kOwner);
-    EXPECT_EQ(st.st_gid, kGroup);
-    EXPECT_EQ(st.st_mode & 07777, 0660u);
+    expectStillTheGroups();
     EXPECT_FALSE(cutShort);
+    EXPECT_EQ(left, OldFile::CutShort);
     EXPECT_EQ(error, "records cannot be written: file too large; a copy of it as it was is kept as records.bak");
     EXPECT_EQ(bytes(rt.workDir / "records.bak"), "new") << "the copy is whole";
     EXPECT_EQ(bytes(path), std::string(4096, 'x')) << "too short to be taken for whole";
     EXPECT_EQ(entries(), 2u) << "no temp file is left";
 }
+
+TEST_F(CarefulFilesTest, AWriteInPlaceMakesNoCopyBesideTheCallersAndNeverRemovesIt) {
+    if (const std::string why = layOutGroupFile("old"); !why.empty()) GTEST_SKIP() << why;
+    std::string error;
+    OldFile left = OldFile::AsItWas;
+    {
+        testkit::AsPlayer player({kGroup});
+        if (!player.available()) GTEST_SKIP() << player.why();
+        const std::optional<fs::path> copy = keepCopy(path, error);
+        ASSERT_TRUE(copy) << error;
+        EXPECT_TRUE(replaceFile(path, {'n', 'e', 'w'}, error, copy)) << error;
+        EXPECT_EQ(bytes(rt.workDir / "records.bak"), "old") << "the caller's copy stays";
+        EXPECT_EQ(entries(), 2u) << "and is the only one";
+
+        const std::optional<fs::path> second = keepCopy(path, error);
+        ASSERT_TRUE(second) << error;
+        EXPECT_FALSE(replaceOnAFullDisk(std::vector<char>(10000, 'x'), error, second, &left));
+    }
+    expectStillTheGroups();
+    EXPECT_EQ(left, OldFile::CutShort);
+    EXPECT_EQ(error, "records cannot be written: file too large; a copy of it as it was is kept as records.bak.1");
+    EXPECT_EQ(bytes(rt.workDir / "records.bak.1"), "new");
+    EXPECT_EQ(bytes(path), std::string(4096, 'x'));
+    EXPECT_EQ(entries(), 3u) << "no copy beside the caller's, no temp file";
+}
+
+// What stands at the name: only a plain file, or a link to one, is found
+// and opened; anything else is refused before it is opened, so that a pipe
+// never holds the open.
+struct StandsCase {
+    const char* what;
+    char kind;  // 'f' file, 'l' link to a file, 'p' pipe, 'q' link to a pipe, 'd' folder
+    std::string refusal;  // empty: found and opened
+};
+void PrintTo(const StandsCase& c, std::ostream* os) { *os << c.what; }
+
+class WhatStandsAtTheName : public CarefulFilesTest, public ::testing::WithParamInterface<StandsCase> {};
+
+TEST_P(WhatStandsAtTheName, IsOpenedOnlyWhenAPlainFile) {
+    const StandsCase& c = GetParam();
+    const fs::path elsewhere = rt.workDir / "elsewhere";
+    if (c.kind == 'f') writeBytes(path, "old");
+    if (c.kind == 'l') writeBytes(elsewhere, "old");
+    if (c.kind == 'p' || c.kind == 'q') {
+        ASSERT_EQ(::mkfifo((c.kind == 'p' ? path : elsewhere).c_str(), 0600), 0);
+    }
+    if (c.kind == 'l' || c.kind == 'q') fs::create_symlink("elsewhere", path);
+    if (c.kind == 'd') fs::create_directory(path);
+
+    std::string error;
+    const std::optional<FoundFile> found = findPlainFile(path, error);
+    EXPECT_EQ(found.has_value(), c.refusal.empty());
+    EXPECT_EQ(error, c.refusal);
+    // Opened on a thread of its own: an open that waits on a pipe is freed
+    // by opening the pipe here, and fails the case instead of hanging it.
+    std::future<int> opening = std::async(std::launch::async, [&] {
+        std::string why;
+        FoundFile opened;
+        const int fd = openPlainFile(path, O_RDONLY, "read", why, &opened);
+        EXPECT_EQ(why, c.refusal);
+        if (fd >= 0) {
+            EXPECT_EQ(opened.target, c.kind == 'l' ? elsewhere : path);
+            EXPECT_EQ(opened.linked, c.kind == 'l');
+            ::close(fd);
+        }
+        return fd;
+    });
+    const bool waited = opening.wait_for(std::chrono::seconds(2)) != std::future_status::ready;
+    if (waited) {
+        const int freeing = ::open(elsewhere.c_str(), O_RDWR | O_NONBLOCK);
+        const int freeingName = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+        opening.wait();
+        for (int fd : {freeing, freeingName})
+            if (fd >= 0) ::close(fd);
+    }
+    EXPECT_FALSE(waited) << "the open waited on a pipe";
+    EXPECT_EQ(opening.get() >= 0, c.refusal.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CarefulFiles, WhatStandsAtTheName,
+    ::testing::Values(StandsCase{"PlainFile", 'f', ""}, StandsCase{"LinkToAPlainFile", 'l', ""},
+                      StandsCase{"Pipe", 'p', "records is a pipe, not a file"},
+                      StandsCase{"LinkToAPipe", 'q', "records leads to a pipe, not a file"},
+                      StandsCase{"Folder", 'd', "records is a folder, not a file"}),
+    [](const ::testing::TestParamInfo<StandsCase>& info) { return std::string(info.param.what); });
+
+TEST_F(CarefulFilesTest, TempFilesAreMadeBesideTheFileUnderFreshNamesOfTheirOwn) {
+    fs::path first, second;
+    const int a = makeTempBeside(path, 0600, first);
+    const int b = makeTempBeside(path, 0600, second);
+    ASSERT_GE(a, 0) << std::strerror(errno);
+    ASSERT_GE(b, 0) << std::strerror(errno);
+    EXPECT_EQ(::write(a, "x", 1), 1) << "open for writing";
+    ::close(a);
+    ::close(b);
+    EXPECT_NE(first, second);
+    for (const fs::path& temp : {first, second}) {
+        EXPECT_EQ(temp.parent_path(), rt.workDir);
+        EXPECT_EQ(temp.filename().string().substr(0, 12), "records.tmp-") << temp;
+        EXPECT_EQ(temp.filename().string().size(), 18u) << temp;
+        EXPECT_EQ(fs::status(temp).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    std::vector<fs::path> left = leftoverTemps(path);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<fs::path>{std::min(first, second), std::max(first, second)}));
+}
+
+// A copy takes the first free name of `.bak`, `.bak.1`, ...: nothing
+// already there is written over or through.
+struct CopyNameCase {
+    const char* what;
+    std::map<std::string, char> there;  // name: 'f' file, 'l' link to nowhere, 'd' folder
+    std::string copy;
+};
+void PrintTo(const CopyNameCase& c, std::ostream* os) { *os << c.what; }
+
+class CopyName : public CarefulFilesTest, public ::testing::WithParamInterface<CopyNameCase> {};
+
+TEST_P(CopyName, IsTheFirstFreeOne) {
+    const CopyNameCase& c = GetParam();
+    writeBytes(path, "old");
+    for (const auto& [name, kind] : c.there) {
+        if (kind == 'f') writeBytes(rt.workDir / name, "an older copy");
+        if (kind == 'l') fs::create_symlink("nowhere", rt.workDir / name);
+        if (kind == 'd') fs::create_directory(rt.workDir / name);
+    }
+    std::string error;
+    const std::optional<fs::path> copy = keepCopy(path, error);
+    ASSERT_TRUE(copy) << error;
+    EXPECT_EQ(*copy, rt.workDir / c.copy);
+    EXPECT_EQ(bytes(*copy), "old");
+    for (const auto& [name, kind] : c.there) {
+        const fs::path at = rt.workDir / name;
+        EXPECT_EQ(standing(at), kind == 'f' ? "file of an older copy" : kind == 'l' ? "link to nowhere" : "folder")
+            << name;
+    }
+    EXPECT_FALSE(fs::exists(rt.workDir / "nowhere")) << "nothing made through the link";
+    EXPECT_EQ(entries(), c.there.size() + 2) << "the file, its copy, and what was there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CarefulFiles, CopyName,
+    ::testing::Values(CopyNameCase{"Free", {}, "records.bak"},
+                      CopyNameCase{"AfterAFile", {{"records.bak", 'f'}}, "records.bak.1"},
+                      CopyNameCase{"AfterALink", {{"records.bak", 'l'}}, "records.bak.1"},
+                      CopyNameCase{"AfterAFolderAndAFile", {{"records.bak", 'd'}, {"records.bak.1", 'f'}},
+                                   "records.bak.2"},
+                      CopyNameCase{"InAGap", {{"records.bak", 'f'}, {"records.bak.2", 'f'}}, "records.bak.1"}),
+    [](const ::testing::TestParamInfo<CopyNameCase>& info) { return std::string(info.param.what); });
 
 TEST_F(CarefulFilesTest, LinksInACircleAreRefusedAndNothingIsMade) {
     fs::create_symlink("loop", rt.workDir / "records");
@@ -135,6 +306,25 @@ TEST_F(CarefulFilesTest, ALockIsOneHoldersAtATimeAndGoesWithItsHolder) {
     EXPECT_FALSE(first.take(path, std::chrono::milliseconds(0)));
     EXPECT_EQ(first.error(), "records.lock stands in the way: it is a folder");
     EXPECT_TRUE(fs::is_directory(rt.workDir / "records.lock"));
+}
+
+TEST_F(CarefulFilesTest, ReadersShareTheLockAndWaitWhileTheFileIsChanged) {
+    using std::chrono::milliseconds;
+    FileLock reader;
+    EXPECT_FALSE(reader.takeToRead(path, milliseconds(0)));
+    EXPECT_EQ(reader.error(), "records.lock cannot be read: it does not exist");
+    EXPECT_EQ(entries(), 0u) << "a reader makes nothing";
+
+    FileLock writer;
+    ASSERT_TRUE(writer.take(path, milliseconds(0))) << writer.error();
+    EXPECT_FALSE(reader.takeToRead(path, milliseconds(30)));
+    EXPECT_EQ(reader.error(), "Another game is using records just now");
+    writer.release();
+    ASSERT_TRUE(reader.takeToRead(path, milliseconds(0))) << reader.error();
+    FileLock second;
+    EXPECT_TRUE(second.takeToRead(path, milliseconds(0))) << "readers share it: " << second.error();
+    EXPECT_FALSE(writer.take(path, milliseconds(30))) << "a change waits for the readers";
+    EXPECT_EQ(bytes(rt.workDir / "records.lock"), "");
 }
 
 }  // namespace

@@ -28,11 +28,11 @@
 #include <thread>
 #include <vector>
 
-#include "frontend/name_rules.h"
 #include "platform/file_lock.h"
 #include "scores/score_file.h"
 #include "support/as_player.h"
 #include "support/fake_runtime.h"
+#include "support/full_disk.h"
 
 namespace tumbrix::scores {
 namespace {
@@ -80,6 +80,9 @@ struct Owner {
 };
 const Owner kTheirs{kAnotherUser, kAnotherUser, 0600};
 const Owner kTheGroups{kAnotherUser, kSharedGroup, 0660};
+// Only root gives a file away: a player's copy of the group's file is the
+// player's, in the file's group.
+const Owner kPlayersCopy{testkit::kPlayerId, kSharedGroup, 0660};
 
 // One thing in a folder: a file and its bytes, a link and where it leads,
 // a folder, a pipe, a socket or a device.
@@ -254,14 +257,13 @@ bool startKilledWhileCopying(const fs::path& work) {
 }
 
 enum class Act {
-    StartUp,         // the title's first-run test
-    Show,            // a screen reads the table; told: the stored names
-    Store,           // the new-score dialog stores `record`
-    StoreWhileHeld,  // the same, while another game holds the lock
-    TwoSavers,       // two games store twenty players each, at once
+    StartUp,             // the title's first-run test
+    Show,                // a screen reads the table; told: the stored names
+    Store,               // the new-score dialog stores `record`
+    StoreWhileHeld,      // the same, while another game holds the lock
+    TwoSavers,           // two games store twenty players each, at once
     KilledWhileCopying,  // a start is killed while it copies the file aside
-    NameAndStore,    // the name dialog takes the name typed in `record`,
-                     // and its game is stored; told: the dialog's refusal
+    StartUpOnAFullDisk,  // the first-run test on a disk full after 4096 bytes
 };
 struct Step {
     Act act;
@@ -279,7 +281,8 @@ struct FolderCase {
     // Laid out read-only, or as a folder of a group of players; a read-only
     // or shared folder is used as a player (tests may run as root, whom
     // permission bits do not stop).
-    enum { Writable, ReadOnlyFile, ReadOnlyFolder, SharedFolder } rights = Writable;
+    enum Rights { Writable, ReadOnlyFile, ReadOnlyFolder, SharedFolder };
+    Rights rights = Writable;
 };
 void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
@@ -312,6 +315,33 @@ FolderCase keptPast(const char* name, Listing inTheWay, const std::string& keptA
                 f.work[keptAs] = file(kForeign);
                 f.work["bestscores.lock"] = kLockFile;
             }};
+}
+
+// A file of `owner`'s that a store writes into: it stays theirs.
+FolderCase storedKeepsItsOwner(const char* name, const Owner& owner, FolderCase::Rights rights) {
+    return {name,
+            {{{"bestscores", file(kSound, owner)}}},
+            {{Act::StartUp}, {Act::Show, "Ann, Bob"}, {Act::Store, "", true, kDee}},
+            [owner](Folders& f) {
+                f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee}), owner);
+                f.work["bestscores.lock"] = kLockFile;
+            },
+            rights};
+}
+
+// A damaged file of `owner`'s replaced at start-up: it stays theirs, and
+// the copy kept of it is `copyOwner`'s.
+FolderCase replacedKeepsItsOwner(const char* name, const Owner& owner, const Owner& copyOwner,
+                                 FolderCase::Rights rights) {
+    return {name,
+            {{{"bestscores", file(kForeign, owner)}}},
+            {{Act::StartUp, kKeptWhole}},
+            [owner, copyOwner](Folders& f) {
+                f.work["bestscores"] = file(kFresh, owner);
+                f.work["bestscores.bak"] = file(kForeign, copyOwner);
+                f.work["bestscores.lock"] = kLockFile;
+            },
+            rights};
 }
 
 // Something at the name, or at the end of its link, that can hold no
@@ -471,40 +501,37 @@ const std::vector<FolderCase>& cases() {
 
         // Root stores into another user's private file, or replaces it when
         // damaged: it stays theirs, and so does the copy.
-        c.push_back({"AnotherUsersFileStaysTheirs",
-                     {{{"bestscores", file(kSound, kTheirs)}}},
-                     {{Act::StartUp}, {Act::Show, "Ann, Bob"}, {Act::Store, "", true, kDee}},
-                     [](Folders& f) {
-                         f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee}), kTheirs);
-                         f.work["bestscores.lock"] = kLockFile;
-                     }});
-        c.push_back({"AnotherUsersDamagedFileStaysTheirs",
-                     {{{"bestscores", file(kForeign, kTheirs)}}},
-                     {{Act::StartUp, kKeptWhole}},
-                     [](Folders& f) {
-                         f.work["bestscores"] = file(kFresh, kTheirs);
-                         f.work["bestscores.bak"] = file(kForeign, kTheirs);
-                         f.work["bestscores.lock"] = kLockFile;
-                     }});
+        c.push_back(storedKeepsItsOwner("AnotherUsersFileStaysTheirs", kTheirs, FolderCase::Writable));
+        c.push_back(
+            replacedKeepsItsOwner("AnotherUsersDamagedFileStaysTheirs", kTheirs, kTheirs, FolderCase::Writable));
         // A player of the group stores into the group's file, which is
         // another user's: it is written in place and stays theirs and the
         // group's; the copy kept meanwhile is gone again.
-        c.push_back({"SharedGroupFileStaysShared",
-                     {{{"bestscores", file(kSound, kTheGroups)}}},
-                     {{Act::StartUp}, {Act::Show, "Ann, Bob"}, {Act::Store, "", true, kDee}},
-                     [](Folders& f) {
-                         f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee}), kTheGroups);
-                         f.work["bestscores.lock"] = kLockFile;
-                     },
-                     FolderCase::SharedFolder});
-        c.push_back({"SharedGroupDamagedFileStaysShared",
+        c.push_back(storedKeepsItsOwner("SharedGroupFileStaysShared", kTheGroups, FolderCase::SharedFolder));
+        c.push_back(replacedKeepsItsOwner("SharedGroupDamagedFileStaysShared", kTheGroups, kPlayersCopy,
+                                          FolderCase::SharedFolder));
+        // A damaged file whose fresh table the disk has no room for: a new
+        // file beside it is dropped, and the damaged one is as it was; a
+        // shared one, written in place, is cut short, and the copy kept
+        // before holds it as it was, is said to, and is kept past next time.
+        c.push_back({"DamagedOnAFullDiskLeftAsItIs",
+                     {{{"bestscores", file(kForeign)}}},
+                     {{Act::StartUpOnAFullDisk,
+                       "The score file is damaged and was left as it is.\rbestscores cannot be written: file too large.",
+                       false}},
+                     [](Folders& f) { f.work["bestscores.lock"] = kLockFile; }});
+        c.push_back({"SharedGroupDamagedFileOnAFullDiskKeepsItsCopy",
                      {{{"bestscores", file(kForeign, kTheGroups)}}},
-                     {{Act::StartUp, kKeptWhole}},
+                     {{Act::StartUpOnAFullDisk,
+                       "The scores could not be saved.\rbestscores cannot be written: file too large; a copy of it "
+                       "as it was is kept as bestscores.bak.",
+                       false},
+                      {Act::StartUp,
+                       "The score file was damaged. It was kept as bestscores.bak.1, and a fresh score table was made."}},
                      [](Folders& f) {
                          f.work["bestscores"] = file(kFresh, kTheGroups);
-                         // Only root gives a file away: the copy is the
-                         // player's, in the file's group.
-                         f.work["bestscores.bak"] = file(kForeign, Owner{testkit::kPlayerId, kSharedGroup, 0660});
+                         f.work["bestscores.bak"] = file(kForeign, kPlayersCopy);
+                         f.work["bestscores.bak.1"] = file(kFresh.substr(0, 4096), kPlayersCopy);
                          f.work["bestscores.lock"] = kLockFile;
                      },
                      FolderCase::SharedFolder});
@@ -533,19 +560,6 @@ const std::vector<FolderCase>& cases() {
                      [longForeign](Folders& f) {
                          f.work["bestscores"] = file(kFresh);
                          f.work["bestscores.bak"] = file(longForeign);
-                         f.work["bestscores.lock"] = kLockFile;
-                     }});
-
-        // A name is checked as it is stored, cut to 25 characters: one cut
-        // to the underscores of a free record would hide its game.
-        c.push_back({"NamesCutToAFreeRecordAreRefused",
-                     {{{"bestscores", file(kSound)}}},
-                     {{Act::NameAndStore, "You did not enter your name!", false, std::string(26, '_')},
-                      {Act::NameAndStore, "You did not enter your name!", false, kFreeName + "Zed"},
-                      {Act::NameAndStore, "You did not enter your name!", false, kFreeName + " "},
-                      {Act::NameAndStore, "", true, "Zed"}},
-                     [](Folders& f) {
-                         f.work["bestscores"] = file(fileOf({kAnn, kBob, player("Zed", 2, 10, 20)}));
                          f.work["bestscores.lock"] = kLockFile;
                      }});
         return c;
@@ -605,15 +619,9 @@ protected:
             return failures.empty() ? "" : failures.front();
         }
         case Act::KilledWhileCopying: ok = startKilledWhileCopying(work); break;
-        case Act::NameAndStore: {
-            // The dialog's layout follows the table, as the level chooser read it.
-            ScoreTable table;
-            if (!scores.load(table)) table.reset();
-            const frontend::NameAnswer answer = frontend::validateName(
-                frontend::nameLayout(nameField(table.record(1)), nameField(table.record(kTableRecords))), "", false,
-                step.record);
-            ok = answer.accepted && store(scores, player(answer.name, 2, 10, 20));
-            if (!answer.accepted) return answer.message;
+        case Act::StartUpOnAFullDisk: {
+            const testkit::FullDisk full(4096);
+            ok = scores.setUpIfNeeded();
             break;
         }
         }

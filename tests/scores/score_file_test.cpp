@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
+#include "platform/file_lock.h"
 #include "scores/score_file.h"
 #include "support/fake_runtime.h"
 
@@ -200,6 +202,31 @@ TEST_F(ScoreFileTest, AMissingFileReadsAsAnEmptyTableWithoutBeingMade) {
     ASSERT_TRUE(file.load(t));
     EXPECT_TRUE(t.storedNames().empty());
     EXPECT_FALSE(std::filesystem::exists(file.path()));
+}
+
+TEST_F(ScoreFileTest, AReaderWaitsWhileAnotherGameWritesTheFileInPlace) {
+    ASSERT_TRUE(file.save(fullTable()));
+    const std::string whole = bytes();
+    // Another game writes it in place: the file is cut and half-written
+    // while that game holds the lock.
+    platform::FileLock writer;
+    ASSERT_TRUE(writer.take(file.path(), std::chrono::milliseconds(0))) << writer.error();
+    writeBytes(whole.substr(0, 21 * 157));
+
+    // A reader that cannot wait that long reads what there is, and shows it.
+    ScoreFile impatient(rt.workDir, std::chrono::milliseconds(40));
+    ScoreTable t;
+    ASSERT_TRUE(impatient.load(t)) << impatient.error();
+    EXPECT_EQ(t.storedNames().size(), 21u);
+
+    std::thread finish([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        writeBytes(whole);
+        writer.release();
+    });
+    t = load();
+    finish.join();
+    EXPECT_EQ(t.storedNames().size(), 42u) << "the whole table, once the write is done";
 }
 
 TEST_F(ScoreFileTest, FailuresAreReportedAndTouchNothing) {

@@ -1,6 +1,4 @@
 // A whole game of level 1, from Start to the record in the score file.
-#include "game/faces/two_sided_square.h"
-#include "game/turn_button_table.h"
 #include "score_screens_fixture.h"
 #include "support/play.h"
 
@@ -19,32 +17,13 @@ TEST_F(ScoreScreensTest, AWonLevelOneGameIsStoredInTheScoreFile) {
     ASSERT_TRUE(screen.turnButton("lb3").visible()) << "the shuffle ends with the turn buttons shown";
     rt.advance(3000);  // three seconds on the clock: the time score is still its maximum
 
-    // Each turn of a square undoes itself and the turns do not depend on
-    // their order: one of the sixteen sets of buttons solves the board.
-    const std::vector<std::string>& buttons = game::levelRow(1).turnbuttons;
-    std::vector<std::string> solution;
-    for (int set = 1; set < 16 && solution.empty(); ++set) {
-        bool solved = true;
-        for (int x = 3; x <= 4; ++x) {
-            for (int y = 3; y <= 4; ++y) {
-                int state = program.game.cell(1, x, y);
-                for (std::size_t b = 0; b < buttons.size(); ++b) {
-                    if (!(set & (1 << b))) continue;
-                    const game::Turn turn = game::findTurnButton(buttons[b])->turn;
-                    if (turn.line == (turn.direction == game::Direction::Left ? x : y))
-                        state = game::faces::squareTurn(turn.direction, state);
-                }
-                solved = solved && state == program.game.targetstate;
-            }
-        }
-        if (!solved) continue;
-        for (std::size_t b = 0; b < buttons.size(); ++b)
-            if (set & (1 << b)) solution.push_back(buttons[b]);
-    }
-    ASSERT_FALSE(solution.empty());
-    for (const std::string& name : solution) {
+    // The shortest way back to the target, turn button by turn button.
+    const std::vector<game::Turn> solution =
+        testkit::shortestWayBack(1, program.game.block(1), program.game.targetstate);
+    ASSERT_FALSE(solution.empty()) << "the shuffle leaves the board mixed";
+    for (const game::Turn& turn : solution) {
         ASSERT_EQ(congrat(), nullptr) << "not won before the last turn";
-        testkit::click(screen.turnButton(name));
+        testkit::click(screen.turnButton(testkit::turnButtonFor(turn, game::PieceKind::TwoSidedSquare)));
         rt.advance(10);
     }
 

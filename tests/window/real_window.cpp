@@ -179,17 +179,22 @@ std::ostream& operator<<(std::ostream& os, const PointerPicture& p) {
     return os << p.width << " x " << p.height << ", hot spot " << p.hotX << "," << p.hotY;
 }
 
-game::Thegame& RealWindowTest::openLevelOne() {
+game::Thegame* RealWindowTest::openLevelOne() {
     testkit::click(levelChooser().imgl(1));
     game::Thegame* screen = game();
-    EXPECT_NE(screen, nullptr);
-    EXPECT_TRUE(waitFor([&] { return active(screen->screen()); })) << "the game screen never became active";
-    return *screen;
+    if (!screen) {
+        ADD_FAILURE() << "level 1 opened no game screen";
+        return nullptr;
+    }
+    if (waitFor([&] { return active(screen->screen()); })) return screen;
+    ADD_FAILURE() << "the game screen never became active";
+    return nullptr;
 }
 
 Entername* RealWindowTest::openNameDialog() {
-    game::Thegame& screen = openLevelOne();
-    click(screen.namlb());
+    game::Thegame* screen = openLevelOne();
+    if (!screen) return nullptr;
+    click(screen->namlb());
     if (waitFor([&] { return nameDialog() && active(nameDialog()->screen()); })) return nameDialog();
     ADD_FAILURE() << "the name dialog did not open with the keyboard";
     return nullptr;

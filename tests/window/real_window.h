@@ -57,8 +57,9 @@ class RealWindowTest : public FrontEndTest {
 protected:
     scores::ScoreScreens scoreScreens{program};
 
-    // The game screen of level 1, up and active.
-    game::Thegame& openLevelOne();
+    // The game screen of level 1, up and active; null, with the failure
+    // added, when it did not come up so.
+    game::Thegame* openLevelOne();
     // The name dialog over the game screen of level 1, with the keyboard;
     // null when it did not open so.
     Entername* openNameDialog();

@@ -11,7 +11,8 @@ class HandPointer;
 
 struct HandCase {
     const char* where;
-    // Brings the screens there; gives the buttons that must show the hand.
+    // Brings the screens there; gives the buttons that must show the hand,
+    // or none when they did not come up.
     std::vector<const platform::Control*> (HandPointer::*reach)();
 };
 void PrintTo(const HandCase& c, std::ostream* os) { *os << c.where; }
@@ -25,16 +26,18 @@ public:
         return {w.quit, &w.yesquit(), &w.noquit()};
     }
     std::vector<const platform::Control*> gameQuitBox() {
-        game::Thegame& screen = openLevelOne();
-        click(screen.qutt());
-        return {&screen.qutt(), &screen.yesquit(), &screen.noquit()};
+        game::Thegame* screen = openLevelOne();
+        if (!screen) return {};
+        click(screen->qutt());
+        return {&screen->qutt(), &screen->yesquit(), &screen->noquit()};
     }
     std::vector<const platform::Control*> tour() {
-        game::Thegame& screen = openLevelOne();
-        click(screen.instrctbton());
-        return {screen.screen().find("instnext"), screen.screen().find("instclose")};
+        game::Thegame* screen = openLevelOne();
+        if (!screen) return {};
+        click(screen->instrctbton());
+        return {screen->screen().find("instnext"), screen->screen().find("instclose")};
     }
-    std::vector<const platform::Control*> nameDialog() {
+    std::vector<const platform::Control*> nameDialogButtons() {
         Entername* d = openNameDialog();
         if (!d) return {};
         return {d->okname, d->cnclname};
@@ -61,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(RealWindow, HandPointer,
                          ::testing::Values(HandCase{"TitleQuitBox", &HandPointer::titleQuitBox},
                                            HandCase{"GameQuitBox", &HandPointer::gameQuitBox},
                                            HandCase{"Tour", &HandPointer::tour},
-                                           HandCase{"NameDialog", &HandPointer::nameDialog}),
+                                           HandCase{"NameDialog", &HandPointer::nameDialogButtons}),
                          [](const ::testing::TestParamInfo<HandCase>& info) { return std::string(info.param.where); });
 
 }  // namespace

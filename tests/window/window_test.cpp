@@ -24,8 +24,9 @@ TEST_F(RealWindowTest, TheNameDialogStaysInFrontAndTakesTheNameTypedAtOnce) {
 }
 
 TEST_F(RealWindowTest, ANameTypedAsSoonAsTheDialogOpensIsTaken) {
-    game::Thegame& screen = openLevelOne();
-    click(screen.namlb());
+    game::Thegame* screen = openLevelOne();
+    ASSERT_NE(screen, nullptr);
+    click(screen->namlb());
     ASSERT_TRUE(waitFor([&] { return nameDialog() && windowOf(nameDialog()->screen())->isVisible(); }))
         << "the name dialog did not open";
 
@@ -36,8 +37,9 @@ TEST_F(RealWindowTest, ANameTypedAsSoonAsTheDialogOpensIsTaken) {
 }
 
 TEST_F(RealWindowTest, TheScoreWindowStaysInFront) {
-    game::Thegame& screen = openLevelOne();
-    click(screen.scoro());
+    game::Thegame* screen = openLevelOne();
+    ASSERT_NE(screen, nullptr);
+    click(screen->scoro());
     auto scores = [&] { return scoreScreens.besttime.find(); };
     ASSERT_TRUE(waitFor([&] { return scores() && active(scores()->screen()); }))
         << "the score window did not open with the keyboard";

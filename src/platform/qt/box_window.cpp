@@ -16,12 +16,20 @@ namespace tumbrix::platform::detail {
 
 namespace {
 
-xcb_atom_t atomNamed(xcb_connection_t* x, const char* name) {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
+// The atoms of `names`, in their order. Every request goes out before the
+// first answer is awaited, so the server is waited on once.
+template <std::size_t N>
+std::array<xcb_atom_t, N> atomsNamed(xcb_connection_t* x, const std::array<const char*, N>& names) {
+    std::array<xcb_intern_atom_cookie_t, N> asked{};
+    for (std::size_t i = 0; i < N; ++i)
+        asked[i] = xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> atoms{};
+    for (std::size_t i = 0; i < N; ++i) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(x, asked[i], nullptr);
+        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+    }
+    return atoms;
 }
 
 // The value of a window's property, as bytes; none when it is not there.
@@ -42,14 +50,30 @@ const std::string& windowManagerName(xcb_connection_t* x) {
         const xcb_setup_t* setup = xcb_get_setup(x);
         const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
         if (!screen) return {};
-        const auto check =
-            property(x, screen->root, atomNamed(x, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+        const auto [checkAtom, nameAtom, utf8] =
+            atomsNamed<3>(x, {"_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME", "UTF8_STRING"});
+        const auto check = property(x, screen->root, checkAtom, XCB_ATOM_WINDOW);
         if (!check || check->size() < sizeof(xcb_window_t)) return {};
         xcb_window_t wm = XCB_WINDOW_NONE;
         std::memcpy(&wm, check->data(), sizeof wm);
-        return property(x, wm, atomNamed(x, "_NET_WM_NAME"), atomNamed(x, "UTF8_STRING")).value_or("");
+        return property(x, wm, nameAtom, utf8).value_or("");
     }();
     return name;
+}
+
+// The names a box window's type and state are told in, asked once: a
+// dialog opens with no wait on the server for them.
+struct BoxAtoms {
+    xcb_atom_t type, toolbar, dialog, normal, state, modal;
+};
+const BoxAtoms& boxAtoms(xcb_connection_t* x) {
+    static const BoxAtoms atoms = [x] {
+        const auto [type, toolbar, dialog, normal, state, modal] =
+            atomsNamed<6>(x, {"_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_DIALOG",
+                              "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_STATE", "_NET_WM_STATE_MODAL"});
+        return BoxAtoms{type, toolbar, dialog, normal, state, modal};
+    }();
+    return atoms;
 }
 
 }  // namespace
@@ -69,14 +93,12 @@ void offerCloseOnly(QWidget& window, bool dialog) {
     xcb_connection_t* x = x11 ? x11->connection() : nullptr;
     if (!x || window.isVisible() || windowManagerName(x) != "Openbox") return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const std::array<xcb_atom_t, 2> kinds{
-        atomNamed(x, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
-        atomNamed(x, dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL")};
-    xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, atomNamed(x, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
-                        kinds.size(), kinds.data());
+    const BoxAtoms& atoms = boxAtoms(x);
+    const std::array<xcb_atom_t, 2> kinds{atoms.toolbar, dialog ? atoms.dialog : atoms.normal};
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, atoms.type, XCB_ATOM_ATOM, 32, kinds.size(), kinds.data());
     // Modal for the screen it holds, and for nothing once it holds none.
-    const xcb_atom_t state = atomNamed(x, "_NET_WM_STATE");
-    const xcb_atom_t modal = atomNamed(x, "_NET_WM_STATE_MODAL");
+    const xcb_atom_t state = atoms.state;
+    const xcb_atom_t modal = atoms.modal;
     const std::string bytes = property(x, id, state, XCB_ATOM_ATOM).value_or("");
     std::vector<xcb_atom_t> states(bytes.size() / sizeof(xcb_atom_t));
     if (!states.empty()) std::memcpy(states.data(), bytes.data(), states.size() * sizeof(xcb_atom_t));

@@ -6,8 +6,10 @@ class QWidget;
 
 namespace tumbrix::platform::detail {
 
-// Asks for the close box alone on `window`, whose native window is made; a
-// `dialog` stays above the window it belongs to.
+// Asks for the close box alone on `window`, whose native window is made. A
+// `dialog` (a box owned by a screen, which it holds while shown) is told to
+// be a dialog, modal for that screen; any other box, a normal window modal
+// for nothing.
 void offerCloseOnly(QWidget& window, bool dialog);
 
 }  // namespace tumbrix::platform::detail
