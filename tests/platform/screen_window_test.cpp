@@ -165,5 +165,23 @@ TEST_F(ScreenWindowTest, AHeldScreenBroughtForwardOrClickedHandsTheKeyboardToIts
     EXPECT_EQ(testkit::activeScreen({screen.get(), &dialog}), screen.get());
 }
 
+TEST_F(ScreenWindowTest, KeysThatReachAHeldScreenGoToItsDialogInTheOrderTyped) {
+    Screen dialog(rt.runtime(), "dialog", "Dialog", 3000, 1500);
+    TextBox& box = dialog.textBox("box", {150, 150, 2000, 400}, {});
+    screen->show();
+    ASSERT_EQ(testkit::activeScreen({screen.get()}), screen.get());
+    dialog.setOwner(screen.get());
+    dialog.setInitialFocus(&box);
+    dialog.show();
+    screen->setEnabled(false);
+    // Typed before the window system has moved the keyboard to the dialog.
+    ASSERT_FALSE(windowOf(dialog)->isActiveWindow());
+    testkit::typeText(*screen, QStringLiteral("Ze"));
+    ASSERT_EQ(testkit::activeScreen({screen.get(), &dialog}), &dialog);
+    // And after, should the window system still send keys to the screen.
+    testkit::typeText(*screen, QStringLiteral("d"));
+    EXPECT_EQ(box.text(), "Zed");
+}
+
 }  // namespace
 }  // namespace tumbrix::platform

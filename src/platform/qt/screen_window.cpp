@@ -88,24 +88,53 @@ void ScreenWindow::showAboveOwner() {
     show();
 }
 
-bool ScreenWindow::handToDialog() {
+QWidget* ScreenWindow::dialogAbove() const {
     // Only a screen that is shown but held takes no input from the player.
-    if (!screen_ || !screen_->visible() || screen_->takesInput()) return false;
+    if (!screen_ || !screen_->visible() || screen_->takesInput()) return nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         const QWindow* handle = top->windowHandle();
-        if (top == this || !top->isVisible() || !handle || handle->transientParent() != windowHandle()) continue;
-        // After the window manager's own answer to the click, which may have
-        // brought this window forward and given it the keyboard.
-        QMetaObject::invokeMethod(
-            top,
-            [top] {
-                top->raise();
-                top->activateWindow();
-            },
-            Qt::QueuedConnection);
-        return true;
+        if (top != this && top->isVisible() && handle && handle->transientParent() == windowHandle()) return top;
     }
-    return false;
+    return nullptr;
+}
+
+bool ScreenWindow::handToDialog() {
+    QWidget* dialog = dialogAbove();
+    if (!dialog) return false;
+    // After the window manager's own answer to the click, which may have
+    // brought this window forward and given it the keyboard.
+    QMetaObject::invokeMethod(
+        dialog,
+        [dialog] {
+            dialog->raise();
+            dialog->activateWindow();
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void ScreenWindow::passKeyToDialog(const QKeyEvent& key) {
+    // A key typed as a dialog opens comes here while the window manager has
+    // yet to give the dialog the keyboard: it is the dialog's, in its turn.
+    auto* dialog = qobject_cast<ScreenWindow*>(dialogAbove());
+    if (!dialog) return;
+    dialog->takeKey(key);
+    if (!dialog->isActiveWindow()) handToDialog();
+}
+
+void ScreenWindow::takeKey(const QKeyEvent& key) {
+    std::unique_ptr<QEvent> copy(key.clone());
+    // The scene gives keys to the control that has the keyboard only once
+    // the view has it; until then they wait, and go first.
+    if (hasFocus() && waitingKeys_.empty()) QCoreApplication::sendEvent(this, copy.get());
+    else waitingKeys_.push_back(std::move(copy));
+}
+
+void ScreenWindow::deliverWaitingKeys() {
+    if (waitingKeys_.empty() || !hasFocus()) return;
+    std::vector<std::unique_ptr<QEvent>> keys;
+    keys.swap(waitingKeys_);
+    for (const std::unique_ptr<QEvent>& key : keys) QCoreApplication::sendEvent(this, key.get());
 }
 
 void ScreenWindow::setBackground(const QPixmap& pixmap) {
@@ -127,7 +156,11 @@ bool ScreenWindow::event(QEvent* event) {
         handToDialog();
         break;
     case QEvent::KeyPress: {
-        if (!inputAllowed()) return true;
+        if (!inputAllowed()) {
+            passKeyToDialog(*static_cast<QKeyEvent*>(event));
+            return true;
+        }
+        deliverWaitingKeys();
         // Tab follows the screen's own order. The view would first offer it
         // to the scene's tab chain, which takes it once the window is active.
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -139,6 +172,12 @@ bool ScreenWindow::event(QEvent* event) {
         break;
     }
     case QEvent::KeyRelease:
+        if (!inputAllowed()) {
+            passKeyToDialog(*static_cast<QKeyEvent*>(event));
+            return true;
+        }
+        deliverWaitingKeys();
+        break;
     case QEvent::ShortcutOverride:
         if (!inputAllowed()) return true;
         break;
@@ -178,6 +217,11 @@ void ScreenWindow::closeEvent(QCloseEvent* event) {
     // The screen decides what its close box does.
     event->ignore();
     if (inputAllowed() && screen_->onCloseBox) screen_->runtime().dispatch(screen_->onCloseBox);
+}
+
+void ScreenWindow::focusInEvent(QFocusEvent* event) {
+    QGraphicsView::focusInEvent(event);
+    deliverWaitingKeys();
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPointer>
+#include <memory>
+#include <vector>
 
 namespace tumbrix::platform {
 class Screen;
@@ -37,6 +39,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool viewportEvent(QEvent* event) override;
@@ -46,10 +49,19 @@ private:
     // Makes the native window of the kind its owner and box-ness ask for.
     void applyKind();
     bool inputAllowed() const;
-    // A screen held by a dialog (shown, but taking no input) that the player
-    // brings forward or clicks hands the keyboard to the dialog above it, as
-    // desktop programs do; false when no dialog stays above it.
+    // The dialog that holds this screen (shown, but taking no input) and
+    // stays above it; none when the screen is not held.
+    QWidget* dialogAbove() const;
+    // A held screen that the player brings forward or clicks hands the
+    // keyboard to the dialog above it, as desktop programs do; false when no
+    // dialog stays above it.
     bool handToDialog();
+    // A key that reaches a held screen goes to its dialog.
+    void passKeyToDialog(const QKeyEvent& key);
+    // Takes a key passed on by the screen this window holds: at once when
+    // its view has the keyboard, else as soon as it gets it.
+    void takeKey(const QKeyEvent& key);
+    void deliverWaitingKeys();
 
     Screen* screen_;
     QGraphicsScene scene_;
@@ -59,6 +71,7 @@ private:
     QGraphicsPixmapItem* background_ = nullptr;
     QPointer<ScreenWindow> owner_;
     bool box_ = false;
+    std::vector<std::unique_ptr<QEvent>> waitingKeys_;
 };
 
 // The window of a screen, for tests that drive it like a player.
