@@ -1,12 +1,7 @@
 // The face viewer in a whole level-4 game: Start, shuffle, reveal, turns and
 // the win, all on the virtual clock with scripted draws.
-#include <deque>
-#include <map>
-#include <queue>
 
 #include "frontend/tour.h"
-#include "game/turn_button_table.h"
-#include "game/turns/turn_tables.h"
 #include "viewer_fixture.h"
 #include "support/play.h"
 
@@ -14,7 +9,6 @@ namespace tumbrix::game::viewer {
 namespace {
 
 using Names = std::vector<std::string>;
-using Board = std::vector<std::int16_t>;
 
 class FaceViewerGame : public ViewerTest {
 protected:
@@ -33,45 +27,6 @@ protected:
         }
         EXPECT_TRUE(screen.turnButton("lb3").visible());
         return screen;
-    }
-
-    Board board() {
-        auto block = program.game.block(4);
-        return Board(block.begin(), block.end());
-    }
-
-    // The level's turn buttons that bring the board back to its target,
-    // found by trying every sequence of turns, shortest first.
-    Names solution() {
-        const LevelRow& row = levelRow(4);
-        const Board solved(4, program.game.targetstate);
-        std::map<Board, Names> seen{{board(), {}}};
-        std::queue<Board> todo;
-        todo.push(board());
-        while (!todo.empty()) {
-            const Board at = todo.front();
-            todo.pop();
-            if (at == solved) return seen[at];
-            for (const std::string& name : row.turnbuttons) {
-                const Turn turn = findTurnButton(name)->turn;
-                Board next = at;
-                for (int x = row.firstline; x <= 4; ++x)
-                    for (int y = row.firstline; y <= 4; ++y) {
-                        const bool inLine = turn.direction == Direction::Left || turn.direction == Direction::Right
-                                                ? x == turn.line
-                                                : y == turn.line;
-                        auto& s = next[cellWord(4, x, y)];
-                        if (inLine) s = turns::turnState(row.piecekind, turn.direction, s);
-                    }
-                if (seen.contains(next)) continue;
-                Names path = seen[at];
-                path.push_back(name);
-                seen[next] = path;
-                todo.push(next);
-            }
-        }
-        ADD_FAILURE() << "no way back to the target";
-        return {};
     }
 };
 
@@ -112,8 +67,8 @@ TEST_F(FaceViewerGame, FollowsThePointerFromTheRevealToTheWin) {
     ASSERT_TRUE(screen.turnButton("lb3").enabled());
 
     // Solve the board; after the win no cube answers the pointer.
-    for (const std::string& name : solution()) {
-        testkit::click(screen.turnButton(name));
+    for (const Turn turn : testkit::shortestWayBack(4, program.game.block(4), program.game.targetstate)) {
+        testkit::click(screen.turnButton(testkit::turnButtonFor(turn, PieceKind::OppositePairCube)));
         rt.advance(10);
         rt.advance(250);
     }
