@@ -72,13 +72,7 @@ public:
     // game screen it holds.
     void winLevelOne() {
         game::Thegame& screen = playLevel(1);
-        const std::vector<game::Turn> turns =
-            testkit::shortestWayBack(1, program.game.block(1), program.game.targetstate);
-        ASSERT_FALSE(turns.empty()) << "the shuffle leaves the board mixed";
-        for (const game::Turn& turn : turns) {
-            testkit::click(screen.turnButton(testkit::turnButtonFor(turn, game::PieceKind::TwoSidedSquare)));
-            rt.advance(20);
-        }
+        ASSERT_FALSE(testkit::playWayBack(screen, rt, 20).empty()) << "the shuffle leaves the board mixed";
         ASSERT_NE(scoreScreens.congrat.find(), nullptr) << "the win opens the new-score dialog";
         EXPECT_FALSE(screen.screen().enabled());
     }

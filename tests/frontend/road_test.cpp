@@ -48,13 +48,7 @@ TEST_F(RoadTest, ANewPlayerGoesFromStartUpToAStoredScoreAndOut) {
     ASSERT_TRUE(screen.turnButton("lb4").visible()) << "the shuffle ends";
 
     // The shortest way back to the target, turn button by turn button.
-    const std::vector<game::Turn> turns =
-        testkit::shortestWayBack(1, program.game.block(1), program.game.targetstate);
-    ASSERT_FALSE(turns.empty()) << "the shuffle leaves the board mixed";
-    for (const game::Turn& turn : turns) {
-        testkit::click(screen.turnButton(testkit::turnButtonFor(turn, game::PieceKind::TwoSidedSquare)));
-        rt.advance(20);
-    }
+    ASSERT_FALSE(testkit::playWayBack(screen, rt, 20).empty()) << "the shuffle leaves the board mixed";
     EXPECT_EQ(screen.shufnot().caption(), "Well done");
     EXPECT_TRUE(screen.shufnot().visible());
 

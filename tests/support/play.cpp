@@ -6,9 +6,13 @@
 #include <queue>
 #include <utility>
 
+#include "game/game_state.h"
+#include "game/program_state.h"
+#include "game/thegame.h"
 #include "game/turn_button_table.h"
 #include "game/turns/turn_rows.h"
 #include "game/turns/turn_tables.h"
+#include "support/driver.h"
 
 namespace tumbrix::testkit {
 
@@ -70,6 +74,17 @@ std::vector<Turn> shortestWayBack(int level, std::span<const std::int16_t> block
     for (Board board = goal; board != start; board = cameFrom[board].first)
         way.insert(way.begin(), cameFrom[board].second);
     return way;
+}
+
+std::vector<Turn> playWayBack(game::Thegame& screen, FakeRuntime& rt, platform::Millis turnMs) {
+    const int level = screen.programState().currentlevel;
+    const std::vector<Turn> turns =
+        shortestWayBack(level, screen.gameState().block(level), screen.gameState().targetstate);
+    for (const Turn turn : turns) {
+        click(screen.turnButton(turnButtonFor(turn, game::levelRow(level).piecekind)));
+        rt.advance(turnMs);
+    }
+    return turns;
 }
 
 }  // namespace tumbrix::testkit

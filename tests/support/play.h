@@ -10,6 +10,10 @@
 #include "game/level_table.h"
 #include "support/fake_runtime.h"
 
+namespace tumbrix::game {
+class Thegame;
+}
+
 namespace tumbrix::testkit {
 
 // Appends `count` repeatable, well spread draws to the script, in steps of
@@ -30,5 +34,10 @@ std::string turnButtonFor(game::Turn turn, game::PieceKind kind);
 // turn table. Empty when the block is solved already; no way back fails the
 // test. Meant for the small boards, whose states are few.
 std::vector<game::Turn> shortestWayBack(int level, std::span<const std::int16_t> block, std::int16_t target);
+
+// Plays the game on `screen` back to its target the shortest way, as a
+// player would: each turn by its button, the clock run `turnMs` for the turn
+// to end. The turns played; none when the board was solved already.
+std::vector<game::Turn> playWayBack(game::Thegame& screen, FakeRuntime& rt, platform::Millis turnMs);
 
 }  // namespace tumbrix::testkit

@@ -67,11 +67,7 @@ TEST_F(FaceViewerGame, FollowsThePointerFromTheRevealToTheWin) {
     ASSERT_TRUE(screen.turnButton("lb3").enabled());
 
     // Solve the board; after the win no cube answers the pointer.
-    for (const Turn turn : testkit::shortestWayBack(4, program.game.block(4), program.game.targetstate)) {
-        testkit::click(screen.turnButton(testkit::turnButtonFor(turn, PieceKind::OppositePairCube)));
-        rt.advance(10);
-        rt.advance(250);
-    }
+    testkit::playWayBack(screen, rt, 260);
     ASSERT_EQ(screen.shufnot().caption(), "Well done");
     const std::set<int> atTheWin = shownFaces();
     const std::size_t sounds = hoverSounds();
