@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
 
-#include "platform/file_io.h"
 #include "platform/temp_file.h"
 
 namespace tumbrix::platform {
@@ -27,16 +27,25 @@ fs::path copyName(const fs::path& target, int n) {
     return name;
 }
 
-// Copies everything from `from` to `to`; on failure errno tells why.
-bool copyAll(int from, int to) {
-    std::vector<char> buffer(1 << 16);
-    for (;;) {
-        const ssize_t n = ::read(from, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        if (!writeFully(to, buffer.data(), static_cast<std::size_t>(n))) return false;
+// Where the disk keeps no links, or keeps none for this run.
+bool noLinks(int err) { return err == EPERM || err == ENOTSUP || err == EOPNOTSUPP || err == EMLINK; }
+
+// Copies the bytes of `from` between `begin` and `end` to the same place
+// of `to`.
+bool copyRange(int from, int to, off_t begin, off_t end, std::vector<char>& buffer) {
+    for (off_t at = begin; at < end;) {
+        const std::size_t want = static_cast<std::size_t>(std::min<off_t>(end - at, static_cast<off_t>(buffer.size())));
+        const std::int64_t got = readFullyAt(from, buffer.data(), want, at);
+        if (got < 0) return false;
+        if (static_cast<std::size_t>(got) < want) {
+            // The file is shorter than it said: it changed under the copy.
+            errno = EIO;
+            return false;
+        }
+        if (::lseek(to, at, SEEK_SET) < 0 || !writeFully(to, buffer.data(), want)) return false;
+        at += static_cast<off_t>(want);
     }
+    return true;
 }
 
 // The copy open at `fd` shared as the file `st` describes is: its owner's
@@ -51,62 +60,97 @@ void shareAsTheFile(int fd, struct stat st) {
 }
 
 // Gives the whole copy at `temp` the first free name for a copy of
-// `target`, replacing nothing: its path, or none with errno set.
+// `target`: its path, or none with errno set.
 std::optional<fs::path> nameCopy(const fs::path& temp, const fs::path& target) {
     for (int n = 0; n < kMostCopies; ++n) {
         const fs::path copy = copyName(target, n);
-        if (::link(temp.c_str(), copy.c_str()) == 0) return copy;
-        if (errno == EEXIST) continue;
-        // Where the disk has no links (FAT), a rename that replaces nothing.
-        if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) return std::nullopt;
-        if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0) return copy;
+        if (linkWithoutReplacing(temp, copy)) return copy;
         if (errno != EEXIST) return std::nullopt;
     }
     errno = EEXIST;
     return std::nullopt;
 }
 
+std::string noCopy(const fs::path& target, int why) {
+    const std::string cause = why == EEXIST ? "every name for it up to " +
+                                                  copyName(target, kMostCopies - 1).filename().string() + " is taken"
+                                            : causeInWords(why);
+    return "No copy of " + target.filename().string() + " can be made: " + cause;
+}
+
 }  // namespace
+
+bool copyData(int from, int to) {
+    struct stat st {};
+    if (::fstat(from, &st) != 0) return false;
+    const off_t size = st.st_size;
+    std::vector<char> buffer(1 << 16);
+    for (off_t at = 0; at < size;) {
+        // Only the stretches that hold data; where the system cannot tell,
+        // all of the file does.
+        off_t data = ::lseek(from, at, SEEK_DATA);
+        if (data < 0 && errno == ENXIO) break;  // nothing but a hole to the end
+        if (data < 0 && errno != EINVAL && errno != ENOTSUP && errno != EOPNOTSUPP) return false;
+        if (data < 0) data = at;
+        off_t hole = ::lseek(from, data, SEEK_HOLE);
+        if (hole < 0 || hole > size) hole = size;
+        if (!copyRange(from, to, data, hole, buffer)) return false;
+        at = hole;
+    }
+    return ::ftruncate(to, size) == 0;
+}
+
+bool linkWithoutReplacing(const fs::path& file, const fs::path& name) {
+    if (::link(file.c_str(), name.c_str()) == 0) return true;
+    if (!noLinks(errno)) return false;
+    return ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+std::optional<fs::path> copyBeside(int from, const FoundFile& found,
+                                   const std::function<std::optional<fs::path>(const fs::path& temp)>& name) {
+    fs::path temp;
+    const int to = makeTempBeside(found.target, found.st.st_mode & 0600, temp);
+    if (to < 0) return std::nullopt;
+    shareAsTheFile(to, found.st);
+    std::optional<fs::path> copy;
+    if (finishFile(to, copyData(from, to))) copy = name(temp);
+    const int why = errno;
+    ::unlink(temp.c_str());
+    if (copy) syncFolder(folderOf(found.target));
+    errno = why;
+    return copy;
+}
+
+std::optional<fs::path> keepCopy(int fd, const FoundFile& found, std::string& error) {
+    const std::optional<fs::path> copy =
+        copyBeside(fd, found, [&](const fs::path& temp) { return nameCopy(temp, found.target); });
+    if (!copy) error = noCopy(found.target, errno);
+    return copy;
+}
 
 std::optional<fs::path> keepCopy(const fs::path& file, std::string& error) {
     FoundFile found;
-    const int from = openPlainFile(file, O_RDONLY, "read", error, &found);
-    if (from < 0) return std::nullopt;
-    const fs::path& target = found.target;
-    auto failed = [&](const std::string& why) {
-        error = "No copy of " + target.filename().string() + " can be made: " + why;
-        return std::nullopt;
-    };
-
-    fs::path temp;
-    const int to = makeTempBeside(target, found.st.st_mode & 0600, temp);
-    if (to < 0) {
-        const int why = errno;
-        ::close(from);
-        return failed(causeInWords(why));
-    }
-    shareAsTheFile(to, found.st);
-    bool copied = copyAll(from, to) && ::fsync(to) == 0;
-    int why = copied ? 0 : errno;
-    ::close(from);
-    if (::close(to) != 0 && copied) {
-        copied = false;
-        why = errno;
-    }
-    std::optional<fs::path> copy;
-    if (copied) {
-        copy = nameCopy(temp, target);
-        why = errno;
-    }
-    ::unlink(temp.c_str());
-    if (!copy) {
-        if (why == EEXIST)
-            return failed("every name for it up to " + copyName(target, kMostCopies - 1).filename().string() +
-                          " is taken");
-        return failed(causeInWords(why));
-    }
-    syncFolder(folderOf(target));
+    const int fd = openPlainFile(file, O_RDONLY, "read", error, &found);
+    if (fd < 0) return std::nullopt;
+    std::optional<fs::path> copy = keepCopy(fd, found, error);
+    ::close(fd);
     return copy;
+}
+
+std::optional<fs::path> setAside(int fd, const FoundFile& found, std::string& error) {
+    for (int n = 0; n < kMostCopies; ++n) {
+        const fs::path copy = copyName(found.target, n);
+        if (::link(found.target.c_str(), copy.c_str()) == 0) {
+            syncFolder(folderOf(found.target));
+            return copy;
+        }
+        if (errno == EEXIST) continue;
+        if (noLinks(errno)) return keepCopy(fd, found, error);
+        error = noCopy(found.target, errno);
+        return std::nullopt;
+    }
+    error = noCopy(found.target, EEXIST);
+    return std::nullopt;
 }
 
 }  // namespace tumbrix::platform

@@ -1,22 +1,59 @@
 #pragma once
-// Keeping a copy of a file before it is written over. The copy is written
-// and synced under a temp name of our own (temp_file.h), and only then
-// linked to the first name of `<file>.bak`, `<file>.bak.1`, `<file>.bak.2`,
-// ... that does not exist yet: a copy under such a name is always whole,
-// and no file, folder or link already there is ever written over or
-// through. A copy that fails is removed; one cut short by the end of the
-// run stays under its temp name, which the next start removes.
+// Keeping a file aside before it is written over, and copies beside a file
+// under names of their own. A copy is written and synced under a temp name
+// of ours (temp_file.h), and only then linked to its own name, never in
+// place of anything: a copy under its own name is always whole, and no
+// file, folder or link already there is ever written over or through. A
+// copy that fails is removed; one cut short by the end of the run stays
+// under its temp name, which the next start removes.
+//
+// A file kept aside takes the first name of `<file>.bak`, `<file>.bak.1`,
+// `<file>.bak.2`, ... that does not exist yet. Only the bytes are copied:
+// the holes of a sparse file stay holes, so a huge file of nothing costs
+// next to nothing. A file about to be replaced by a new one is not copied
+// at all: its new name is linked to it (setAside).
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "platform/file_io.h"
+
 namespace tumbrix::platform {
 
-// Copies `file` (at the end of its links, beside which the copy is made)
-// as it is now. The copy has the file's owner, group and permissions where
-// the system allows it, and is never open to more users than the file.
-// Its path, or none with a reason in `error`.
+// Copies the bytes of the file open at `from` into the empty file open at
+// `to`, where it holds data only, and gives `to` its size. On failure
+// errno tells why.
+bool copyData(int from, int to);
+
+// Gives `file` the name `name` beside it as well, replacing nothing (a
+// rename that replaces nothing where the disk has no links). False with
+// errno set (EEXIST when the name is taken).
+bool linkWithoutReplacing(const std::filesystem::path& file, const std::filesystem::path& name);
+
+// Writes a whole copy of the file open at `from`, which `found` describes,
+// under a temp name beside it and syncs it. The copy has the file's owner,
+// group and permissions where the system allows it, else this run's owner
+// and the file's group, and is never open to more users than the file.
+// Then `name` gives the whole copy its own name (linking it, never
+// replacing anything) and returns it, or none with errno set. The copy's
+// path, or none with errno set; the temp name is gone either way.
+std::optional<std::filesystem::path> copyBeside(
+    int from, const FoundFile& found,
+    const std::function<std::optional<std::filesystem::path>(const std::filesystem::path& temp)>& name);
+
+// Keeps a copy of the file open at `fd`, which `found` describes, as it is
+// now, under the first free copy name. Its path, or none with a reason in
+// `error`.
+std::optional<std::filesystem::path> keepCopy(int fd, const FoundFile& found, std::string& error);
+// The same for `file` (at the end of its links, beside which the copy is made).
 std::optional<std::filesystem::path> keepCopy(const std::filesystem::path& file, std::string& error);
+
+// Keeps the file that `found` describes aside, about to be replaced by a
+// new file renamed over it: the first free copy name is linked to it, and
+// nothing is copied. Where the disk has no links, a copy of the file open
+// at `fd` is kept instead. Its path, or none with a reason in `error`.
+std::optional<std::filesystem::path> setAside(int fd, const FoundFile& found, std::string& error);
 
 }  // namespace tumbrix::platform

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -25,6 +26,33 @@ bool writeFully(int fd, const char* bytes, std::size_t size) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+std::int64_t readFullyAt(int fd, char* bytes, std::size_t size, std::int64_t at) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, bytes + done, size - done, static_cast<off_t>(at) + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<std::int64_t>(done);
+}
+
+bool finishFile(int fd, bool written) {
+    int why = errno;
+    bool whole = written;
+    if (whole && ::fsync(fd) != 0) {
+        whole = false;
+        why = errno;
+    }
+    if (::close(fd) != 0 && whole) {
+        whole = false;
+        why = errno;
+    }
+    errno = why;
+    return whole;
 }
 
 void syncFolder(const fs::path& folder) {
@@ -54,16 +82,28 @@ std::optional<fs::path> followLinks(const fs::path& file, std::string& error) {
     return std::nullopt;
 }
 
-namespace {
-
-// What stands at a name in words, for what is no plain file.
 const char* kindInWords(mode_t mode) {
     if (S_ISDIR(mode)) return "a folder";
     if (S_ISFIFO(mode)) return "a pipe";
     if (S_ISSOCK(mode)) return "a socket";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISLNK(mode)) return "a link";
+    if (S_ISREG(mode)) return "a file";
     return "something else";
 }
+
+std::string standingAt(const fs::path& at) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0) return "nothing";
+    return kindInWords(st.st_mode);
+}
+
+bool hasAccessList(int fd) {
+    // The system keeps the list only while it says more than the permissions.
+    return ::fgetxattr(fd, "system.posix_acl_access", nullptr, 0) > 0;
+}
+
+namespace {
 
 std::string notAFile(const fs::path& file, bool linked, mode_t mode) {
     return file.filename().string() + (linked ? " leads to " : " is ") + kindInWords(mode) + ", not a file";
@@ -93,7 +133,10 @@ std::optional<FoundFile> findPlainFile(const fs::path& file, std::string& error)
 
 int openPlainFile(const fs::path& file, int flags, const char* doing, std::string& error, FoundFile* found) {
     std::optional<FoundFile> at = findPlainFile(file, error);
-    if (!at) return -1;
+    if (!at) {
+        errno = EINVAL;
+        return -1;
+    }
     const std::string cannot = file.filename().string() + " cannot be " + doing + ": ";
     // Without O_NONBLOCK a pipe put there meanwhile would hold the open
     // until someone writes to it.
@@ -101,14 +144,16 @@ int openPlainFile(const fs::path& file, int flags, const char* doing, std::strin
     if (fd < 0) {
         const int why = errno;
         error = cannot + (at->exists ? causeInWords(why, at->st) : causeInWords(why));
+        errno = why;
         return -1;
     }
     struct stat st {};
     const bool statted = ::fstat(fd, &st) == 0;
-    const int statWhy = errno;
+    const int statWhy = statted ? EINVAL : errno;
     if (!statted || !S_ISREG(st.st_mode)) {
         error = statted ? notAFile(file, at->linked, st.st_mode) : cannot + causeInWords(statWhy);
         ::close(fd);
+        errno = statWhy;
         return -1;
     }
     // A plain file never blocks; its reads and writes go as usual.

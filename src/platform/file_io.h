@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstdint>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +19,16 @@ namespace tumbrix::platform {
 // Writes all of `bytes` to `fd`, going on after short writes. On failure
 // errno tells why.
 bool writeFully(int fd, const char* bytes, std::size_t size);
+
+// Reads up to `size` bytes at offset `at`, going on after short reads: how
+// many were read (fewer only at the end of the file), or -1 with errno set.
+std::int64_t readFullyAt(int fd, char* bytes, std::size_t size, std::int64_t at);
+
+// Ends the writing of a file of ours open at `fd`: when `written` (all its
+// bytes went out) syncs it to the disk, then closes it either way. True
+// when the whole file is on the disk; else errno tells why, from the first
+// step that failed.
+bool finishFile(int fd, bool written);
 
 // Makes a name made or renamed in `folder` last; a folder that cannot be
 // synced is no loss to the file itself.
@@ -29,6 +41,17 @@ std::filesystem::path folderOf(const std::filesystem::path& file);
 // file at the end of its links (which need not exist yet). None, with a
 // reason in `error`, when the links go round in a circle.
 std::optional<std::filesystem::path> followLinks(const std::filesystem::path& file, std::string& error);
+
+// What the file `mode` describes is, in words, for what is no plain file:
+// "a folder", "a pipe", "a socket", "a device".
+const char* kindInWords(mode_t mode);
+// What stands at `at` itself (a link is not followed), in words: "a link",
+// or as kindInWords says; "nothing" where nothing stands.
+std::string standingAt(const std::filesystem::path& at);
+
+// Whether the file open at `fd` carries an access list, which gives users
+// rights beyond its owner, group and permissions.
+bool hasAccessList(int fd);
 
 // What stands at the end of a name's links, looked at without opening it.
 struct FoundFile {
@@ -49,7 +72,7 @@ std::optional<FoundFile> findPlainFile(const std::filesystem::path& file, std::s
 // there and never follows a link put there meanwhile: whatever is not a
 // plain file once opened is refused too. The descriptor, with what was found
 // in `found`; or -1 with a sentence in `error`, such as "bestscores cannot
-// be <doing>: it belongs to another user".
+// be <doing>: it belongs to another user", and errno set by the refusal.
 int openPlainFile(const std::filesystem::path& file, int flags, const char* doing, std::string& error,
                   FoundFile* found = nullptr);
 

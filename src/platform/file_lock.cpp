@@ -34,6 +34,33 @@ int makeLockFile(const fs::path& path) {
     return fd;
 }
 
+// The permissions of the lock of a file with permissions `mode`: read and
+// write for whoever may write the file, read for whoever may only read it
+// (reading is all a lock needs; the lock file is never written).
+mode_t lockMode(mode_t mode) {
+    mode_t lock = 0;
+    for (const int shift : {6, 3, 0}) {
+        const mode_t read = static_cast<mode_t>(S_IROTH << shift);
+        const mode_t write = static_cast<mode_t>(S_IWOTH << shift);
+        if ((mode & write) != 0) lock |= read | write;
+        else if ((mode & read) != 0) lock |= read;
+    }
+    return lock;
+}
+
+// Lets every user of the file `file` describes use the lock file open at
+// `fd`, as far as the system allows: the file's group (and owner, which
+// only root may give) and lockMode's permissions, whatever the umask of
+// the run that made it. Only the lock file's owner may change them.
+void shareLock(int fd, const struct stat& file) {
+    struct stat lock {};
+    if (::fstat(fd, &lock) != 0 || (lock.st_uid != ::geteuid() && ::geteuid() != 0)) return;
+    if ((lock.st_uid != file.st_uid || lock.st_gid != file.st_gid) && ::fchown(fd, file.st_uid, file.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), file.st_gid);
+    const mode_t wanted = lockMode(file.st_mode);
+    if ((lock.st_mode & 07777) != wanted) (void)::fchmod(fd, wanted);
+}
+
 }  // namespace
 
 FileLock::~FileLock() { release(); }
@@ -62,14 +89,19 @@ bool FileLock::open(const fs::path& file, bool make) {
     fd_ = make ? makeLockFile(path) : ::open(path.c_str(), O_RDONLY | kOpenFlags);
     if (fd_ < 0) {
         const int why = errno;
-        if (why == ELOOP || why == EISDIR || why == ENXIO)
-            return fail(lockName + " stands in the way: " + (why == EISDIR ? "it is a folder" : "it is a link"));
+        const std::string standing = standingAt(path);
+        if (standing != "a file" && standing != "nothing") return fail(lockName + " stands in the way: it is " + standing);
         if (!make) return fail(lockName + " cannot be read: " + causeInWords(why));
+        if (standing == "a file") return fail(lockName + " cannot be opened: " + causeInWords(why));
         return fail("No file can be made beside " + name_ + ": " + causeInWords(why));
     }
     struct stat st {};
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))
-        return fail(lockName + " stands in the way: it is not a plain file");
+    if (::fstat(fd_, &st) != 0) {
+        const int why = errno;
+        return fail(lockName + " cannot be opened: " + causeInWords(why));
+    }
+    if (!S_ISREG(st.st_mode)) return fail(lockName + " stands in the way: it is " + kindInWords(st.st_mode));
+    if (make && found->exists) shareLock(fd_, found->st);
     return true;
 }
 

@@ -7,6 +7,10 @@
 // holds it. The system lets the lock go when its holder ends, however it
 // ends. Nothing that cannot hold a file's bytes (a folder, a pipe, a
 // device) is locked, and no lock file is made beside it.
+//
+// The lock serves every user of the file: a run that owns the lock file
+// gives it the file's group, and read and write for whoever may write the
+// file (read for whoever may only read it), whatever the run's umask.
 
 #include <chrono>
 #include <filesystem>

@@ -6,17 +6,23 @@
 // failure on this way leaves the old file as it was and removes the temp
 // file.
 //
-// Where the system does not let this run give the new file the old one's
-// owner, group and permissions (a file of another user that this run may
-// write, a file shared by a group), a rename would take the file away from
-// them. Then the file is written in place, so that it stays theirs: a whole
-// copy of it is kept first (file_copy.h), or the caller's own copy serves,
-// the file is cut to nothing, written whole and synced, and a copy kept for
-// the write alone is removed. A write in place that fails before the file
-// is cut leaves it as it was; one that fails or is cut short after leaves a
-// file too short to be taken for whole, and the copy, which alone holds it
-// as it was, stays. Only one run may write the file at a time: hold its
-// lock (file_lock.h).
+// A rename would make a new file of it, which is not always the same file
+// to its users. So the file is written in place instead, through the one
+// descriptor it was opened with, where:
+// - the system does not let this run give the new file the old one's
+//   owner, group and permissions (a file of another user that this run may
+//   write, a file shared by a group): the new file would take it away from
+//   them;
+// - the file has more than one name (hard links): the other names would
+//   go on naming the old file;
+// - the file carries an access list: the new file would not carry it.
+// A write in place keeps a rollback journal (file_journal.h): a whole copy
+// of the file, made before the file is touched and removed once it is whole
+// and synced again. A write in place that fails puts the journal back at
+// once; one cut short by the end of the run leaves it, and the next open of
+// the file puts it back. Only one run may write the file at a time: hold
+// its lock (file_lock.h), and put back a journal that stands before
+// anything else.
 //
 // A file that is a link is replaced at the end of its links, and the link
 // stays a link. Only a plain file is replaced: a folder, pipe, socket or
@@ -32,20 +38,30 @@
 
 namespace tumbrix::platform {
 
-// What a replace that failed left of the old file.
-enum class OldFile {
-    AsItWas,   // untouched (or missing, as it was)
-    CutShort,  // written in place part-way: only the copy holds it as it was
+// What a replace is to do with the old file, and what it did.
+struct OldFile {
+    // Keep the old file aside first, under the first free copy name
+    // (file_copy.h), and write nothing when it cannot be kept.
+    bool keep = false;
+    // Where it was kept.
+    std::optional<std::filesystem::path> kept;
+    // A failure: no copy of it could be kept, so nothing was written.
+    bool notKept = false;
+    // A failure: a write in place failed part-way, and its journal could
+    // not be put back at once. The file stays cut short until it is next
+    // opened, which puts it back.
+    bool cutShort = false;
 };
 
 // Replaces the contents of `file` by `bytes`, creating it when missing.
-// `keptCopy` is a whole copy of the file as it is now that the caller has
-// kept (keepCopy) and goes on keeping: a write in place then makes none of
-// its own, and never removes this one. On failure `error` says why, naming
-// the file, and when the file was cut short the copy that holds it as it
-// was; `left` (optional) says what became of the old file.
+// On failure `error` says why, naming the file. `old` (optional) asks for
+// the old file to be kept, and tells what became of it.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& file, const std::vector<char>& bytes, std::string& error,
-                               const std::optional<std::filesystem::path>& keptCopy = std::nullopt,
-                               OldFile* left = nullptr);
+                               OldFile* old = nullptr);
+
+// The steps of a write in place, in order. A test may watch them, to end
+// the run at one as a crash would.
+enum class InPlaceStep { CopyKept, JournalMade, FileEmptied, FileWritten, JournalRemoved };
+void watchInPlaceSteps(void (*watch)(InPlaceStep step));
 
 }  // namespace tumbrix::platform

@@ -20,23 +20,6 @@ std::string reason() {
     return ": " + causeInWords(why);
 }
 
-// Reads `size` bytes at `at`, going on after short reads; false at the end
-// of the file too (errno 0).
-bool readFullyAt(int fd, char* bytes, std::size_t size, std::int64_t at) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, bytes + done, size - done, static_cast<off_t>(at) + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) {
-            errno = 0;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 RecordFile::RecordFile(std::filesystem::path path, int recordLength)
@@ -91,20 +74,26 @@ bool RecordFile::read(int record, std::string& text) {
     if (start >= size) return true;  // beyond the end: empty text
 
     const std::string which = "record " + std::to_string(record);
+    // A read may end sooner than the size said: the file was cut meanwhile
+    // by someone who does not take its lock, or the system makes its
+    // bytes up as they are read.
+    const auto readAt = [&](char* bytes, std::size_t count, std::int64_t at) {
+        const std::int64_t got = readFullyAt(fd_, bytes, count, at);
+        if (got < 0) {
+            const std::string why = reason();
+            return fail("cannot be read at " + which + why);
+        }
+        if (static_cast<std::size_t>(got) < count) return fail("ends sooner than its size says, in " + which);
+        return true;
+    };
     unsigned char prefix[2];
     if (start + 2 > size) return damage("has " + which + " cut short");
-    if (!readFullyAt(fd_, reinterpret_cast<char*>(prefix), 2, start)) {
-        const std::string why = reason();
-        return fail("cannot be read at " + which + why);
-    }
+    if (!readAt(reinterpret_cast<char*>(prefix), 2, start)) return false;
     const int length = prefix[0] | (prefix[1] << 8);
     if (length > maxTextLength()) return damage("has " + which + " damaged (length " + std::to_string(length) + ")");
     if (start + 2 + length > size) return damage("has " + which + " cut short");
     std::string bytes(static_cast<std::size_t>(length), '\0');
-    if (length > 0 && !readFullyAt(fd_, bytes.data(), bytes.size(), start + 2)) {
-        const std::string why = reason();
-        return fail("cannot be read at " + which + why);
-    }
+    if (length > 0 && !readAt(bytes.data(), bytes.size(), start + 2)) return false;
     text = std::move(bytes);
     return true;
 }
@@ -137,10 +126,8 @@ bool RecordFile::write(int record, const std::string& text) {
     return true;
 }
 
-bool RecordFile::replaceAll(const std::vector<std::string>& records,
-                            const std::optional<std::filesystem::path>& keptCopy, OldFile* left) {
+bool RecordFile::replaceAll(const std::vector<std::string>& records, OldFile* old) {
     close();
-    if (left) *left = OldFile::AsItWas;
     std::vector<char> bytes;
     bytes.reserve(records.size() * static_cast<std::size_t>(recordLength_));
     for (const std::string& text : records) {
@@ -150,7 +137,7 @@ bool RecordFile::replaceAll(const std::vector<std::string>& records,
     }
 
     std::string why;
-    if (!replaceFile(path_, bytes, why, keptCopy, left)) {
+    if (!replaceFile(path_, bytes, why, old)) {
         error_ = why;
         damaged_ = false;
         return false;

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +15,10 @@ namespace tumbrix::platform {
 
 class RecordFile {
 public:
-    static constexpr int kDefaultRecordLength = 157;
+    // The bytes of a record that hold at most `textLength` characters.
+    static constexpr int recordLengthFor(int textLength) { return textLength + 2; }
 
-    explicit RecordFile(std::filesystem::path path, int recordLength = kDefaultRecordLength);
+    RecordFile(std::filesystem::path path, int recordLength);
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
@@ -44,12 +44,10 @@ public:
     void close();
 
     // Replaces the whole file by `records` (record 1 first) as replaceFile
-    // does (file_replace.h), with the caller's `keptCopy` and telling in
-    // `left` what a failure left of the old file. Closes the file first when
-    // it is open. Writes nothing when a text is too long for a record.
-    [[nodiscard]] bool replaceAll(const std::vector<std::string>& records,
-                                  const std::optional<std::filesystem::path>& keptCopy = std::nullopt,
-                                  OldFile* left = nullptr);
+    // does (file_replace.h), with what `old` asks of the old file and tells
+    // of it. Closes the file first when it is open. Writes nothing when a
+    // text is too long for a record.
+    [[nodiscard]] bool replaceAll(const std::vector<std::string>& records, OldFile* old = nullptr);
 
     // What went wrong, for the last call that returned false.
     const std::string& error() const { return error_; }

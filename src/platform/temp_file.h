@@ -4,8 +4,8 @@
 // writes the new file under such a name, and a copy is made under one
 // before it gets its own name; a failing save or copy removes its temp
 // file, and what a run that ended meanwhile left under such a name, the
-// next start removes. (A write in place cut short leaves no temp file, but
-// the file part-written beside its copy: file_replace.h.)
+// next start removes: a plain file under such a name is taken for ours.
+// (A write in place cut short leaves its journal instead: file_journal.h.)
 
 #include <sys/types.h>
 

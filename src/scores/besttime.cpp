@@ -192,9 +192,12 @@ void Besttime::Form_Load() {
         setWidth(kNarrowWidth);
         return;
     }
+    std::string told = file.note();
     if (damaged > 0)
-        showFileNote("Some records of the score file are damaged. They are shown as free places, and the file is "
-                     "kept aside before they are written over.");
+        told += std::string(told.empty() ? "" : " ") +
+                "Some records of the score file are damaged. They are shown as free places, and the file is kept "
+                "aside before they are written over.";
+    if (!told.empty()) showFileNote(told);
 
     for (const std::string& name : table.storedNames()) namelist->addItem(name);
 

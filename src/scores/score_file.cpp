@@ -3,8 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/file_copy.h"
+#include "platform/file_io.h"
+#include "platform/file_journal.h"
 #include "platform/file_lock.h"
+#include "platform/file_replace.h"
 #include "platform/record_file.h"
 
 namespace tumbrix::scores {
@@ -14,8 +16,13 @@ using platform::RecordFile;
 
 namespace {
 
-constexpr std::int64_t kFileSize = std::int64_t{kMarkerRecordNumber} * RecordFile::kDefaultRecordLength;
+// A record on disk: the text behind its length.
+constexpr int kStoredRecordLength = RecordFile::recordLengthFor(kRecordLength);
+// Files written before rely on the records of thirteen levels.
+static_assert(game::kLevelCount != 13 || kStoredRecordLength == 157, "a score record of 13 levels takes 157 bytes");
+constexpr std::int64_t kFileSize = std::int64_t{kMarkerRecordNumber} * kStoredRecordLength;
 
+const char* const kPutBack = "The last save of the scores was cut short. The scores from before it are back.";
 const char* const kNotSaved = "The scores could not be saved";
 const char* const kNotKept = "The scores could not be saved without losing part of the score file";
 const char* const kLeftAsItIs = "The score file is damaged and was left as it is";
@@ -32,19 +39,54 @@ void ScoreFile::begin() {
     note_.clear();
 }
 
+void ScoreFile::tell(const std::string& sentences) { note_ += (note_.empty() ? "" : " ") + sentences; }
+
 bool ScoreFile::fail(const std::string& what, const std::string& cause) {
     // Two lines on a label: what it means for the player, then the cause.
     error_ = what + ".\r" + cause + ".";
     return false;
 }
 
-bool ScoreFile::read(ScoreTable& table, Reading& reading, const char* failure) {
+bool ScoreFile::open(platform::FileLock& lock, Use use, const char* failure, fs::path& from) {
+    from = path_;
+    const auto readJournal = [&] {
+        if (const std::optional<fs::path> journal = platform::standingJournal(path_)) from = *journal;
+        return true;
+    };
+    if (use == Use::Change && !lock.take(path_, lockWait_)) return fail(failure, lock.error());
+    if (use == Use::Read) {
+        // A file written in place is cut short until the writer lets its
+        // lock go: wait for that as long as a change would. Without a lock
+        // to take (none made yet, one this player may not read), or once
+        // the wait is over, the file is read all the same, or the journal
+        // that holds it as it was.
+        const bool shared = lock.takeToRead(path_, lockWait_);
+        if (!platform::standingJournal(path_)) return true;
+        // A game was cut short while it wrote: put its journal back, as
+        // only one game at a time may. Without the shared lock, another
+        // game may be writing just now: the lock is tried once, without
+        // waiting again.
+        if (!lock.take(path_, shared ? lockWait_ : std::chrono::milliseconds(0))) return readJournal();
+    }
+    std::string why;
+    switch (platform::putBackJournal(path_, why)) {
+    case platform::PutBack::NoJournal: return true;
+    case platform::PutBack::Done: tell(kPutBack); return true;
+    case platform::PutBack::Failed: break;
+    }
+    // A player who may not write the file reads it as the journal holds it;
+    // nothing is written over it until it is put back.
+    if (use == Use::Change) return fail(failure, why);
+    return readJournal();
+}
+
+bool ScoreFile::read(ScoreTable& table, Reading& reading, const char* failure, const fs::path& from) {
     table.reset();
     reading = {};
     std::error_code ec;
-    if (!fs::exists(path_, ec) && !ec) return true;  // read as empty; nothing is created
+    if (!fs::exists(from, ec) && !ec) return true;  // read as empty; nothing is created
 
-    RecordFile file(path_);
+    RecordFile file(from, kStoredRecordLength);
     if (!file.open(RecordFile::Access::Read)) return fail(failure, file.error());
     reading.size = file.size();
     for (int n = 1; n <= kMarkerRecordNumber; ++n) {
@@ -59,7 +101,7 @@ bool ScoreFile::read(ScoreTable& table, Reading& reading, const char* failure) {
             break;
         }
         // A record beyond the end of a short file is free, not damaged.
-        const bool present = std::int64_t{n - 1} * RecordFile::kDefaultRecordLength < reading.size;
+        const bool present = std::int64_t{n - 1} * kStoredRecordLength < reading.size;
         if (!table.setRecord(n, text) && present) ++reading.damaged;
     }
     return true;
@@ -67,14 +109,11 @@ bool ScoreFile::read(ScoreTable& table, Reading& reading, const char* failure) {
 
 bool ScoreFile::load(ScoreTable& table, int* damaged) {
     begin();
-    // A file written in place is half-written until the writer lets its lock
-    // go: wait for that as long as a change would. Without a lock to take
-    // (none made yet, or one this player may not read), or once the wait is
-    // over, the file is read all the same.
     platform::FileLock lock;
-    (void)lock.takeToRead(path_, lockWait_);
+    fs::path from;
+    (void)open(lock, Use::Read, kNotRead, from);
     Reading reading;
-    const bool read = this->read(table, reading, kNotRead);
+    const bool read = this->read(table, reading, kNotRead, from);
     if (damaged) *damaged = reading.damaged;
     return read;
 }
@@ -82,11 +121,12 @@ bool ScoreFile::load(ScoreTable& table, int* damaged) {
 bool ScoreFile::update(const std::function<bool(ScoreTable&)>& change) {
     begin();
     platform::FileLock lock;
-    if (!lock.take(path_, lockWait_)) return fail(kNotSaved, lock.error());
+    fs::path from;
+    if (!open(lock, Use::Change, kNotSaved, from)) return false;
     ScoreTable table;
     Reading reading;
     // Not read, not written: the old file stays as it is.
-    if (!read(table, reading, kNotSaved)) return false;
+    if (!read(table, reading, kNotSaved, from)) return false;
     if (!change(table)) return true;
     return write(table, reading, Writing::Change);
 }
@@ -105,46 +145,43 @@ const char* ScoreFile::refusal(const Reading& reading, Writing writing) {
 }
 
 bool ScoreFile::write(const ScoreTable& table, const Reading& reading, Writing writing) {
-    std::optional<fs::path> copy;
-    if (!reading.asWritten()) {
-        std::string why;
-        copy = platform::keepCopy(path_, why);
-        if (!copy) return fail(writing == Writing::SetUp ? kLeftAsItIs : kNotKept, why);
-    }
-
     std::vector<std::string> records;
     records.reserve(kMarkerRecordNumber);
     for (int n = 1; n <= kTableRecords; ++n) records.push_back(table.record(n));
     records.push_back(markerRecord());
-    RecordFile file(path_);
-    // The copy serves a write in place too, which then keeps none of its own.
-    platform::OldFile left = platform::OldFile::AsItWas;
-    if (!file.replaceAll(records, copy, &left)) {
-        // Cut short part-way, the file is no longer what it was: the copy
-        // alone holds it, stays, and is named in the error.
-        if (left == platform::OldFile::CutShort) return fail(kNotSaved, file.error());
-        // The old file is as it was, so the copy is not needed.
-        std::error_code ec;
-        if (copy) fs::remove(*copy, ec);
+    RecordFile file(path_, kStoredRecordLength);
+    // What a write would drop is kept aside first, or nothing is written.
+    platform::OldFile old;
+    old.keep = !reading.asWritten();
+    if (!file.replaceAll(records, &old)) {
+        if (old.notKept) return fail(writing == Writing::SetUp ? kLeftAsItIs : kNotKept, file.error());
+        // Cut short part-way: the file is no longer what it was until the
+        // next open puts it back, as the error says.
+        if (old.cutShort) return fail(kNotSaved, file.error());
         return fail(refusal(reading, writing), file.error());
     }
 
-    if (!copy) return true;
-    const std::string name = shownName(*copy);
+    if (!old.kept) return true;
+    const std::string name = shownName(*old.kept);
     if (writing == Writing::SetUp)
-        note_ = "The score file was damaged. It was kept as " + name + ", and a fresh score table was made.";
+        tell("The score file was damaged. It was kept as " + name + ", and a fresh score table was made.");
     else if (reading.damaged > 0)
-        note_ = "The score file had damaged records. They were kept as " + name + ".";
+        tell("The score file had damaged records. They were kept as " + name + ".");
     else
-        note_ = "The score file was not as the game writes it. It was kept as " + name + " before it was written over.";
+        tell("The score file was not as the game writes it. It was kept as " + name + " before it was written over.");
     return true;
 }
 
 std::string ScoreFile::shownName(const fs::path& copy) const {
     // Beside the file, its name says enough; the copy of a linked file lies
-    // where the link leads.
-    if (copy.parent_path() == path_.parent_path()) return copy.filename().string();
-    return copy.lexically_normal().string();
+    // where the link leads, and is named by the folder it really lies in,
+    // whatever links the way there passes.
+    std::error_code ec;
+    const fs::path folder = fs::canonical(platform::folderOf(copy), ec);
+    if (ec) return fs::absolute(copy, ec).lexically_normal().string();
+    std::error_code homeEc;
+    if (folder == fs::canonical(platform::folderOf(path_), homeEc) && !homeEc) return copy.filename().string();
+    return (folder / copy.filename()).string();
 }
 
 }  // namespace tumbrix::scores

@@ -7,22 +7,25 @@
 // set-up file.
 //
 // Use: load() the table to show it; update() to change it. Reading needs
-// only read access. A change is read, made and written while holding the
-// file's lock, so two games in one folder never lose each other's games.
-// A write makes a whole new file beside the old one and renames it over
-// (platform/file_replace.h); where the new file could not keep the old
-// one's owner, group and permissions, the file is written in place after a
-// whole copy is kept, and is half-written until that write ends. So load()
-// waits on the lock too, shared with other readers, and a write cut short
-// leaves the copy and says so. Only a plain file is read or written: a
-// pipe, socket, device or folder at the name, or at the end of its link,
-// is refused without being opened.
+// only read access. Every open of the file takes its lock: a change is
+// read, made and written while holding it alone, so two games in one
+// folder never lose each other's games, and a read shares it with other
+// readers, waiting while a game writes. A write makes a whole new file
+// beside the old one and renames it over (platform/file_replace.h). Where
+// a new file would not be the same file to its users (one whose owner,
+// group and permissions this player cannot give it, one with a second name
+// or an access list), the file is written in place behind a rollback
+// journal (platform/file_journal.h). Every open that finds a journal left
+// by a write cut short puts it back first, and says so once in note(); a
+// player who may only read the file reads the journal instead. Only a
+// plain file is read or written: a pipe, socket, device or folder at the
+// name, or at the end of its link, is refused without being opened.
 //
 // Nothing the game did not write is lost: a file that holds anything a
 // write would drop (damaged records, bytes beyond the table, a file without
-// the marker) is first copied to a fresh `bestscores.bak`,
-// `bestscores.bak.1`, ... (platform/file_copy.h), and when no copy can be
-// made, it is not written. A damaged record (wrong length, short text,
+// the marker) is first kept aside as a fresh `bestscores.bak`,
+// `bestscores.bak.1`, ... (platform/file_copy.h), and when it cannot be
+// kept, it is not written. A damaged record (wrong length, short text,
 // fields that are not numbers or above 9999) reads as a free record. Every
 // failure returns false with a message in error(); nothing is thrown.
 
@@ -32,6 +35,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/file_lock.h"
 #include "scores/score_record.h"
 #include "scores/score_table.h"
 
@@ -52,7 +56,7 @@ public:
     // (also when the file is missing, short or foreign), the table is reset,
     // after the old file is kept aside when it holds anything. `wasReset`
     // says whether it was. A file that cannot be read, or cannot be kept
-    // aside, is left alone. Also removes the temp files a save cut short
+    // aside, is left alone. Also removes the temp files a run cut short
     // left behind.
     [[nodiscard]] bool setUpIfNeeded(bool* wasReset = nullptr);
 
@@ -77,7 +81,8 @@ public:
     // a line break (character 13), and the cause in a sentence.
     const std::string& error() const { return error_; }
     // What the player is to be told after the last call that succeeded:
-    // that a copy of the file was kept, and where; empty when nothing was.
+    // that a save cut short was put back, that a copy of the file was kept,
+    // and where; empty when there is nothing to tell.
     const std::string& note() const { return note_; }
     const std::filesystem::path& path() const { return path_; }
 
@@ -92,12 +97,18 @@ private:
         bool asWritten() const;
     };
     enum class Writing { SetUp, Change };
+    enum class Use { Read, Change };
     static constexpr const char* kNotRead = "The scores could not be read";
 
     void begin();
     bool fail(const std::string& what, const std::string& cause);
-    // A failure to read is told as `failure`.
-    bool read(ScoreTable& table, Reading& reading, const char* failure);
+    void tell(const std::string& sentences);
+    // Takes the file's lock for `use`, and puts back the journal of a
+    // write cut short. `from` is what to read: the file, or the journal
+    // where it cannot be put back. Only a change fails, told as `failure`.
+    bool open(platform::FileLock& lock, Use use, const char* failure, std::filesystem::path& from);
+    // Reads the table from `from`; a failure to read is told as `failure`.
+    bool read(ScoreTable& table, Reading& reading, const char* failure, const std::filesystem::path& from);
     bool write(const ScoreTable& table, const Reading& reading, Writing writing);
     // What a write that does not happen means for the player.
     static const char* refusal(const Reading& reading, Writing writing);

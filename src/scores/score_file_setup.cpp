@@ -6,22 +6,27 @@
 
 namespace tumbrix::scores {
 
+namespace fs = std::filesystem;
+
 bool ScoreFile::setUpIfNeeded(bool* wasReset) {
     begin();
     if (wasReset) *wasReset = false;
     // A set-up file is only read: a valid file, however long, is not copied.
     ScoreTable table;
     Reading reading;
-    if (!read(table, reading, kNotRead)) return false;
+    platform::FileLock lock;
+    fs::path from;
+    (void)open(lock, Use::Read, kNotRead, from);
+    if (!read(table, reading, kNotRead, from)) return false;
     if (reading.marked) {
+        lock.release();
         removeLeftovers();
         return true;
     }
 
-    platform::FileLock lock;
-    if (!lock.take(path_, lockWait_)) return fail(refusal(reading, Writing::SetUp), lock.error());
+    if (!open(lock, Use::Change, refusal(reading, Writing::SetUp), from)) return false;
     // Another game may have set it up meanwhile.
-    if (!read(table, reading, kNotRead)) return false;
+    if (!read(table, reading, kNotRead, from)) return false;
     platform::removeLeftoverTemps(path_);
     if (reading.marked) return true;
     if (!write(ScoreTable(), reading, Writing::SetUp)) return false;

@@ -19,6 +19,7 @@
 
 #include "platform/file_copy.h"
 #include "platform/file_io.h"
+#include "platform/file_journal.h"
 #include "platform/file_lock.h"
 #include "platform/file_replace.h"
 #include "platform/temp_file.h"
@@ -49,10 +50,18 @@ protected:
     std::size_t entries() { return static_cast<std::size_t>(std::distance(fs::directory_iterator(rt.workDir), {})); }
 
     // Replaces the file on a disk that is full after 4096 bytes.
-    bool replaceOnAFullDisk(const std::vector<char>& with, std::string& error,
-                            const std::optional<fs::path>& keptCopy = std::nullopt, OldFile* left = nullptr) {
+    bool replaceOnAFullDisk(const std::vector<char>& with, std::string& error, OldFile* old = nullptr) {
         const testkit::FullDisk full(4096);
-        return replaceFile(path, with, error, keptCopy, left);
+        return replaceFile(path, with, error, old);
+    }
+    // The disk space that the folder's files take.
+    std::int64_t spaceTaken() {
+        std::int64_t taken = 0;
+        for (const fs::directory_entry& e : fs::directory_iterator(rt.workDir)) {
+            struct stat st {};
+            if (::lstat(e.path().c_str(), &st) == 0) taken += std::int64_t{st.st_blocks} * 512;
+        }
+        return taken;
     }
 
     // The file as another user's, shared by a group, in a folder of that
@@ -95,64 +104,106 @@ TEST_F(CarefulFilesTest, AReplacedFileAndAKeptCopyKeepThePermissionsOfTheFile) {
 TEST_F(CarefulFilesTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTempFile) {
     writeBytes(path, "old bytes");
     std::string error;
-    OldFile left = OldFile::CutShort;
-    const bool replaced = replaceOnAFullDisk(std::vector<char>(10000, 'x'), error, std::nullopt, &left);
+    OldFile old;
+    old.keep = true;
+    const bool replaced = replaceOnAFullDisk(std::vector<char>(10000, 'x'), error, &old);
 
     EXPECT_FALSE(replaced);
     EXPECT_EQ(error, "records cannot be written: file too large");
-    EXPECT_EQ(left, OldFile::AsItWas);
+    EXPECT_FALSE(old.cutShort);
+    EXPECT_FALSE(old.kept);
     EXPECT_EQ(bytes(path), "old bytes");
     EXPECT_EQ(entries(), 1u) << "the temp file is gone";
 }
 
-TEST_F(CarefulFilesTest, AFileThatCannotBeGivenBackIsWrittenInPlaceAndAWriteCutShortKeepsItsCopy) {
+TEST_F(CarefulFilesTest, AFileThatCannotBeGivenBackIsWrittenInPlaceAndAWriteThatFailsIsPutBackAtOnce) {
     if (const std::string why = layOutGroupFile("old"); !why.empty()) GTEST_SKIP() << why;
     std::string error;
-    bool replaced = false;
-    bool cutShort = true;
-    OldFile left = OldFile::AsItWas;
+    bool failed = true;
+    OldFile old;
+    old.keep = true;
     {
         testkit::AsPlayer player({kGroup});
         if (!player.available()) GTEST_SKIP() << player.why();
-        replaced = replaceFile(path, {'n', 'e', 'w'}, error);
-        EXPECT_TRUE(replaced) << error;
-        EXPECT_EQ(entries(), 1u) << "the copy kept meanwhile is gone";
+        EXPECT_TRUE(replaceFile(path, {'n', 'e', 'w'}, error)) << error;
+        EXPECT_EQ(entries(), 1u) << "the journal kept meanwhile is gone";
+        EXPECT_TRUE(replaceFile(path, {'k'}, error, &old)) << error;
+        EXPECT_EQ(old.kept, rt.workDir / "records.bak");
 
-        cutShort = replaceOnAFullDisk(std::vector<char>(10000, 'x'), error, std::nullopt, &left);
+        failed = !replaceOnAFullDisk(std::vector<char>(10000, 'x'), error, &old);
     }
     expectStillTheGroups();
-    EXPECT_FALSE(cutShort);
-    EXPECT_EQ(left, OldFile::CutShort);
-    EXPECT_EQ(error, "records cannot be written: file too large; a copy of it as it was is kept as records.bak");
-    EXPECT_EQ(bytes(rt.workDir / "records.bak"), "new") << "the copy is whole";
-    EXPECT_EQ(bytes(path), std::string(4096, 'x')) << "too short to be taken for whole";
-    EXPECT_EQ(entries(), 2u) << "no temp file is left";
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(error, "records cannot be written: file too large");
+    EXPECT_FALSE(old.cutShort);
+    EXPECT_FALSE(old.kept) << "the file is as it was, so its copy is not kept";
+    EXPECT_EQ(bytes(path), "k") << "put back from its journal";
+    EXPECT_EQ(bytes(rt.workDir / "records.bak"), "new") << "the copy kept by the store before";
+    EXPECT_EQ(entries(), 2u) << "no journal, no temp file";
 }
 
-TEST_F(CarefulFilesTest, AWriteInPlaceMakesNoCopyBesideTheCallersAndNeverRemovesIt) {
-    if (const std::string why = layOutGroupFile("old"); !why.empty()) GTEST_SKIP() << why;
+TEST_F(CarefulFilesTest, AJournalIsPutBackWholeAndGoes) {
+    const fs::path journal = rt.workDir / "records.journal";
     std::string error;
-    OldFile left = OldFile::AsItWas;
-    {
-        testkit::AsPlayer player({kGroup});
-        if (!player.available()) GTEST_SKIP() << player.why();
-        const std::optional<fs::path> copy = keepCopy(path, error);
-        ASSERT_TRUE(copy) << error;
-        EXPECT_TRUE(replaceFile(path, {'n', 'e', 'w'}, error, copy)) << error;
-        EXPECT_EQ(bytes(rt.workDir / "records.bak"), "old") << "the caller's copy stays";
-        EXPECT_EQ(entries(), 2u) << "and is the only one";
+    EXPECT_EQ(putBackJournal(path, error), PutBack::NoJournal);
 
-        const std::optional<fs::path> second = keepCopy(path, error);
-        ASSERT_TRUE(second) << error;
-        EXPECT_FALSE(replaceOnAFullDisk(std::vector<char>(10000, 'x'), error, second, &left));
-    }
-    expectStillTheGroups();
-    EXPECT_EQ(left, OldFile::CutShort);
-    EXPECT_EQ(error, "records cannot be written: file too large; a copy of it as it was is kept as records.bak.1");
-    EXPECT_EQ(bytes(rt.workDir / "records.bak.1"), "new");
-    EXPECT_EQ(bytes(path), std::string(4096, 'x'));
-    EXPECT_EQ(entries(), 3u) << "no copy beside the caller's, no temp file";
+    writeBytes(path, "cut");
+    writeBytes(journal, "as it was");
+    EXPECT_EQ(putBackJournal(path, error), PutBack::Done) << error;
+    EXPECT_EQ(bytes(path), "as it was");
+    EXPECT_EQ(entries(), 1u);
+
+    // A file that had gone is made anew, as the journal holds it.
+    fs::remove(path);
+    writeBytes(journal, "as it was");
+    fs::permissions(journal, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(putBackJournal(path, error), PutBack::Done) << error;
+    EXPECT_EQ(bytes(path), "as it was");
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    // Anything but a plain file under the journal's name is not ours.
+    fs::create_symlink("records", journal);
+    EXPECT_EQ(putBackJournal(path, error), PutBack::NoJournal);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(journal)));
 }
+
+// A huge damaged file is kept aside at once: a file of the player's is
+// given the copy's name, and a shared one, written in place, is copied
+// where it holds data only. Neither fills in the holes of a sparse file.
+class HugeFileKeptAside : public CarefulFilesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HugeFileKeptAside, WithoutWritingOutItsHoles) {
+    constexpr off_t kHuge = off_t{1} << 30;
+    const bool shared = GetParam();
+    if (shared) {
+        if (const std::string why = layOutGroupFile("x"); !why.empty()) GTEST_SKIP() << why;
+    } else {
+        writeBytes(path, "x");
+    }
+    ASSERT_EQ(::truncate(path.c_str(), kHuge), 0);
+    const std::int64_t before = spaceTaken();
+    std::string error;
+    OldFile old;
+    old.keep = true;
+    {
+        std::optional<testkit::AsPlayer> player;
+        if (shared) player.emplace(std::vector<gid_t>{kGroup});
+        if (player && !player->available()) GTEST_SKIP() << player->why();
+        ASSERT_TRUE(replaceFile(path, {'n', 'e', 'w'}, error, &old)) << error;
+    }
+    EXPECT_EQ(bytes(path), "new");
+    ASSERT_EQ(old.kept, rt.workDir / "records.bak");
+    EXPECT_EQ(fs::file_size(*old.kept), static_cast<std::uintmax_t>(kHuge));
+    std::ifstream copy(*old.kept, std::ios::binary);
+    EXPECT_EQ(copy.get(), 'x');
+    EXPECT_LT(spaceTaken() - before, std::int64_t{1} << 20) << "the holes stay holes";
+    if (shared) expectStillTheGroups();
+}
+
+INSTANTIATE_TEST_SUITE_P(CarefulFiles, HugeFileKeptAside, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "SharedFileWrittenInPlace" : "OwnFileReplaced");
+                         });
 
 // What stands at the name: only a plain file, or a link to one, is found
 // and opened; anything else is refused before it is opened, so that a pipe

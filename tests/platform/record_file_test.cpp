@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +11,9 @@
 
 namespace tumbrix::platform {
 namespace {
+
+// Records of 155 characters, as the score file's.
+constexpr int kLength = 157;
 
 class RecordFileTest : public ::testing::Test {
 protected:
@@ -26,7 +31,7 @@ protected:
 };
 
 TEST_F(RecordFileTest, OpeningCreatesAMissingFileAndReadingPastTheEndGivesEmptyText) {
-    RecordFile file(path);
+    RecordFile file(path, kLength);
     ASSERT_TRUE(file.open(RecordFile::Access::ReadWrite)) << file.error();
     EXPECT_TRUE(std::filesystem::exists(path));
     std::string text = "stale";
@@ -35,7 +40,7 @@ TEST_F(RecordFileTest, OpeningCreatesAMissingFileAndReadingPastTheEndGivesEmptyT
 }
 
 TEST_F(RecordFileTest, RecordsRoundTripAtFixedPlacesWithALittleEndianLength) {
-    RecordFile file(path);
+    RecordFile file(path, kLength);
     ASSERT_TRUE(file.open(RecordFile::Access::ReadWrite));
     const std::string longest(155, 'x');
     ASSERT_TRUE(file.write(2, "Ann"));
@@ -59,7 +64,7 @@ TEST_F(RecordFileTest, RecordsRoundTripAtFixedPlacesWithALittleEndianLength) {
 }
 
 TEST_F(RecordFileTest, WritingBeyondTheEndLeavesEmptyRecordsBetween) {
-    RecordFile file(path);
+    RecordFile file(path, kLength);
     ASSERT_TRUE(file.open(RecordFile::Access::ReadWrite));
     ASSERT_TRUE(file.write(3, "c"));
     std::string text = "stale";
@@ -71,7 +76,7 @@ TEST_F(RecordFileTest, WritingBeyondTheEndLeavesEmptyRecordsBetween) {
 TEST_F(RecordFileTest, ALastRecordWrittenShortIsReadWhole) {
     // A record need not be padded to its full length at the end of the file.
     writeBytes(std::string(157, '\0') + std::string("\x02\0ok", 4));
-    RecordFile file(path);
+    RecordFile file(path, kLength);
     ASSERT_TRUE(file.open(RecordFile::Access::Read));
     std::string text;
     ASSERT_TRUE(file.read(2, text)) << file.error();
@@ -90,7 +95,7 @@ TEST_F(RecordFileTest, DamagedRecordsAreErrorsNotText) {
     };
     for (const Case& c : cases) {
         writeBytes(c.content);
-        RecordFile file(path);
+        RecordFile file(path, kLength);
         ASSERT_TRUE(file.open(RecordFile::Access::Read));
         std::string text;
         EXPECT_FALSE(file.read(1, text)) << c.what;
@@ -106,7 +111,7 @@ TEST_F(RecordFileTest, ReadingNeedsOnlyReadAccess) {
     fs::permissions(rt.workDir, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     testkit::AsPlayer player;
     if (!player.available()) GTEST_SKIP() << player.why();
-    RecordFile file(path);
+    RecordFile file(path, kLength);
     EXPECT_FALSE(file.open(RecordFile::Access::ReadWrite)) << "the file is read-only";
     ASSERT_TRUE(file.open(RecordFile::Access::Read)) << file.error();
     std::string text;
@@ -115,11 +120,11 @@ TEST_F(RecordFileTest, ReadingNeedsOnlyReadAccess) {
 }
 
 TEST_F(RecordFileTest, FailuresAreReported) {
-    RecordFile folder(rt.workDir);
+    RecordFile folder(rt.workDir, kLength);
     EXPECT_FALSE(folder.open(RecordFile::Access::Read));
     EXPECT_FALSE(folder.error().empty());
 
-    RecordFile file(path);
+    RecordFile file(path, kLength);
     std::string text;
     EXPECT_FALSE(file.read(1, text)) << "not open";
     ASSERT_TRUE(file.open(RecordFile::Access::ReadWrite));
@@ -130,7 +135,7 @@ TEST_F(RecordFileTest, FailuresAreReported) {
 
 TEST_F(RecordFileTest, DamageIsToldApartFromFailure) {
     writeBytes(std::string("\xff\x7f", 2) + std::string(155, 'a') + std::string("\x03\0ok!", 5));
-    RecordFile file(path);
+    RecordFile file(path, kLength);
     ASSERT_TRUE(file.open(RecordFile::Access::Read));
     std::string text;
     EXPECT_FALSE(file.read(1, text));
@@ -143,9 +148,24 @@ TEST_F(RecordFileTest, DamageIsToldApartFromFailure) {
     EXPECT_FALSE(file.damaged()) << "a closed file is a failure, not damage";
 }
 
+TEST_F(RecordFileTest, AFileThatEndsSoonerThanItsSizeSaysIsToldSo) {
+    // The system makes this file up as it is read: it says 4096 bytes and
+    // holds a few.
+    const std::filesystem::path madeUp = "/sys/devices/system/cpu/online";
+    struct stat st {};
+    if (::stat(madeUp.c_str(), &st) != 0 || st.st_size < 2 * kLength) GTEST_SKIP() << "no such file here";
+    std::filesystem::create_symlink(madeUp, path);
+    RecordFile file(path, kLength);
+    ASSERT_TRUE(file.open(RecordFile::Access::Read)) << file.error();
+    std::string text;
+    EXPECT_FALSE(file.read(2, text));
+    EXPECT_FALSE(file.damaged());
+    EXPECT_EQ(file.error(), "records ends sooner than its size says, in record 2");
+}
+
 TEST_F(RecordFileTest, ReplaceAllWritesTheWholeFileAndLeavesNothingBeside) {
     writeBytes(std::string(10 * 157, 'z'));
-    RecordFile file(path);
+    RecordFile file(path, kLength);
     ASSERT_TRUE(file.open(RecordFile::Access::Read));
     ASSERT_TRUE(file.replaceAll({"Ann", "", std::string(155, 'x')})) << file.error();
     const std::string b = bytes();
@@ -160,19 +180,19 @@ TEST_F(RecordFileTest, ReplaceAllWritesTheWholeFileAndLeavesNothingBeside) {
 
 TEST_F(RecordFileTest, AFailedReplaceAllLeavesTheOldFileAsItWas) {
     writeBytes("old bytes");
-    RecordFile tooLong(path);
+    RecordFile tooLong(path, kLength);
     EXPECT_FALSE(tooLong.replaceAll({"a", std::string(156, 'x')}));
     EXPECT_EQ(bytes(), "old bytes");
 
     // A read-only file is not replaced, and nothing is left beside it.
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
-    RecordFile blocked(path);
+    RecordFile blocked(path, kLength);
     EXPECT_FALSE(blocked.replaceAll({"a"}));
     EXPECT_EQ(blocked.error(), "records is read-only");
     EXPECT_EQ(bytes(), "old bytes");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rt.workDir), {}), 1);
 
-    RecordFile folder(rt.workDir);
+    RecordFile folder(rt.workDir, kLength);
     EXPECT_FALSE(folder.replaceAll({"a"}));
     EXPECT_TRUE(std::filesystem::is_directory(rt.workDir));
 }

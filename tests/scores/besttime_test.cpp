@@ -279,5 +279,27 @@ TEST_F(ScoreScreensTest, DamagedRecordsAreToldAndShownAsFreePlaces) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), b);
 }
 
+TEST_F(ScoreScreensTest, AStoreCutShortIsPutBackAndToldOnceInTheWindow) {
+    storeTable({player("Ann", 1, 200, 300), player("Bob", 1, 100, 100)});
+    const std::string whole = bytes();
+    // What a game killed while it wrote the file in place leaves.
+    std::filesystem::copy_file(file.path(), rt.workDir / "bestscores.journal");
+    std::filesystem::resize_file(file.path(), 1000);
+
+    pressScoreButton();
+    Besttime& w = *besttime();
+    EXPECT_TRUE(w.filenote->showing());
+    EXPECT_EQ(w.filenotelb->caption(),
+              "The last save of the scores was cut short. The scores from before it are back.");
+    EXPECT_EQ(w.namelist->items(), (std::vector<std::string>{paddedName("Ann"), paddedName("Bob")}));
+    EXPECT_EQ(bytes(), whole);
+    EXPECT_FALSE(std::filesystem::exists(rt.workDir / "bestscores.journal"));
+
+    click(*w.closebest);
+    rt.advance(1000);
+    pressScoreButton();
+    EXPECT_FALSE(besttime()->filenote->showing()) << "told once";
+}
+
 }  // namespace
 }  // namespace tumbrix::scores

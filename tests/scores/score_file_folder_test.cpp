@@ -11,6 +11,7 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "platform/file_lock.h"
+#include "platform/file_replace.h"
 #include "scores/score_file.h"
 #include "support/as_player.h"
 #include "support/fake_runtime.h"
@@ -85,13 +87,17 @@ const Owner kTheGroups{kAnotherUser, kSharedGroup, 0660};
 const Owner kPlayersCopy{testkit::kPlayerId, kSharedGroup, 0660};
 
 // One thing in a folder: a file and its bytes, a link and where it leads,
-// a folder, a pipe, a socket or a device.
+// a folder, a pipe, a socket or a device; or, only to lay out, a second
+// name of a file laid before it.
 struct Entry {
-    char kind;  // 'f' file, 'l' link, 'd' folder, 'p' pipe, 's' socket, 'c' device
+    char kind;  // 'f' file, 'l' link, 'd' folder, 'p' pipe, 's' socket, 'c' device, 'h' second name of `content`
     std::string content;
     // A file laid with an owner has it checked afterwards; for the others,
     // the test's own, it is not checked.
     std::optional<Owner> owner = std::nullopt;
+    // A file laid with an access list has it checked afterwards: the list
+    // as the system stores it (see accessList).
+    std::string acl = "";
     bool operator==(const Entry&) const = default;
 };
 void PrintTo(const Entry& e, std::ostream* os) {
@@ -102,11 +108,42 @@ void PrintTo(const Entry& e, std::ostream* os) {
     else if (e.kind == 'c') *os << "device";
     else *os << "file of " << e.content.size() << " bytes " << ::testing::PrintToString(e.content.substr(0, 30));
     if (e.owner) *os << " of " << e.owner->uid << ":" << e.owner->gid << " mode " << std::oct << e.owner->mode << std::dec;
+    if (!e.acl.empty()) *os << " with an access list of " << e.acl.size() << " bytes";
 }
 using Listing = std::map<std::string, Entry>;
 
 Entry file(const std::string& bytes, std::optional<Owner> owner = std::nullopt) { return {'f', bytes, owner}; }
 Entry link(const std::string& to) { return {'l', to}; }
+Entry secondName(const std::string& of) { return {'h', of}; }
+
+// An access list as the system stores it: the owner's, group's and
+// others' rights of a 0644 file, and read and write for `user` as well.
+std::string accessList(uid_t user) {
+    std::string bytes;
+    const auto add = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    add(2, 4);  // the layout's version
+    const auto entry = [&add](std::uint16_t tag, std::uint16_t rights, std::uint32_t id) {
+        add(tag, 2);
+        add(rights, 2);
+        add(id, 4);
+    };
+    constexpr std::uint32_t kNoId = 0xffffffff;
+    entry(0x01, 6, kNoId);  // the owner
+    entry(0x02, 6, user);   // the user
+    entry(0x04, 4, kNoId);  // the group
+    entry(0x10, 6, kNoId);  // the most any user or group of the list gets
+    entry(0x20, 4, kNoId);  // others
+    return bytes;
+}
+const char* const kAccessListName = "system.posix_acl_access";
+
+std::string accessListOf(const fs::path& at) {
+    std::string list(256, '\0');
+    const ssize_t size = ::getxattr(at.c_str(), kAccessListName, list.data(), list.size());
+    return size > 0 ? list.substr(0, static_cast<std::size_t>(size)) : "";
+}
 const Entry kFolder{'d', ""};
 const Entry kPipe{'p', ""};
 const Entry kSocket{'s', ""};
@@ -115,8 +152,8 @@ const Entry kLockFile = file("");
 
 Listing listing(const fs::path& dir) {
     Listing found;
-    for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
-        const std::string name = e.path().filename().string();
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir)) {
+        const std::string name = e.path().lexically_relative(dir).string();
         const fs::file_status is = e.symlink_status();
         if (fs::is_symlink(is)) found[name] = link(fs::read_symlink(e.path()).string());
         else if (fs::is_directory(is)) found[name] = kFolder;
@@ -128,17 +165,20 @@ Listing listing(const fs::path& dir) {
             struct stat st {};
             ::lstat(e.path().c_str(), &st);
             found[name] = file(std::string(std::istreambuf_iterator<char>(in), {}), Owner{st.st_uid, st.st_gid, st.st_mode & 07777});
+            found[name].acl = accessListOf(e.path());
         }
     }
     return found;
 }
 
-// What `dir` holds, with owners only where `expected` names one.
+// What `dir` holds, with owners and access lists only where `expected`
+// names one.
 Listing seen(const fs::path& dir, const Listing& expected) {
     Listing found = listing(dir);
     for (auto& [name, e] : found) {
         const auto it = expected.find(name);
         if (it == expected.end() || !it->second.owner) e.owner.reset();
+        if (it == expected.end() || it->second.acl.empty()) e.acl.clear();
     }
     return found;
 }
@@ -176,10 +216,14 @@ std::string lay(const fs::path& dir, const Listing& entries) {
         } else if (e.kind == 'c') {
             // The null device, made beside the test's files.
             if (::mknod(at.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) return cannot + std::strerror(errno);
+        } else if (e.kind == 'h') {
+            if (::link((dir / e.content).c_str(), at.c_str()) != 0) return cannot + std::strerror(errno);
         } else {
             std::ofstream(at, std::ios::binary) << e.content;
             const Owner owner = e.owner.value_or(Owner{::geteuid(), ::getegid(), 0644});
             if (::chown(at.c_str(), owner.uid, owner.gid) != 0 || ::chmod(at.c_str(), owner.mode) != 0)
+                return cannot + std::strerror(errno);
+            if (!e.acl.empty() && ::setxattr(at.c_str(), kAccessListName, e.acl.data(), e.acl.size(), 0) != 0)
                 return cannot + std::strerror(errno);
         }
     }
@@ -256,24 +300,65 @@ bool startKilledWhileCopying(const fs::path& work) {
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
 }
 
+// Where a game is killed in the middle of a store written in place: as
+// it reaches a step, or in the middle of writing the file.
+struct Cut {
+    platform::InPlaceStep step;
+    bool halfWritten = false;
+};
+constexpr int kKilledAtTheStep = 42;
+Cut cutAt{};
+
+// A game killed part-way through a store written in place, as `cut`
+// says: `store` runs in a child process, which ends there at once. Whether
+// it was killed so.
+bool storeKilled(const std::function<void()>& store, Cut cut) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::prctl(PR_SET_DUMPABLE, 0);  // no core file
+        cutAt = cut;
+        platform::watchInPlaceSteps([](platform::InPlaceStep step) {
+            if (step != cutAt.step) return;
+            if (!cutAt.halfWritten) ::_exit(kKilledAtTheStep);
+            // A file size limit ends the write part-way, as a kill would.
+            const struct rlimit half {3000, 3000};
+            ::setrlimit(RLIMIT_FSIZE, &half);
+            std::signal(SIGXFSZ, SIG_DFL);
+        });
+        store();
+        ::_exit(0);
+    }
+    int status = 0;
+    if (child <= 0 || ::waitpid(child, &status, 0) != child) return false;
+    return cut.halfWritten ? WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ
+                           : WIFEXITED(status) && WEXITSTATUS(status) == kKilledAtTheStep;
+}
+
 enum class Act {
     StartUp,             // the title's first-run test
     Show,                // a screen reads the table; told: the stored names
     Store,               // the new-score dialog stores `record`
     StoreWhileHeld,      // the same, while another game holds the lock
+    StoreKilled,         // the same, killed as `cut` says
     TwoSavers,           // two games store twenty players each, at once
     KilledWhileCopying,  // a start is killed while it copies the file aside
     StartUpOnAFullDisk,  // the first-run test on a disk full after 4096 bytes
 };
+// Who takes a step in a shared folder: a player of the group, or the
+// file's owner, who is of the group too.
+enum class Who { Player, Owner };
 struct Step {
     Act act;
     std::string told = "";  // the note, the error, or for Show the names
     bool ok = true;
     std::string record = "";
+    Cut cut = {};
+    Who who = Who::Player;
+    mode_t umask = 022;
 };
 
 struct FolderCase {
-    const char* name;
+    std::string name;
     Folders before;
     std::vector<Step> steps;
     // What the folders hold afterwards, from what they held before.
@@ -289,6 +374,7 @@ void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 const std::string kKeptWhole = "The score file was damaged. It was kept as bestscores.bak, and a fresh score table was made.";
 const std::string kKeptRecords = "The score file had damaged records. They were kept as bestscores.bak.";
 const std::string kNoRoom = "No file can be made beside bestscores: permission is denied.";
+const std::string kPutBack = "The last save of the scores was cut short. The scores from before it are back.";
 
 // A damaged record of a set-up file is shown free and kept aside once,
 // before the first store writes over it.
@@ -520,18 +606,15 @@ const std::vector<FolderCase>& cases() {
                        "The score file is damaged and was left as it is.\rbestscores cannot be written: file too large.",
                        false}},
                      [](Folders& f) { f.work["bestscores.lock"] = kLockFile; }});
-        c.push_back({"SharedGroupDamagedFileOnAFullDiskKeepsItsCopy",
+        c.push_back({"SharedGroupDamagedFileOnAFullDiskIsPutBackAtOnce",
                      {{{"bestscores", file(kForeign, kTheGroups)}}},
                      {{Act::StartUpOnAFullDisk,
-                       "The scores could not be saved.\rbestscores cannot be written: file too large; a copy of it "
-                       "as it was is kept as bestscores.bak.",
+                       "The score file is damaged and was left as it is.\rbestscores cannot be written: file too large.",
                        false},
-                      {Act::StartUp,
-                       "The score file was damaged. It was kept as bestscores.bak.1, and a fresh score table was made."}},
+                      {Act::StartUp, kKeptWhole}},
                      [](Folders& f) {
                          f.work["bestscores"] = file(kFresh, kTheGroups);
                          f.work["bestscores.bak"] = file(kForeign, kPlayersCopy);
-                         f.work["bestscores.bak.1"] = file(kFresh.substr(0, 4096), kPlayersCopy);
                          f.work["bestscores.lock"] = kLockFile;
                      },
                      FolderCase::SharedFolder});
@@ -555,12 +638,133 @@ const std::vector<FolderCase>& cases() {
         // start removes it and makes a whole one.
         const std::string longForeign = kForeign + std::string(1 << 20, 'x');
         c.push_back({"CopyCutShortIsRemoved",
-                     {{{"bestscores", file(longForeign)}}},
+                     {{{"bestscores", file(longForeign, kTheGroups)}}},
                      {{Act::KilledWhileCopying}, {Act::StartUp, kKeptWhole}},
                      [longForeign](Folders& f) {
-                         f.work["bestscores"] = file(kFresh);
-                         f.work["bestscores.bak"] = file(longForeign);
+                         f.work["bestscores"] = file(kFresh, kTheGroups);
+                         f.work["bestscores.bak"] = file(longForeign, kPlayersCopy);
                          f.work["bestscores.lock"] = kLockFile;
+                     },
+                     FolderCase::SharedFolder});
+
+        // A store killed part-way through a write in place is put back as
+        // it was by the next start, which says so once and leaves nothing
+        // beside the file but its lock. Killed once the file is whole, the
+        // store is done.
+        using platform::InPlaceStep;
+        for (const auto& [name, cut] : {std::pair{"JournalMade", Cut{InPlaceStep::JournalMade}},
+                                        std::pair{"FileEmptied", Cut{InPlaceStep::FileEmptied}},
+                                        std::pair{"FileHalfWritten", Cut{InPlaceStep::FileEmptied, true}},
+                                        std::pair{"FileWritten", Cut{InPlaceStep::FileWritten}},
+                                        std::pair{"JournalRemoved", Cut{InPlaceStep::JournalRemoved}}}) {
+            const bool done = cut.step == InPlaceStep::JournalRemoved;
+            const std::string table = done ? fileOf({kAnn, kBob, kDee}) : kSound;
+            c.push_back({std::string("SharedStoreKilledAt") + name,
+                         {{{"bestscores", file(kSound, kTheGroups)}}},
+                         {{.act = Act::StoreKilled, .record = kDee, .cut = cut},
+                          {Act::StartUp, done ? "" : kPutBack},
+                          {Act::Show, done ? "Ann, Bob, Dee" : "Ann, Bob"}},
+                         [table](Folders& f) {
+                             f.work["bestscores"] = file(table, kTheGroups);
+                             f.work["bestscores.lock"] = kLockFile;
+                         },
+                         FolderCase::SharedFolder});
+        }
+        // What such a store left is put back by whatever opens the file
+        // next; a player who may not write it reads it as it was.
+        const std::string cut = kSound.substr(0, 1000);
+        c.push_back({"JournalPutBackByAStore",
+                     {{{"bestscores", file(cut)}, {"bestscores.journal", file(kSound)}}},
+                     {{Act::Store, kPutBack, true, kDee}},
+                     [](Folders& f) {
+                         f.work.erase("bestscores.journal");
+                         f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee}));
+                         f.work["bestscores.lock"] = kLockFile;
+                     }});
+        c.push_back({"JournalPutBackByAScreen",
+                     {{{"bestscores", file(cut)}, {"bestscores.journal", file(kSound)}}},
+                     {{Act::Show, "Ann, Bob"}},
+                     [](Folders& f) {
+                         f.work.erase("bestscores.journal");
+                         f.work["bestscores"] = file(kSound);
+                         f.work["bestscores.lock"] = kLockFile;
+                     }});
+        const Owner readable{kAnotherUser, kAnotherUser, 0644};
+        c.push_back({"JournalReadWhereItCannotBePutBack",
+                     {{{"bestscores", file(cut, readable)},
+                       {"bestscores.journal", file(kSound, readable)},
+                       {"bestscores.lock", file("", readable)}}},
+                     {{Act::StartUp},
+                      {Act::Show, "Ann, Bob"},
+                      {Act::Store,
+                       "The scores could not be saved.\rbestscores cannot be put back as it was: it belongs to another "
+                       "user.",
+                       false, kDee}},
+                     [](Folders&) {},
+                     FolderCase::SharedFolder});
+        c.push_back({"JournalNameTakenByALink",
+                     {{{"bestscores", file(kSound, kTheGroups)}, {"bestscores.journal", link("../elsewhere/target")}},
+                      {{"target", file("precious")}}},
+                     {{Act::Show, "Ann, Bob"},
+                      {Act::Store, "The scores could not be saved.\rbestscores.journal stands in the way: it is a link.",
+                       false, kDee}},
+                     [](Folders& f) { f.work["bestscores.lock"] = kLockFile; },
+                     FolderCase::SharedFolder});
+
+        // The lock serves the whole group: made by a player whose umask
+        // shuts everyone else out, it still lets the file's owner save.
+        c.push_back({"LockMadeUnderUmask077ServesTheGroup",
+                     {{{"bestscores", file(kSound, kTheGroups)}}},
+                     {{.act = Act::Store, .record = kDee, .umask = 077},
+                      {.act = Act::Store, .record = kEve, .who = Who::Owner}},
+                     [](Folders& f) {
+                         f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee, kEve}), kTheGroups);
+                         f.work["bestscores.lock"] = file("", Owner{testkit::kPlayerId, kSharedGroup, 0660});
+                     },
+                     FolderCase::SharedFolder});
+        c.push_back({"LockThatCannotBeOpenedIsNamed",
+                     {{{"bestscores", file(kSound, kTheGroups)}, {"bestscores.lock", file("", kTheirs)}}},
+                     {{Act::Store, "The scores could not be saved.\rbestscores.lock cannot be opened: permission is denied.",
+                       false, kDee}},
+                     [](Folders&) {},
+                     FolderCase::SharedFolder});
+        c.push_back({"LockFileIsASocket",
+                     {{{"bestscores", file(kSound)}, {"bestscores.lock", kSocket}}},
+                     {{Act::Store, "The scores could not be saved.\rbestscores.lock stands in the way: it is a socket.",
+                       false, kDee}},
+                     [](Folders&) {}});
+
+        // A file with a second name, or with an access list, is written in
+        // place: it stays one file, and keeps its list.
+        c.push_back({"FileWithTwoNamesStaysOne",
+                     {{{"bestscores", file(kSound)}, {"second", secondName("bestscores")}}},
+                     {{Act::Store, "", true, kDee}},
+                     [](Folders& f) {
+                         f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee}));
+                         f.work["second"] = f.work["bestscores"];
+                         f.work["bestscores.lock"] = kLockFile;
+                     }});
+        Entry listed = file(kSound);
+        listed.acl = accessList(kAnotherUser);
+        c.push_back({"FileWithAnAccessListKeepsIt",
+                     {{{"bestscores", listed}}},
+                     {{Act::Store, "", true, kDee}},
+                     [](Folders& f) {
+                         f.work["bestscores"].content = fileOf({kAnn, kBob, kDee});
+                         f.work["bestscores.lock"] = kLockFile;
+                     }});
+
+        // The copy of a file reached through a linked folder is named where
+        // it really lies.
+        c.push_back({"CopyThroughALinkedFolderNamedWhereItLies",
+                     {{{"d", link("../elsewhere/deep/x")}, {"bestscores", link("d/../t")}},
+                      {{"deep", kFolder}, {"deep/x", kFolder}, {"deep/t", file(kForeign)}}},
+                     {{Act::StartUp, "The score file was damaged. It was kept as {elsewhere}/deep/t.bak, and a fresh "
+                                     "score table was made."}},
+                     [](Folders& f) {
+                         f.elsewhere["deep/t"] = file(kFresh);
+                         f.elsewhere["deep/t.bak"] = file(kForeign);
+                         f.elsewhere["deep/t.lock"] = kLockFile;
                      }});
         return c;
     }();
@@ -593,6 +797,7 @@ protected:
             return ok ? names : scores.error();
         }
         case Act::Store: ok = store(scores, step.record); break;
+        case Act::StoreKilled: ok = storeKilled([&] { (void)store(scores, step.record); }, step.cut); break;
         case Act::StoreWhileHeld: {
             platform::FileLock other;
             EXPECT_TRUE(other.take(work / kScoreFileName, std::chrono::milliseconds(0))) << other.error();
@@ -648,25 +853,26 @@ TEST_P(ScoreFileFolderTest, KeepsEveryByteAndTellsTheTruth) {
         fs::permissions(work, fs::perms::owner_all | fs::perms::group_all);
     }
 
-    {
+    std::vector<fs::path> pipes = pipesIn(work, c.before.work);
+    for (const fs::path& pipe : pipesIn(elsewhere, c.before.elsewhere)) pipes.push_back(pipe);
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+        const Step& step = c.steps[i];
         // Root writes into a read-only folder, and any file; a player does not.
         std::optional<testkit::AsPlayer> asPlayer;
         if (c.rights == FolderCase::ReadOnlyFolder) asPlayer.emplace();
-        if (c.rights == FolderCase::SharedFolder) asPlayer.emplace(std::vector<gid_t>{kSharedGroup});
+        if (c.rights == FolderCase::SharedFolder)
+            asPlayer.emplace(std::vector<gid_t>{kSharedGroup}, step.who == Who::Owner ? kAnotherUser : testkit::kPlayerId);
         if (asPlayer && !asPlayer->available()) GTEST_SKIP() << asPlayer->why();
-        std::vector<fs::path> pipes = pipesIn(work, c.before.work);
-        for (const fs::path& pipe : pipesIn(elsewhere, c.before.elsewhere)) pipes.push_back(pipe);
-        for (std::size_t i = 0; i < c.steps.size(); ++i) {
-            const Step& step = c.steps[i];
-            std::string told = step.told;
-            if (const std::size_t at = told.find("{elsewhere}"); at != std::string::npos)
-                told.replace(at, 11, elsewhere.lexically_normal().string());
-            bool ok = false;
-            PipeWatch watch(pipes);
-            EXPECT_EQ(run(step, ok), told) << "step " << i + 1;
-            EXPECT_FALSE(watch.stop()) << "step " << i + 1 << " waited on a pipe";
-            EXPECT_EQ(ok, step.ok) << "step " << i + 1;
-        }
+        std::string told = step.told;
+        if (const std::size_t at = told.find("{elsewhere}"); at != std::string::npos)
+            told.replace(at, 11, fs::canonical(elsewhere).string());
+        bool ok = false;
+        const mode_t umaskWas = ::umask(step.umask);
+        PipeWatch watch(pipes);
+        EXPECT_EQ(run(step, ok), told) << "step " << i + 1;
+        EXPECT_FALSE(watch.stop()) << "step " << i + 1 << " waited on a pipe";
+        ::umask(umaskWas);
+        EXPECT_EQ(ok, step.ok) << "step " << i + 1;
     }
     fs::permissions(work, readable);
 

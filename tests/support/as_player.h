@@ -6,7 +6,8 @@
 // them when it ends. For anyone else nothing changes.
 //
 // `groups` are the player's other groups, such as one shared with other
-// players. Give what the scope reads (the folder, the score file) read
+// players. `user` is who the player is (with a group of the same number):
+// nobody, unless a test plays as the owner of a file. Give what the scope reads (the folder, the score file) read
 // permission for others or for one of those groups. Where the system does not let root become someone else,
 // available() is false and the test says so and skips.
 
@@ -22,7 +23,7 @@ inline constexpr uid_t kPlayerId = 65534;
 
 class AsPlayer {
 public:
-    explicit AsPlayer(std::vector<gid_t> groups = {});
+    explicit AsPlayer(std::vector<gid_t> groups = {}, uid_t user = kPlayerId);
     ~AsPlayer();
     AsPlayer(const AsPlayer&) = delete;
     AsPlayer& operator=(const AsPlayer&) = delete;
