@@ -123,6 +123,9 @@ public:
     void pressEnter();
     void moveFocus(bool forward);
     Control* focusControl() const;
+    // Gives the keyboard to the first control in Tab order that takes it,
+    // as a dialog does when a note over it has closed.
+    void focusFirst();
 
     // The toolkit side; null once discarded.
     detail::ScreenWindow* window() const { return window_; }
@@ -142,6 +145,8 @@ public:
 
 private:
     void placeWindow();
+    // The next control that takes the keyboard after the one at `at`.
+    void focusAfter(std::size_t at, bool forward);
     void resize(Twips width, Twips height);
 
     Runtime& runtime_;

@@ -136,6 +136,19 @@ TEST_F(KeyboardTest, TabGoesOnWhenTheButtonThatHadTheFocusIsHidden) {
     EXPECT_EQ(tabRound(screen), (std::vector<std::string>{"other"}));
 }
 
+TEST_F(KeyboardTest, TheKeyboardGoesBackToTheFirstButtonThePlayerCanUse) {
+    screen.show();
+    ASSERT_TRUE(testkit::tabTo(target));
+    screen.focusFirst();
+    EXPECT_EQ(screen.focusControl(), &other);
+    // Past the ones the player cannot use.
+    other.setEnabled(false);
+    target.setVisible(false);
+    cover.setVisible(true);
+    screen.focusFirst();
+    EXPECT_EQ(screen.focusControl(), &cover);
+}
+
 // The ring that shows where the keyboard is stands out on any face: on a
 // plain one, and on a dark or light picture.
 TEST_F(KeyboardTest, TheFocusMarkShowsOnEveryFace) {
