@@ -172,6 +172,9 @@ void Entername::closnote_Click() {
     } else {
         namelist->setListIndex(-1);
     }
+    // The keyboard went with the note (or with the box it hid): it comes
+    // back where the dialog opened with it, in the first box shown.
+    screen_.focusFirst();
 }
 
 void Entername::giveBackGameScreen() {
