@@ -73,7 +73,7 @@ void Screen::setBox(bool box) {
 void Screen::placeWindow() {
     placed_ = true;
     QRect area;
-    if (owner_ && owner_->window_) {
+    if (centre_ == Centre::OnOwner && owner_ && owner_->window_) {
         area = owner_->window_->geometry();
     } else if (QScreen* desktop = QGuiApplication::primaryScreen()) {
         area = desktop->availableGeometry();
