@@ -3,6 +3,7 @@
 // and the score window in the middle of the desktop.
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdlib>
 
 #include "platform/qt/screen_window.h"
 #include "scores/besttime.h"
