@@ -22,6 +22,10 @@ Abwt::Abwt(FrontEnd& frontEnd)
     closeabout = &screen_.button("closeabout", {1955, 5880, 1575, 495}, {.picture = "about/close"});
     bigdkhool = &screen_.sound("bigdkhool", "dkhool.wav");
     closeabout->onClick = [this] { closeabout_Click(); };
+    // Close, the box's only button, has the keyboard from the start: Space
+    // and Enter close the box, as in a desktop about box.
+    screen_.setInitialFocus(closeabout);
+    screen_.setDefaultButton(closeabout);
     // The close box closes the box, as Close does.
     screen_.onCloseBox = [this] { closeabout_Click(); };
 }

@@ -37,7 +37,9 @@ Entername::Entername(FrontEnd& frontEnd)
       screen_(frontEnd.program.runtime, "entername", "Enter Name", 4500, 5100) {
     screen_.setBackColor(kBrown);
     screen_.setCursor(kPointer);
+    // It opens over the game screen, wherever the player has moved that.
     if (auto* game = program_.thegame.find()) screen_.setOwner(&game->screen());
+    screen_.setCentre(platform::Screen::Centre::OnOwner);
 
     // Made in the order Tab goes through them.
     namelistlb = &screen_.label("namelistlb", {540, 240, 3750, 405},
@@ -172,6 +174,9 @@ void Entername::closnote_Click() {
     } else {
         namelist->setListIndex(-1);
     }
+    // The keyboard went with the note (or with the box it hid): it comes
+    // back where the dialog opened with it, in the first box shown.
+    screen_.focusFirst();
 }
 
 void Entername::giveBackGameScreen() {

@@ -73,7 +73,7 @@ void Screen::setBox(bool box) {
 void Screen::placeWindow() {
     placed_ = true;
     QRect area;
-    if (owner_ && owner_->window_) {
+    if (centre_ == Centre::OnOwner && owner_ && owner_->window_) {
         area = owner_->window_->geometry();
     } else if (QScreen* desktop = QGuiApplication::primaryScreen()) {
         area = desktop->availableGeometry();
@@ -208,6 +208,15 @@ void Screen::moveFocus(bool forward) {
     std::size_t at = forward ? n - 1 : 0;
     for (std::size_t i = 0; i < n; ++i)
         if (controls_[i].get() == current) at = i;
+    focusAfter(at, forward);
+}
+
+void Screen::focusFirst() {
+    if (!controls_.empty()) focusAfter(controls_.size() - 1, true);
+}
+
+void Screen::focusAfter(std::size_t at, bool forward) {
+    const std::size_t n = controls_.size();
     for (std::size_t step = 1; step <= n; ++step) {
         Control* next = controls_[forward ? (at + step) % n : (at + n - step) % n].get();
         if (next->takesKeyboard()) {

@@ -68,10 +68,12 @@ public:
     // Pointer shown over the client area where no control lies ("" for the arrow).
     void setCursor(const std::string& key);
     const std::string& cursor() const { return cursor_; }
-    // The screen this one belongs to: its window stays above the owner's,
-    // and appears centred on it the first time it is shown (centred on the
-    // desktop without an owner).
+    // The screen this one belongs to: its window stays above the owner's.
     void setOwner(Screen* owner);
+    // Where the window appears the first time it is shown: its client area
+    // centred on the desktop, or on its owner's while it has one.
+    enum class Centre { OnDesktop, OnOwner };
+    void setCentre(Centre centre) { centre_ = centre; }
     // A box window (a dialog, the about box) offers only its close box in
     // its title bar, no minimise or maximise; a screen given an owner is
     // one from then on.
@@ -123,6 +125,9 @@ public:
     void pressEnter();
     void moveFocus(bool forward);
     Control* focusControl() const;
+    // Gives the keyboard to the first control in Tab order that takes it,
+    // as a dialog does when a note over it has closed.
+    void focusFirst();
 
     // The toolkit side; null once discarded.
     detail::ScreenWindow* window() const { return window_; }
@@ -142,6 +147,8 @@ public:
 
 private:
     void placeWindow();
+    // The next control that takes the keyboard after the one at `at`.
+    void focusAfter(std::size_t at, bool forward);
     void resize(Twips width, Twips height);
 
     Runtime& runtime_;
@@ -153,6 +160,7 @@ private:
     Rgb back_{212, 208, 200};
     std::string cursor_;
     Screen* owner_ = nullptr;
+    Centre centre_ = Centre::OnDesktop;
     bool visible_ = false;
     bool enabled_ = true;
     bool discarded_ = false;

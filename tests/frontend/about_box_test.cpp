@@ -1,5 +1,7 @@
-// The about box: built on the first About, kept afterwards; Close and the
-// close box bring the title screen back as it was.
+// The about box: built on the first About, kept afterwards; Close, the
+// close box and the keyboard bring the title screen back as it was.
+#include <QKeySequence>
+
 #include "front_end_fixture.h"
 
 namespace tumbrix::frontend {
@@ -41,6 +43,21 @@ TEST_F(FrontEndTest, TheAboutBoxIsBuiltOnceAndItsCloseBoxClosesIt) {
     EXPECT_EQ(front.abwt.find(), about);
     EXPECT_TRUE(about->screen().visible());
     EXPECT_EQ(about->iclb->caption(), "as left") << "no second load step";
+}
+
+// Close, the only button, has the keyboard whenever the box opens, and
+// shows it: Space closes the box, and so does Enter.
+TEST_F(FrontEndTest, TheAboutBoxClosesFromTheKeyboard) {
+    Welcm& w = startAndWait();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        testkit::click(*w.aboute);
+        Abwt& about = *front.abwt.find();
+        ASSERT_EQ(testkit::activeScreen({&w.screen(), &about.screen()}), &about.screen());
+        EXPECT_TRUE(testkit::focusMarkShows(testkit::grab(about.screen()), *about.closeabout));
+        testkit::pressOnKeyboard(key);
+        EXPECT_FALSE(about.screen().visible()) << QKeySequence(key).toString().toStdString();
+        EXPECT_TRUE(w.screen().visible());
+    }
 }
 
 }  // namespace

@@ -93,13 +93,18 @@ INSTANTIATE_TEST_SUITE_P(
                    5100, 42}));
 
 // The player names himself from the keyboard alone, the moment the dialog
-// opens over the active game screen.
+// opens over the active game screen, or once the note that answered an
+// Enter pressed too early has closed: the keyboard is then back in the
+// first box shown, as at the opening.
+enum class Note { None, ClosedByClick, ClosedByEnter };
+
 struct KeyboardCase {
     const char* what;
     std::vector<std::string> (*records)();
     std::vector<Qt::Key> keys;  // pressed before typing
     const char* typed;
     std::string named;
+    Note note = Note::None;
 };
 void PrintTo(const KeyboardCase& c, std::ostream* os) { *os << c.what; }
 
@@ -112,7 +117,15 @@ TEST_P(NameDialogKeyboard, NamesThePlayerWithoutThePointer) {
     ASSERT_EQ(testkit::activeScreen({&game()->screen()}), &game()->screen());
     testkit::click(game()->namlb());
     ASSERT_NE(nameDialog(), nullptr);
-    EXPECT_EQ(testkit::activeScreen({&game()->screen(), &nameDialog()->screen()}), &nameDialog()->screen());
+    Entername& d = *nameDialog();
+    EXPECT_EQ(testkit::activeScreen({&game()->screen(), &d.screen()}), &d.screen());
+    if (c.note != Note::None) {
+        testkit::pressOnKeyboard(Qt::Key_Return);
+        ASSERT_TRUE(d.mistaknote->visible()) << "nothing given yet";
+        if (c.note == Note::ClosedByClick) testkit::click(*d.closnote);
+        else testkit::pressOnKeyboard(Qt::Key_Return);
+        ASSERT_FALSE(d.mistaknote->visible());
+    }
     for (Qt::Key key : c.keys) testkit::pressOnKeyboard(key);
     testkit::typeOnKeyboard(QString::fromLatin1(c.typed));
     testkit::pressOnKeyboard(Qt::Key_Return);
@@ -126,7 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyboardCase{"box only: typed", noRecords, {}, "Zed", "Zed"},
                       KeyboardCase{"both: typed after Tab", someRecords, {Qt::Key_Tab}, "Zed", "Zed"},
                       KeyboardCase{"list only: picked with the arrows", fullTable, {Qt::Key_Down, Qt::Key_Down}, "",
-                                   "P2"}));
+                                   "P2"},
+                      KeyboardCase{"box only: typed after the note", noRecords, {}, "Zed", "Zed", Note::ClosedByClick},
+                      KeyboardCase{"box only: typed after Enter closed the note", noRecords, {}, "Zed", "Zed",
+                                   Note::ClosedByEnter},
+                      KeyboardCase{"both: typed after the note and Tab", someRecords, {Qt::Key_Tab}, "Zed", "Zed",
+                                   Note::ClosedByClick},
+                      KeyboardCase{"list only: picked after the note", fullTable, {Qt::Key_Down}, "", "P1",
+                                   Note::ClosedByClick}));
 
 // Rows of the list's first line, as the player sees it, that are a dotted
 // line in the list's ink: the frame that shows where the keyboard is.

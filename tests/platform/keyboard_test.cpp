@@ -136,6 +136,33 @@ TEST_F(KeyboardTest, TabGoesOnWhenTheButtonThatHadTheFocusIsHidden) {
     EXPECT_EQ(tabRound(screen), (std::vector<std::string>{"other"}));
 }
 
+TEST_F(KeyboardTest, TheKeyboardGoesBackToTheFirstButtonThePlayerCanUse) {
+    screen.show();
+    ASSERT_TRUE(testkit::tabTo(target));
+    screen.focusFirst();
+    EXPECT_EQ(screen.focusControl(), &other);
+    // Past the ones the player cannot use.
+    other.setEnabled(false);
+    target.setVisible(false);
+    cover.setVisible(true);
+    screen.focusFirst();
+    EXPECT_EQ(screen.focusControl(), &cover);
+}
+
+// The ring that shows where the keyboard is stands out on any face: on a
+// plain one, and on a dark or light picture.
+TEST_F(KeyboardTest, TheFocusMarkShowsOnEveryFace) {
+    Button& dark = screen.button("dark", {0, 1500, 1575, 495}, {.picture = "about/close"});
+    Button& light = screen.button("light", {0, 2500, 1575, 495}, {.picture = "about/background"});
+    screen.show();
+    ASSERT_EQ(testkit::activeScreen({&screen}), &screen);
+    for (Button* b : {&target, &dark, &light}) {
+        EXPECT_FALSE(testkit::focusMarkShows(testkit::grab(screen), *b)) << b->name() << " before it has the focus";
+        ASSERT_TRUE(testkit::tabTo(*b));
+        EXPECT_TRUE(testkit::focusMarkShows(testkit::grab(screen), *b)) << b->name();
+    }
+}
+
 // A dialog opened from the active window takes the keyboard at once: the
 // player types and presses Enter without pointing first.
 class DialogKeyboardTest : public KeyboardTest {

@@ -2,6 +2,8 @@
 // its pointer and its owner.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
@@ -100,17 +102,26 @@ TEST_F(ScreenWindowTest, TheScreensPointerShowsWhereNoControlLiesOrAControlIsDis
     }
 }
 
-TEST_F(ScreenWindowTest, ADialogStaysAboveItsOwnerAndOpensCentredOnIt) {
+TEST_F(ScreenWindowTest, ADialogStaysAboveItsOwnerAndOpensCentredOnItOrOnTheDesktop) {
     Screen dialog(rt.runtime(), "dialog", "Dialog", 3000, 1500);
+    Screen box(rt.runtime(), "box", "Box", 3000, 1500);
     screen->show();
     windowOf(*screen)->move(200, 100);
     dialog.setOwner(screen.get());
+    dialog.setCentre(Screen::Centre::OnOwner);
+    box.setOwner(screen.get());
     dialog.show();
-    EXPECT_EQ(windowOf(dialog)->windowHandle()->transientParent(), windowOf(*screen)->windowHandle());
-    // Window managers on X see the owner only on a window of the dialog kind.
-    EXPECT_EQ(windowOf(dialog)->windowType(), Qt::Dialog);
+    box.show();
+    for (const Screen* owned : {&dialog, &box}) {
+        EXPECT_EQ(windowOf(*owned)->windowHandle()->transientParent(), windowOf(*screen)->windowHandle());
+        // Window managers on X see the owner only on a window of the dialog kind.
+        EXPECT_EQ(windowOf(*owned)->windowType(), Qt::Dialog);
+    }
     const QRect owner = windowOf(*screen)->geometry();
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_NE(desktop.center(), owner.center()) << "the two places differ";
     EXPECT_EQ(windowOf(dialog)->geometry(), QRect(owner.topLeft() + QPoint(100, 100), QSize(200, 100)));
+    EXPECT_EQ(windowOf(box)->geometry().center(), desktop.center());
 
     // The owner may go first.
     screen->discard();

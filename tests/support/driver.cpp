@@ -7,6 +7,9 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include <QListWidget>
 
 #include "platform/qt/control_item.h"
@@ -161,6 +164,21 @@ QImage grab(const platform::Screen& screen) {
 platform::Rgb pixel(const QImage& image, int x, int y) {
     const QRgb c = image.pixel(x, y);
     return {qRed(c), qGreen(c), qBlue(c)};
+}
+
+bool focusMarkShows(const QImage& seen, const platform::Button& button) {
+    const platform::Place p = button.screenPlace();
+    const auto px = [](platform::Twips t) { return static_cast<int>(std::lround(double(t) / kTwipsPerPixel)); };
+    // The ring's top line, three pixels inside the button's edge.
+    const int y = px(p.top) + 3;
+    const int first = px(p.left) + 3;
+    const int last = px(p.left + p.width) - 5;
+    if (y >= seen.height() || last >= seen.width()) return false;
+    int pairs = 0, sharp = 0;
+    for (int x = first; x < last; ++x, ++pairs)
+        sharp += std::abs(qGray(seen.pixel(x, y)) - qGray(seen.pixel(x + 1, y))) >= 128;
+    // Dots and gaps take turns: most neighbours differ.
+    return pairs > 0 && sharp * 2 >= pairs;
 }
 
 }  // namespace tumbrix::testkit

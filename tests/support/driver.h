@@ -44,5 +44,9 @@ void pressCloseBox(const platform::Screen& screen);
 QImage grab(const platform::Screen& screen);
 // The colour of pixel (x, y) of a grab, as a platform colour.
 platform::Rgb pixel(const QImage& image, int x, int y);
+// Whether `seen`, the client area of the button's screen as the player sees
+// it, shows the button's focus mark: a dotted ring just inside its edge,
+// whose dots stand out sharply from the face between them.
+bool focusMarkShows(const QImage& seen, const platform::Button& button);
 
 }  // namespace tumbrix::testkit

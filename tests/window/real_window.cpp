@@ -109,18 +109,23 @@ bool active(const platform::Screen& screen) {
     return window && window->isVisible() && window->isActiveWindow();
 }
 
+QImage shownOnDesktop(const platform::Screen& screen) {
+    auto* window = windowOf(screen);
+    if (!window) return {};
+    const QRect area(window->viewport()->mapToGlobal(QPoint(0, 0)), window->viewport()->size());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 // What the X server has on screen there is what the window draws, all but a
 // few pixels (a blinking text cursor).
 bool seenWhole(const platform::Screen& screen) {
     auto* window = windowOf(screen);
     if (!window) return false;
-    const QRect area(window->viewport()->mapToGlobal(QPoint(0, 0)), window->viewport()->size());
     const QImage own = window->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage shown =
-        QGuiApplication::primaryScreen()
-            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+    const QImage shown = shownOnDesktop(screen);
     if (own.size() != shown.size()) return false;
     long differ = 0;
     for (int y = 0; y < own.height(); ++y)

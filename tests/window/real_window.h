@@ -4,6 +4,7 @@
 // X server, and read back from the server. Run by run-window-tests.sh, which
 // starts the server and the window manager.
 
+#include <QImage>
 #include <QPoint>
 #include <QStringList>
 #include <functional>
@@ -31,6 +32,8 @@ void click(const platform::Control& control);
 
 // The screen's window is shown and has the keyboard.
 bool active(const platform::Screen& screen);
+// The screen's client area as the desktop shows it.
+QImage shownOnDesktop(const platform::Screen& screen);
 // Whether the desktop shows the screen's client area whole.
 bool seenWhole(const platform::Screen& screen);
 

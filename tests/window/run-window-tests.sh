@@ -21,42 +21,67 @@ done
 WORK=$(mktemp -d)
 XVFB=""
 WM=""
-cleanup() {
+stop_x() {
     [ -n "$WM" ] && kill "$WM" 2>/dev/null
     [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null
     wait 2>/dev/null
+    WM=""
+    XVFB=""
+}
+cleanup() {
+    stop_x
     rm -rf "$WORK"
 }
 trap cleanup EXIT INT TERM
 
-# A free display: the server writes the number it took.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-XVFB=$!
-i=0
-while [ ! -s "$WORK/display" ] && [ $i -lt 100 ]; do
-    kill -0 "$XVFB" 2>/dev/null || break
-    sleep 0.1
-    i=$((i + 1))
-done
-if [ ! -s "$WORK/display" ]; then
-    echo "SKIPPED: no X server could be started here (Xvfb said: $(tr '\n' ' ' <"$WORK/xvfb.log"))"
-    exit 77
-fi
-DISPLAY=":$(head -n 1 "$WORK/display")"
-export DISPLAY
+# A server on a free display: the server writes the number it took.
+start_server() {
+    : >"$WORK/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB=$!
+    i=0
+    while [ ! -s "$WORK/display" ] && [ $i -lt 100 ]; do
+        kill -0 "$XVFB" 2>/dev/null || break
+        sleep 0.1
+        i=$((i + 1))
+    done
+    if [ ! -s "$WORK/display" ]; then
+        echo "SKIPPED: no X server could be started here (Xvfb said: $(tr '\n' ' ' <"$WORK/xvfb.log"))"
+        exit 77
+    fi
+    DISPLAY=":$(head -n 1 "$WORK/display")"
+    export DISPLAY
+}
 
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM=$!
-# The window manager is there once it has named its desktops.
-i=0
-until xdotool get_num_desktops >/dev/null 2>&1; do
-    i=$((i + 1))
-    if [ $i -ge 100 ] || ! kill -0 "$WM" 2>/dev/null; then
+# The window manager on that server; it is there once it has named its
+# desktops. Fails when it ends or does not come up in ten seconds.
+start_wm() {
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    WM=$!
+    i=0
+    until xdotool get_num_desktops >/dev/null 2>&1; do
+        i=$((i + 1))
+        if [ $i -ge 100 ] || ! kill -0 "$WM" 2>/dev/null; then
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+start_server
+if ! start_wm; then
+    # On a loaded machine, with other servers starting, the window manager
+    # has been seen not to reach a server that had just said it was ready.
+    # Once more with a fresh server; a second failure is a failure.
+    said=$(tr '\n' ' ' <"$WORK/openbox.log")
+    echo "The window manager did not start on $DISPLAY (it said: ${said% }); starting a fresh X server once more." >&2
+    stop_x
+    start_server
+    if ! start_wm; then
         echo "The window manager did not start: $(cat "$WORK/openbox.log")" >&2
         exit 1
     fi
-    sleep 0.1
-done
+fi
 
 mkdir -m 700 "$WORK/runtime"
 XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=xcb "$PROGRAM" "$@"

@@ -9,32 +9,70 @@ namespace {
 
 using platform::detail::windowOf;
 
-TEST_F(RealWindowTest, TheNameDialogStaysInFrontAndTakesTheNameTypedAtOnce) {
-    ASSERT_NE(openNameDialog(), nullptr);
-    game::Thegame& screen = *game();
-    EXPECT_TRUE(waitFor([&] { return seenWhole(nameDialog()->screen()); }));
+class NameFromTheKeyboard;
 
-    clickTheHeldScreenBeside(nameDialog()->screen());
+// How the name dialog comes to take the name the player types next.
+struct TypedNameCase {
+    const char* what;
+    // Opens the dialog and does what comes before the typing; false, with
+    // the failure added, when the dialog did not come up so.
+    bool (NameFromTheKeyboard::*before)();
+};
+void PrintTo(const TypedNameCase& c, std::ostream* os) { *os << c.what; }
 
+class NameFromTheKeyboard : public RealWindowTest, public ::testing::WithParamInterface<TypedNameCase> {
+public:
+    // The player clicks the held game screen first: the dialog stays in
+    // front and keeps the keyboard.
+    bool afterAClickOnTheGameScreen() {
+        if (!openNameDialog()) return false;
+        EXPECT_TRUE(waitFor([&] { return seenWhole(nameDialog()->screen()); }));
+        clickTheHeldScreenBeside(nameDialog()->screen());
+        return true;
+    }
+    // The player types while the window manager is still bringing the
+    // dialog up.
+    bool atOnce() {
+        game::Thegame* screen = openLevelOne();
+        if (!screen) return false;
+        click(screen->namlb());
+        const bool shown = waitFor([&] { return nameDialog() && windowOf(nameDialog()->screen())->isVisible(); });
+        EXPECT_TRUE(shown) << "the name dialog did not open";
+        return shown;
+    }
+    // Enter with the box empty brings the note; the player closes it with
+    // the pointer.
+    bool afterTheNote() {
+        Entername* d = openNameDialog();
+        if (!d) return false;
+        xdotool({"key", "Return"});
+        if (!waitFor([&] { return d->mistaknote->showing(); })) {
+            ADD_FAILURE() << "Enter with nothing typed brought no note";
+            return false;
+        }
+        EXPECT_EQ(d->notelb->caption(), "You did not Type your name!");
+        click(*d->closnote);
+        EXPECT_TRUE(waitFor([&] { return !d->mistaknote->showing() && d->nametext->showing(); }))
+            << "the note's Close brought the box back";
+        return true;
+    }
+};
+
+TEST_P(NameFromTheKeyboard, TakesTheNameTypedAndEnter) {
+    ASSERT_TRUE((this->*GetParam().before)());
     xdotool({"type", "--delay", "20", "Zed"});
     xdotool({"key", "Return"});
     EXPECT_TRUE(waitFor([&] { return nameDialog() == nullptr; })) << "Enter did not accept the name";
     EXPECT_EQ(program.state.playername, "Zed");
-    EXPECT_TRUE(waitFor([&] { return active(screen.screen()); })) << "the game screen has the keyboard back";
+    EXPECT_TRUE(waitFor([&] { return active(game()->screen()); })) << "the game screen has the keyboard back";
 }
 
-TEST_F(RealWindowTest, ANameTypedAsSoonAsTheDialogOpensIsTaken) {
-    game::Thegame* screen = openLevelOne();
-    ASSERT_NE(screen, nullptr);
-    click(screen->namlb());
-    ASSERT_TRUE(waitFor([&] { return nameDialog() && windowOf(nameDialog()->screen())->isVisible(); }))
-        << "the name dialog did not open";
-
-    xdotool({"type", "--delay", "20", "Zed"});
-    xdotool({"key", "Return"});
-    EXPECT_TRUE(waitFor([&] { return nameDialog() == nullptr; })) << "Enter did not accept the name";
-    EXPECT_EQ(program.state.playername, "Zed");
-}
+INSTANTIATE_TEST_SUITE_P(
+    RealWindow, NameFromTheKeyboard,
+    ::testing::Values(TypedNameCase{"AfterAClickOnTheGameScreen", &NameFromTheKeyboard::afterAClickOnTheGameScreen},
+                      TypedNameCase{"AtOnce", &NameFromTheKeyboard::atOnce},
+                      TypedNameCase{"AfterTheNote", &NameFromTheKeyboard::afterTheNote}),
+    [](const ::testing::TestParamInfo<TypedNameCase>& info) { return std::string(info.param.what); });
 
 TEST_F(RealWindowTest, TheScoreWindowStaysInFront) {
     game::Thegame* screen = openLevelOne();
@@ -45,6 +83,24 @@ TEST_F(RealWindowTest, TheScoreWindowStaysInFront) {
         << "the score window did not open with the keyboard";
 
     clickTheHeldScreenBeside(scores()->screen());
+}
+
+// Close, the about box's only button, has the keyboard as the box opens and
+// shows it on the desktop; Enter closes the box, and so does Space.
+TEST_F(RealWindowTest, TheAboutBoxClosesFromTheKeyboard) {
+    Welcm& w = startAndWait();
+    ASSERT_TRUE(waitFor([&] { return active(w.screen()); })) << "the title screen never became active";
+    for (const char* key : {"Return", "space"}) {
+        click(*w.aboute);
+        ASSERT_TRUE(waitFor([&] { return front.abwt.find() && active(front.abwt.find()->screen()); }))
+            << "the about box did not open with the keyboard";
+        Abwt& about = *front.abwt.find();
+        EXPECT_TRUE(waitFor([&] { return testkit::focusMarkShows(shownOnDesktop(about.screen()), *about.closeabout); }))
+            << "no focus mark on Close";
+        xdotool({"key", key});
+        EXPECT_TRUE(waitFor([&] { return !about.screen().visible() && active(w.screen()); }))
+            << key << " did not bring the title screen back";
+    }
 }
 
 }  // namespace

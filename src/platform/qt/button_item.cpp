@@ -57,10 +57,19 @@ void ButtonItem::draw(QPainter* painter, const QRect& pixels) {
         painter->drawText(face, Qt::AlignCenter | Qt::TextWordWrap, caption);
     }
     if (hasFocus() && usable) {
-        QPen pen(QColor(0, 0, 0, 160), 1, Qt::DotLine);
-        painter->setPen(pen);
+        // A dotted ring inside the edge shows where the keyboard is. A
+        // picture face may be dark or light, or both: there the dots
+        // alternate black and white, so that the ring shows on all of it.
+        const QRect ring = pixels.adjusted(3, 3, -4, -4);
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(pixels.adjusted(3, 3, -4, -4));
+        if (!style.picture.empty()) {
+            painter->setPen(QPen(Qt::white, 1));
+            painter->drawRect(ring);
+            painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+        } else {
+            painter->setPen(QPen(QColor(0, 0, 0, 160), 1, Qt::DotLine));
+        }
+        painter->drawRect(ring);
     }
 }
 
