@@ -1,21 +1,13 @@
 #include "frontend/name_rules.h"
 
 #include "scores/score_record.h"
+#include "scores/typed_name.h"
 
 namespace tumbrix::frontend {
 
 namespace {
 
-// The typed text with the characters no stored name can hold left out.
-std::string storableCharacters(const std::string& typed) {
-    std::string kept;
-    for (char c : typed)
-        if (scores::storableName(std::string(1, c))) kept += c;
-    return kept;
-}
-
-// Blanks only count as nothing typed at all.
-bool typedNothing(const std::string& typed) { return typed.find_first_not_of(' ') == std::string::npos; }
+using scores::TypedKind;
 
 NameAnswer refuse(const char* message) { return {.accepted = false, .name = {}, .message = message}; }
 NameAnswer accept(std::string name) { return {.accepted = true, .name = std::move(name), .message = {}}; }
@@ -29,11 +21,12 @@ NameLayout nameLayout(const std::string& firstrecordname, const std::string& las
 }
 
 NameAnswer validateName(NameLayout layout, const std::string& picked, bool anyPicked, const std::string& typed) {
-    const std::string name = storableCharacters(typed);
-    const bool typedSomething = !typedNothing(name);
-    // The underscores of a free record are typed, but they are no name, nor
-    // is anything that is cut to them when stored.
-    const bool typedName = typedSomething && !scores::namesAFreeRecord(name);
+    const scores::TypedName text = scores::readTypedName(typed);
+    // Blanks count as nothing typed at all. The underscores of a free record
+    // are typed, but they are no name, nor is anything cut to them when stored.
+    const bool typedSomething = text.kind == TypedKind::FreeRecord || text.kind == TypedKind::Name;
+    const bool typedName = text.kind == TypedKind::Name;
+    const std::string& name = text.name;
     switch (layout) {
     case NameLayout::BoxOnly:
         return typedName ? accept(name) : refuse("You did not Type your name!");

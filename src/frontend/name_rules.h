@@ -22,11 +22,12 @@ struct NameAnswer {
 };
 
 // OK's validation. `picked` is the selected list item (a name field as
-// stored), or empty when nothing is selected; `typed` is the text box's text.
-// A typed text of blanks only counts as nothing typed; the 25 underscores of
-// a free record, or a text that is cut to them when stored, are no name, and
-// beside a pick they are still a typed text.
-// Characters a name cannot hold are left out of a typed name.
+// stored), or empty when nothing is selected; `typed` is the text box's text,
+// read by the rule the new-score dialog shares (scores/typed_name.h).
+// Characters a name cannot hold are left out of a typed name. Blanks only
+// count as nothing typed; the 25 underscores of a free record, or a text
+// that is cut to them when stored, are no name, and beside a pick they are
+// still a typed text.
 NameAnswer validateName(NameLayout layout, const std::string& picked, bool anyPicked, const std::string& typed);
 
 }  // namespace tumbrix::frontend

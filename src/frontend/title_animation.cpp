@@ -12,16 +12,15 @@ namespace tumbrix::frontend {
 namespace {
 
 constexpr platform::Rgb kTitleBrown{100, 50, 0};
-constexpr int kLetterInterval = 150;
 
 // The typing rhythm: the pause after each of the first six letters. A
 // typist hesitates after "m" and before the last letter.
-constexpr int kPauseAfterLetter[7] = {0, 150, 150, 280, 150, 135, 420};
+constexpr int kPauseAfterLetter[6] = {150, 150, 280, 150, 135, 420};
 
 }  // namespace
 
 TitleTick titleTick(int tick) {
-    if (tick >= 1 && tick <= 6) return {TitleShows::Letter, TitleSound::Typing, kPauseAfterLetter[tick]};
+    if (tick >= 1 && tick <= 6) return {TitleShows::Letter, TitleSound::Typing, kPauseAfterLetter[tick - 1]};
     switch (tick) {
     case 7: return {TitleShows::Letter, TitleSound::Typing, 800};
     case 8: return {TitleShows::Suffix, TitleSound::Typing, 0};
@@ -42,7 +41,6 @@ void Welcm::Form_Load() {
 
 void Welcm::show1_Timer() {
     ++titleticks;
-    if (titleticks <= 7) show1->setInterval(kLetterInterval);
     const TitleTick tick = titleTick(titleticks);
     switch (tick.shows) {
     case TitleShows::Letter: titleletter(titleticks).setVisible(true); break;

@@ -59,7 +59,8 @@ enum class HideOrder {
 
 // Everything the game knows of one level. Adding a level is adding a row to
 // the table (level_table.cpp) and raising kLevelCount: the table does not
-// compile with a row, or a column of a row, missing.
+// compile with a row, or a column of a row, missing. A new column goes into
+// the written row too (written_level_row.h).
 struct LevelRow {
     int level;
 

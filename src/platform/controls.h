@@ -72,17 +72,20 @@ public:
     explicit ControlArray(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     // The element `index`; a missing element is a programming error.
-    T& operator[](int index) const {
-        auto it = elements_.find(index);
-        if (it == elements_.end())
-            programError("control array element " + name_ + "(" + std::to_string(index) + ") does not exist");
-        return *it->second;
-    }
+    T& operator[](int index) { return element(index); }
+    const T& operator[](int index) const { return element(index); }
     bool has(int index) const { return elements_.count(index) != 0; }
     const std::map<int, T*>& elements() const { return elements_; }
     void add(T& control) { elements_[control.index()] = &control; }
 
 private:
+    T& element(int index) const {
+        auto it = elements_.find(index);
+        if (it == elements_.end())
+            programError("control array element " + name_ + "(" + std::to_string(index) + ") does not exist");
+        return *it->second;
+    }
+
     std::string name_;
     std::map<int, T*> elements_;
 };

@@ -3,6 +3,7 @@
 #include "game/program.h"
 #include "scores/besttime.h"
 #include "scores/score_screens.h"
+#include "scores/typed_name.h"
 
 namespace tumbrix::scores {
 
@@ -144,7 +145,10 @@ void Congrat::okcongrat_Click() {
     auto& state = screens_.state();
     if (screens_.soundOn()) clk->play();
     const std::string typed = nametext->text();
-    if (!storableName(typed)) return showNote(kNoName);
+    // Blanks are a name here. A character a name cannot hold is refused
+    // rather than left out, so the name stored is the one typed.
+    const TypedName text = readTypedName(typed);
+    if (text.leftOut || (text.kind != TypedKind::Name && text.kind != TypedKind::Blanks)) return showNote(kNoName);
 
     state.playername = typed;
     paddedname = paddedName(typed);

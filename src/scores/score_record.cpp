@@ -10,13 +10,6 @@ namespace {
 
 constexpr int kFieldCount = 2 * game::kLevelCount;
 
-// Names are Windows-1252: control characters and the five unused places of
-// the set are not characters a name can hold.
-bool printable(unsigned char c) {
-    if (c < 0x20 || c == 0x7f) return false;
-    return c != 0x81 && c != 0x8d && c != 0x8f && c != 0x90 && c != 0x9d;
-}
-
 std::size_t fieldStart(int field) { return static_cast<std::size_t>(kNameLength + kFieldLength * field); }
 
 void checkLevel(int level) {
@@ -45,10 +38,12 @@ bool wellFormedField(std::string_view field) {
 
 }  // namespace
 
-bool storableName(std::string_view name) {
-    if (name.empty() || name.size() > static_cast<std::size_t>(kNameLength)) return false;
-    if (namesAFreeRecord(name)) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) { return printable(static_cast<unsigned char>(c)); });
+bool nameCharacter(char c) {
+    // Names are Windows-1252: control characters and the five unused places
+    // of the set are not characters a name can hold.
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) return false;
+    return u != 0x81 && u != 0x8d && u != 0x8f && u != 0x90 && u != 0x9d;
 }
 
 bool namesAFreeRecord(std::string_view name) { return paddedName(name) == kFreeName; }
@@ -56,7 +51,7 @@ bool namesAFreeRecord(std::string_view name) { return paddedName(name) == kFreeN
 std::string paddedName(std::string_view name) {
     std::string padded(name.substr(0, kNameLength));
     for (char& c : padded)
-        if (!printable(static_cast<unsigned char>(c))) c = '?';
+        if (!nameCharacter(c)) c = '?';
     padded.resize(kNameLength, ' ');
     return padded;
 }
@@ -107,7 +102,7 @@ std::string newPlayerRecord(const std::string& padded) {
 bool wellFormed(std::string_view text) {
     if (text.size() != static_cast<std::size_t>(kRecordLength)) return false;
     for (char c : text.substr(0, kNameLength))
-        if (!printable(static_cast<unsigned char>(c))) return false;
+        if (!nameCharacter(c)) return false;
     for (int f = 0; f < kFieldCount; ++f)
         if (!wellFormedField(text.substr(fieldStart(f), kFieldLength))) return false;
     return true;

@@ -18,9 +18,9 @@ inline constexpr int kMaxFieldValue = 9999;
 // The name field of a free record: 25 underscores.
 inline const std::string kFreeName(kNameLength, '_');
 
-// A name that may be stored: 1 to 25 printable single-byte characters
-// (no control characters), and not the 25 underscores of a free record.
-bool storableName(std::string_view name);
+// A character a name can hold: a printable single-byte character, no
+// control character (typed_name.h reads typed names by it).
+bool nameCharacter(char c);
 // Whether `name`, as it is stored (cut to 25 characters and filled with
 // blanks), is the name field of a free record: 25 underscores, and anything
 // after them.

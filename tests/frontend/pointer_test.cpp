@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "front_end_fixture.h"
@@ -32,14 +33,18 @@ std::string nameOf(const Control& c) {
     return name;
 }
 
-// What the player should see over `c`: its own pointer while it and its
-// screen take the pointer, the screen's otherwise. A text box shows the text
-// pointer of its line.
-QCursor wantedOver(const Control& c) {
-    if (!c.screen().takesInput() || !c.usable()) return cursorFor(c.screen().cursor());
-    if (dynamic_cast<const platform::TextBox*>(&c)) return QCursor(Qt::IBeamCursor);
-    return cursorFor(c.cursor());
+// A pointer by the name a row gives it: a drawn pointer by its key, the
+// system's arrow, or the text pointer of a text box's line.
+QCursor pointer(const std::string& name) {
+    if (name == "arrow") return cursorFor("");
+    if (name == "text") return QCursor(Qt::IBeamCursor);
+    return cursorFor(name);
 }
+
+// The pointers of a row: the one over every control in view of a screen,
+// under the screen's name, and those over some of its controls, under a
+// control's name or an array's.
+using Pointers = std::map<std::string, std::string>;
 
 class PointerTest : public FrontEndTest {
 public:
@@ -78,10 +83,10 @@ public:
     }
 
     // Moves the mouse to the middle of every control in view on the shown
-    // screens and checks the pointer the window shows there. Gives the
-    // controls seen with a pointer of their own.
-    std::set<std::string> sweep() {
-        std::set<std::string> own;
+    // screens and checks the pointer the window shows there against the
+    // row's. Every control the row names must have been in view.
+    void sweep(const Pointers& pointers) {
+        std::set<std::string> seen;
         std::vector<Screen*> shown;
         if (Welcm* w = front.welcm.find()) shown.push_back(&w->screen());
         if (Abwt* a = front.abwt.find()) shown.push_back(&a->screen());
@@ -98,74 +103,105 @@ public:
                 const int y = p.top + p.height / 2;
                 if (!c->showing() || c->covered() || x >= s->width() || y >= s->height()) continue;
                 testkit::moveTo(*s, x, y);
-                const QCursor wanted = wantedOver(*c);
-                EXPECT_TRUE(viewport->cursor() == wanted)
-                    << nameOf(*c) << " shows pointer shape " << viewport->cursor().shape() << ", not "
-                    << wanted.shape() << " (\"" << (wanted == cursorFor(c->cursor()) ? c->cursor() : s->cursor())
-                    << "\")";
-                if (wanted == cursorFor(c->cursor()) && c->cursor() != s->cursor()) {
-                    own.insert(nameOf(*c));
-                    own.insert(s->name() + "." + c->name());  // an array by its name
+                auto wanted = pointers.find(nameOf(*c));
+                if (wanted == pointers.end()) wanted = pointers.find(s->name() + "." + c->name());
+                if (wanted != pointers.end()) seen.insert(wanted->first);
+                else wanted = pointers.find(s->name());
+                if (wanted == pointers.end()) {
+                    ADD_FAILURE() << "the row names no pointer for the screen " << s->name();
+                    continue;
                 }
+                EXPECT_TRUE(viewport->cursor() == pointer(wanted->second))
+                    << nameOf(*c) << " shows pointer shape " << viewport->cursor().shape() << ", not \""
+                    << wanted->second << "\"";
             }
         }
-        return own;
+        for (const auto& [name, wanted] : pointers) {
+            const bool aControl = name.find('.') != std::string::npos;
+            EXPECT_TRUE(!aControl || seen.count(name)) << name << " is not in view";
+        }
     }
 };
 
 struct PointerCase {
     const char* state;
     std::function<void(PointerTest&)> reach;
-    // Controls that must be among those seen with their own pointer.
-    std::vector<std::string> own;
+    Pointers pointers;
 };
 void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.state; }
 
 class PointerOverEveryControl : public PointerTest, public ::testing::WithParamInterface<PointerCase> {};
 
-TEST_P(PointerOverEveryControl, IsItsOwnWhileItIsInViewAndTakesThePointer) {
+TEST_P(PointerOverEveryControl, IsTheOneOfItsRow) {
     const PointerCase& c = GetParam();
     c.reach(*this);
-    const std::set<std::string> own = sweep();
-    for (const std::string& name : c.own) EXPECT_TRUE(own.count(name)) << name << " shows no pointer of its own";
+    sweep(c.pointers);
 }
 
-std::vector<std::string> levelButtons() {
-    std::vector<std::string> names;
-    for (int level = 1; level <= game::kLevelCount; ++level) names.push_back("welcm.imgl" + std::to_string(level));
-    return names;
+// `pointers` with each of `names` given `pointer`.
+Pointers with(Pointers pointers, const std::vector<std::string>& names, const std::string& pointer) {
+    for (const std::string& name : names) pointers[name] = pointer;
+    return pointers;
 }
+
+// `pointers` with `more`.
+Pointers with(Pointers pointers, const Pointers& more) {
+    pointers.insert(more.begin(), more.end());
+    return pointers;
+}
+
+// A screen's level buttons, `prefix` and the level, and `others`.
+std::vector<std::string> levelButtonsAnd(const std::string& prefix, std::vector<std::string> others) {
+    for (int level = 1; level <= game::kLevelCount; ++level) others.push_back(prefix + std::to_string(level));
+    return others;
+}
+
+// Over a screen that a dialog holds, its own pointer everywhere.
+const Pointers kHeldGame{{"Thegame", "arrow"}};
+const Pointers kTitle = with({{"welcm", "arrow/green"}},
+                             {"welcm.play", "welcm.aboute", "welcm.instructo", "welcm.quit"}, "hand");
+const Pointers kTour = with({{"Thegame", "arrow"}}, {"Thegame.instnext", "Thegame.instclose"}, "hand");
+const Pointers kGameScreen = with({{"Thegame", "arrow"}},
+                                  {"Thegame.namlb", "Thegame.qutt", "Thegame.slctlev", "Thegame.instrctbton",
+                                   "Thegame.strt", "Thegame.scoro", "Thegame.mutoo"},
+                                  "hand");
+const Pointers kScoreWindow =
+    with(with(kHeldGame, {{"besttime", "arrow"}}),
+         levelButtonsAnd("besttime.lv", {"besttime.lvtotal", "besttime.slectname", "besttime.closebest"}), "hand");
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, PointerOverEveryControl,
     ::testing::Values(
-        PointerCase{"title", [](PointerTest& t) { t.startAndWait(); },
-                    {"welcm.play", "welcm.aboute", "welcm.instructo", "welcm.quit"}},
+        PointerCase{"title", [](PointerTest& t) { t.startAndWait(); }, kTitle},
         PointerCase{"title's quit box", [](PointerTest& t) { testkit::click(*t.startAndWait().quit); },
-                    {"welcm.yesquit", "welcm.noquit"}},
-        PointerCase{"level chooser", [](PointerTest& t) { t.levelChooser(); }, levelButtons()},
+                    with(with(kTitle, {"welcm.yesquit", "welcm.noquit"}, "hand"), {"welcm.quitlabel"}, "arrow")},
+        PointerCase{"level chooser", [](PointerTest& t) { t.levelChooser(); },
+                    with({{"welcm", "arrow/green"}}, levelButtonsAnd("welcm.imgl", {"welcm.quit", "welcm.instructo"}),
+                         "hand")},
         PointerCase{"about box", [](PointerTest& t) { testkit::click(*t.startAndWait().aboute); },
-                    {"abwt.closeabout"}},
+                    {{"abwt", "arrow"}, {"abwt.closeabout", "hand"}}},
         PointerCase{"tour from the title", [](PointerTest& t) { testkit::click(*t.startAndWait().instructo); },
-                    {"Thegame.instnext", "Thegame.instclose"}},
-        PointerCase{"game screen", [](PointerTest& t) { t.openLevel(4); },
-                    {"Thegame.namlb", "Thegame.qutt", "Thegame.slctlev", "Thegame.instrctbton", "Thegame.strt",
-                     "Thegame.scoro", "Thegame.mutoo"}},
+                    kTour},
+        PointerCase{"game screen", [](PointerTest& t) { t.openLevel(4); }, kGameScreen},
         PointerCase{"game screen's quit box", [](PointerTest& t) { testkit::click(t.openLevel(4).qutt()); },
-                    {"Thegame.yesquit", "Thegame.noquit"}},
-        PointerCase{"tour from a game", [](PointerTest& t) { testkit::click(t.openLevel(4).instrctbton()); },
-                    {"Thegame.instnext", "Thegame.instclose"}},
+                    with(kGameScreen, {"Thegame.yesquit", "Thegame.noquit"}, "hand")},
+        PointerCase{"tour from a game", [](PointerTest& t) { testkit::click(t.openLevel(4).instrctbton()); }, kTour},
         PointerCase{"name dialog over the held game screen", [](PointerTest& t) { t.openNameDialog(); },
-                    {"entername.okname", "entername.cnclname"}},
+                    with(kHeldGame,
+                         {{"entername", "arrow/olive"}, {"entername.okname", "hand"}, {"entername.cnclname", "hand"},
+                          {"entername.nametext", "text"}, {"entername.namelist", "arrow"}})},
         PointerCase{"name dialog's note", [](PointerTest& t) { testkit::click(*t.openNameDialog().okname); },
-                    {"entername.closnote"}},
+                    with(kHeldGame, {{"entername", "arrow/olive"}, {"entername.closnote", "hand"},
+                                     {"entername.nametext", "text"}, {"entername.notelb", "arrow"}})},
         PointerCase{"play on a cube level", [](PointerTest& t) { t.playLevel(4); },
-                    {"Thegame.lb3", "Thegame.lb4", "Thegame.ub43", "Thegame.ub44", "Thegame.f33",
-                     "Thegame.f44"}},
+                    with(with({{"Thegame", "arrow"}},
+                              {"Thegame.lb3", "Thegame.lb4", "Thegame.ub43", "Thegame.ub44", "Thegame.qutt",
+                               "Thegame.slctlev", "Thegame.instrctbton", "Thegame.mutoo"},
+                              "hand"),
+                         {"Thegame.f33", "Thegame.f34", "Thegame.f43", "Thegame.f44"}, "cube")},
         PointerCase{"new-score dialog over the held game screen", [](PointerTest& t) { t.winLevelOne(); },
-                    {"congrat.okcongrat"}},
-        PointerCase{"score window", [](PointerTest& t) { testkit::click(t.openLevel(4).scoro()); },
-                    {"besttime.slectname", "besttime.closebest", "besttime.lv1", "besttime.lvtotal"}},
+                    with(kHeldGame, {{"congrat", "arrow"}, {"congrat.okcongrat", "hand"}, {"congrat.nametext", "text"}})},
+        PointerCase{"score window", [](PointerTest& t) { testkit::click(t.openLevel(4).scoro()); }, kScoreWindow},
         PointerCase{"score window's file note",
                     [](PointerTest& t) {
                         game::Thegame& screen = t.openLevel(4);
@@ -173,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                         std::filesystem::create_directory(t.scoreFile());
                         testkit::click(screen.scoro());
                     },
-                    {"besttime.closfilenote"}}),
+                    with(kScoreWindow, {"besttime.closfilenote"}, "hand")}),
     [](const ::testing::TestParamInfo<PointerCase>& info) {
         std::string name;
         for (const char* c = info.param.state; *c; ++c)

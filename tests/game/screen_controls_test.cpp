@@ -72,33 +72,41 @@ TEST_F(GameScreenTest, TheCloseBoxAsksAsQuitDoes) {
     EXPECT_EQ(rt.end.ends, 0);
 }
 
-TEST_F(GameScreenTest, HighScoresOpensTheScoreWindowThenSoundsAndHoldsTheGameScreen) {
-    std::vector<std::string> steps;
-    program.showScoreWindow = [&] {
-        steps.push_back("score window, sounds so far: " + std::to_string(rt.sound.played.size()));
+// High Scores and the name label open their screens through the hooks on
+// Program: High Scores before its sound, the name label after its click.
+struct OpenerCase {
+    const char* what;
+    const platform::Control& (*control)(Thegame&);
+    std::function<bool()> Program::*hook;
+    std::size_t soundsBeforeOpening;
+    const char* sound;
+};
+
+void PrintTo(const OpenerCase& c, std::ostream* os) { *os << c.what; }
+
+class Opener : public GameScreenTest, public ::testing::WithParamInterface<OpenerCase> {};
+
+TEST_P(Opener, OpensItsScreenInItsPlaceAmongTheSoundsAndHoldsTheGameScreen) {
+    const OpenerCase& c = GetParam();
+    std::vector<std::size_t> soundsWhenOpened;
+    program.*c.hook = [&] {
+        soundsWhenOpened.push_back(rt.sound.played.size());
         return true;
     };
     Thegame& screen = open(1);
     rt.sound.played.clear();
-    testkit::click(screen.scoro());
-    EXPECT_EQ(steps, (std::vector<std::string>{"score window, sounds so far: 0"}));
-    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Thegame.bigdkhool Dhkool2.wav"}));
+    testkit::click(c.control(screen));
+    EXPECT_EQ(soundsWhenOpened, (std::vector<std::size_t>{c.soundsBeforeOpening}));
+    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{c.sound}));
     EXPECT_FALSE(screen.screen().enabled());
 }
 
-TEST_F(GameScreenTest, TheNameLabelClicksThenOpensTheNameDialogAndHoldsTheGameScreen) {
-    std::vector<std::string> steps;
-    program.showNameDialog = [&] {
-        steps.push_back("name dialog, sounds so far: " + std::to_string(rt.sound.played.size()));
-        return true;
-    };
-    Thegame& screen = open(1);
-    rt.sound.played.clear();
-    testkit::click(screen.namlb());
-    EXPECT_EQ(steps, (std::vector<std::string>{"name dialog, sounds so far: 1"}));
-    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Thegame.clk Clk1.wav"}));
-    EXPECT_FALSE(screen.screen().enabled());
-}
+INSTANTIATE_TEST_SUITE_P(
+    GameScreen, Opener,
+    ::testing::Values(OpenerCase{"High Scores", [](Thegame& s) -> const platform::Control& { return s.scoro(); },
+                                 &Program::showScoreWindow, 0, "Thegame.bigdkhool Dhkool2.wav"},
+                      OpenerCase{"the name label", [](Thegame& s) -> const platform::Control& { return s.namlb(); },
+                                 &Program::showNameDialog, 1, "Thegame.clk Clk1.wav"}));
 
 TEST_F(GameScreenTest, SelectLevelClearsTheGameAndItsPlayerAndLeavesForTheLevelChooser) {
     int titleShown = 0;

@@ -38,28 +38,6 @@ TEST(ScoreRecordTest, PaddedNamesMakeTheSamePlayerOnlyWhenEqualToTheLastCharacte
     EXPECT_EQ(trimmedName(std::string(25, ' ')), "");
 }
 
-TEST(ScoreRecordTest, OnlyNamesThatFitTheNameFieldCanBeStored) {
-    struct Case {
-        std::string name;
-        bool storable;
-    };
-    const Case cases[] = {
-        {"Ann", true},
-        {"   ", true},
-        {std::string(24, '_'), true},
-        {std::string(25, 'x'), true},
-        {"Zo\xeb", true},            // one byte in the single-byte set
-        {"", false},
-        {std::string(25, '_'), false},
-        {std::string(26, 'x'), false},
-        {"Ann\tLee", false},
-        {std::string("A\0n", 3), false},
-        {"Ann\x7f", false},
-        {"Ann\x81", false},
-    };
-    for (const Case& c : cases) EXPECT_EQ(storableName(c.name), c.storable) << '"' << c.name << '"';
-}
-
 TEST(ScoreRecordTest, EmptyAndMarkerRecordsAre155Characters) {
     EXPECT_EQ(emptyRecord().size(), 155u);
     EXPECT_EQ(emptyRecord().substr(0, 25), std::string(25, '_'));

@@ -8,12 +8,12 @@ using faces::faceSlotElement;
 using faces::kColourCount;
 using faces::kFaceSlotCount;
 
-void clearFaceDisplay(const platform::PictureArray& illus) {
+void clearFaceDisplay(platform::PictureArray& illus) {
     for (int slot = 1; slot <= kFaceSlotCount; ++slot)
         for (int colour = 1; colour <= kColourCount; ++colour) illus[faceSlotElement(slot, colour)].setVisible(false);
 }
 
-void showFaceRow(const platform::PictureArray& illus, const SixFaceRow& row) {
+void showFaceRow(platform::PictureArray& illus, const SixFaceRow& row) {
     // Every picture is looked up before any is shown.
     std::array<platform::Picture*, kFaceSlotCount> pictures{};
     for (int slot = 1; slot <= kFaceSlotCount; ++slot) {

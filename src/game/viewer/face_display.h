@@ -10,10 +10,10 @@
 namespace tumbrix::game::viewer {
 
 // Hides all 36 pictures, slot by slot and colour by colour within a slot.
-void clearFaceDisplay(const platform::PictureArray& illus);
+void clearFaceDisplay(platform::PictureArray& illus);
 
 // Makes the picture of each slot's colour visible, slot 1 first. Hides
 // nothing: a caller that wants the row alone clears the display first.
-void showFaceRow(const platform::PictureArray& illus, const SixFaceRow& row);
+void showFaceRow(platform::PictureArray& illus, const SixFaceRow& row);
 
 }  // namespace tumbrix::game::viewer

@@ -16,9 +16,10 @@ public:
     virtual void play(const std::string& holder, const QUrl& clip) = 0;
 };
 
-// The module's file, beside the program, and the function that makes its player.
+// The module's file, beside the program, and the function that makes its
+// player: null, and why not, when there is nothing to play on.
 inline constexpr char kSoundModule[] = "libtumbrix_sound.so";
 inline constexpr char kMakeClipPlayer[] = "tumbrix_make_clip_player";
-using MakeClipPlayer = ClipPlayer* (*)();
+using MakeClipPlayer = ClipPlayer* (*)(std::string& whyNot);
 
 }  // namespace tumbrix::platform::detail

@@ -74,9 +74,17 @@ void QtSoundOutput::loadInBackground() {
 void QtSoundOutput::loaded(void* module, const std::string& failure) {
     if (loader_.joinable()) loader_.join();
     ready_ = true;
-    auto make = module ? reinterpret_cast<detail::MakeClipPlayer>(dlsym(module, detail::kMakeClipPlayer)) : nullptr;
-    if (make) player_.reset(make());
-    else std::fprintf(stderr, "Tumbrix II: no sound (%s)\n", module ? dlerror() : failure.c_str());
+    std::string whyNot = failure;
+    if (module) {
+        auto make = reinterpret_cast<detail::MakeClipPlayer>(dlsym(module, detail::kMakeClipPlayer));
+        if (make) player_.reset(make(whyNot));
+        else whyNot = dlerror();
+    }
+    // One line, whatever the reason; the game goes on without sound.
+    if (!player_) {
+        whySilent_ = whyNot;
+        std::fprintf(stderr, "Tumbrix II plays without sound: %s\n", whyNot.c_str());
+    }
     for (const auto& [holder, clip] : std::exchange(waiting_, {}))
         if (player_) player_->play(holder, clip);
 }

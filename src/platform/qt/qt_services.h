@@ -47,9 +47,11 @@ public:
     // Without this call the first clip loads it.
     void loadInBackground();
     void play(const std::string& holder, const std::string& clip) override;
-    // Whether loading the module is over, and whether it gave a player.
+    // Whether loading the module is over, and whether it gave a player;
+    // without one, why not.
     bool ready() const { return ready_; }
     bool hasPlayer() const { return player_ != nullptr; }
+    const std::string& whySilent() const { return whySilent_; }
 
 private:
     // On the toolkit's thread: takes over what the loading gave and plays
@@ -60,6 +62,7 @@ private:
     std::thread loader_;
     bool ready_ = false;
     std::unique_ptr<detail::ClipPlayer> player_;
+    std::string whySilent_;
     std::vector<std::pair<std::string, QUrl>> waiting_;
     // Receives the loader's word on the toolkit's thread; goes first, so
     // that word is dropped once this output is gone.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/qt/clip_player.h"
+#include "platform/qt/sound/audio_device.h"
 
 namespace {
 
@@ -28,4 +29,12 @@ private:
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT ClipPlayer* tumbrix_make_clip_player() { return new EffectsPlayer; }
+// Without an audio output no sound effect is made: each would tell the
+// terminal that it found no device.
+extern "C" Q_DECL_EXPORT ClipPlayer* tumbrix_make_clip_player(std::string& whyNot) {
+    if (!tumbrix::platform::detail::audioOutputAnswers()) {
+        whyNot = "no audio device answers";
+        return nullptr;
+    }
+    return new EffectsPlayer;
+}
