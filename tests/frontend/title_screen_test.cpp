@@ -25,6 +25,7 @@ TEST_F(FrontEndTest, TheFirstRunSetsUpTheScoreFileAndKeepsAnyOldContentsAside) {
     fs::remove(scoreFile());
     const std::string keptNote =
         "The score file was damaged. It was kept as bestscores.bak, and a fresh score table was made.";
+    const std::string putBackNote = "The last save of the scores was cut short. The scores from before it are back.";
 
     struct Case {
         const char* what;
@@ -32,6 +33,8 @@ TEST_F(FrontEndTest, TheFirstRunSetsUpTheScoreFileAndKeepsAnyOldContentsAside) {
         std::string after;
         std::optional<std::string> backup;  // none: no bestscores.bak
         std::string told;                   // the title's note; empty: none
+        // What a store killed while it wrote the file in place left beside it.
+        std::optional<std::string> journal = std::nullopt;
     };
     const Case cases[] = {
         {"empty folder", std::nullopt, freshFileBytes(), std::nullopt, ""},
@@ -41,12 +44,14 @@ TEST_F(FrontEndTest, TheFirstRunSetsUpTheScoreFileAndKeepsAnyOldContentsAside) {
         {"truncated file", truncated, freshFileBytes(), truncated, keptNote},
         {"foreign file", std::string("not a score file\n"), freshFileBytes(), std::string("not a score file\n"),
          keptNote},
+        {"store cut short in place", truncated, withScores, std::nullopt, putBackNote, withScores},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(scoreFile());
         fs::remove(rt.workDir / "bestscores.bak");
         if (c.before) writeFile(scoreFile(), *c.before);
+        if (c.journal) writeFile(rt.workDir / "bestscores.journal", *c.journal);
 
         game::Program run{rt.runtime()};
         FrontEnd frontEnd{run};
@@ -63,6 +68,7 @@ TEST_F(FrontEndTest, TheFirstRunSetsUpTheScoreFileAndKeepsAnyOldContentsAside) {
             EXPECT_EQ(fileBytes(rt.workDir / "bestscores.bak"), *c.backup);
         }
         EXPECT_FALSE(fs::exists(rt.workDir / "bestscores.old")) << "no copy at every start";
+        EXPECT_FALSE(fs::exists(rt.workDir / "bestscores.journal"));
     }
 }
 
