@@ -29,6 +29,25 @@ struct ProgramState {
     std::int16_t soundoff = 0;       // flag: the sound is off
     std::int16_t tourfromtitle = 0;  // flag: the instructions tour was opened from the title screen
     std::int16_t tourpage = 0;       // the page of the instructions tour being shown, 1..18
+    // What a read of the score file had to tell (a save cut short that it
+    // put back) where no message can show: the level chooser's and the
+    // name dialog's reads. The next screen that shows the score file's
+    // messages tells it.
+    std::string untoldscorenote;
 };
+
+// Keeps `note` (empty for nothing) for the next screen that can show it.
+inline void keepUntold(ProgramState& state, const std::string& note) {
+    if (note.empty()) return;
+    state.untoldscorenote += (state.untoldscorenote.empty() ? "" : " ") + note;
+}
+
+// What was kept untold, joined before `note`; nothing stays kept.
+inline std::string takeUntold(ProgramState& state, const std::string& note) {
+    std::string told = std::move(state.untoldscorenote);
+    state.untoldscorenote.clear();
+    if (!note.empty()) told += (told.empty() ? "" : " ") + note;
+    return told;
+}
 
 }  // namespace tumbrix::game

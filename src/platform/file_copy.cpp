@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/file_access.h"
 #include "platform/temp_file.h"
 
 namespace tumbrix::platform {
@@ -48,23 +49,14 @@ bool copyRange(int from, int to, off_t begin, off_t end, std::vector<char>& buff
     return true;
 }
 
-// The copy open at `fd` shared as the file `st` describes is: its owner's
-// and group's where the system allows. Else it stays this run's, and keeps
-// the file's group, or else gives no group any access, so that no user
-// reads the copy who could not read the file.
-void shareAsTheFile(int fd, struct stat st) {
-    st.st_mode &= 0666;
-    if (matchOwnership(fd, st)) return;
-    if (::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) st.st_mode &= ~static_cast<mode_t>(S_IRWXG);
-    ::fchmod(fd, st.st_mode);
-}
-
-// Gives the whole copy at `temp` the first free name for a copy of
-// `target`: its path, or none with errno set.
-std::optional<fs::path> nameCopy(const fs::path& temp, const fs::path& target) {
+// Gives `file` the first free name for a copy of `target` by `give`
+// (a link or a rename, never replacing anything): its path, or none with
+// errno set.
+template <typename Give>
+std::optional<fs::path> firstFreeCopyName(const fs::path& file, const fs::path& target, Give give) {
     for (int n = 0; n < kMostCopies; ++n) {
         const fs::path copy = copyName(target, n);
-        if (linkWithoutReplacing(temp, copy)) return copy;
+        if (give(file, copy)) return copy;
         if (errno != EEXIST) return std::nullopt;
     }
     errno = EEXIST;
@@ -106,12 +98,23 @@ bool linkWithoutReplacing(const fs::path& file, const fs::path& name) {
     return ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
 }
 
+bool renameWithoutReplacing(const fs::path& file, const fs::path& name) {
+    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A disk that cannot rename without replacing: the new name first,
+    // then the old one goes. A run cut in between leaves both names.
+    if (::link(file.c_str(), name.c_str()) != 0) return false;
+    ::unlink(file.c_str());
+    return true;
+}
+
 std::optional<fs::path> copyBeside(int from, const FoundFile& found,
                                    const std::function<std::optional<fs::path>(const fs::path& temp)>& name) {
     fs::path temp;
-    const int to = makeTempBeside(found.target, found.st.st_mode & 0600, temp);
+    const int to = makeTempBeside(found.target, 0600, temp);
     if (to < 0) return std::nullopt;
-    shareAsTheFile(to, found.st);
+    // Exactly the file's access, or none beyond this run's own.
+    if (const std::optional<FileAccess> access = FileAccess::of(from)) giveAccess(to, *access, Share::Copy);
     std::optional<fs::path> copy;
     if (finishFile(to, copyData(from, to))) copy = name(temp);
     const int why = errno;
@@ -123,7 +126,7 @@ std::optional<fs::path> copyBeside(int from, const FoundFile& found,
 
 std::optional<fs::path> keepCopy(int fd, const FoundFile& found, std::string& error) {
     const std::optional<fs::path> copy =
-        copyBeside(fd, found, [&](const fs::path& temp) { return nameCopy(temp, found.target); });
+        copyBeside(fd, found, [&](const fs::path& temp) { return firstFreeCopyName(temp, found.target, linkWithoutReplacing); });
     if (!copy) error = noCopy(found.target, errno);
     return copy;
 }
@@ -138,18 +141,30 @@ std::optional<fs::path> keepCopy(const fs::path& file, std::string& error) {
 }
 
 std::optional<fs::path> setAside(int fd, const FoundFile& found, std::string& error) {
-    for (int n = 0; n < kMostCopies; ++n) {
-        const fs::path copy = copyName(found.target, n);
-        if (::link(found.target.c_str(), copy.c_str()) == 0) {
-            syncFolder(folderOf(found.target));
-            return copy;
-        }
-        if (errno == EEXIST) continue;
-        if (noLinks(errno)) return keepCopy(fd, found, error);
-        error = noCopy(found.target, errno);
-        return std::nullopt;
+    const auto link = [](const fs::path& file, const fs::path& name) { return ::link(file.c_str(), name.c_str()) == 0; };
+    const std::optional<fs::path> copy = firstFreeCopyName(found.target, found.target, link);
+    if (copy) {
+        syncFolder(folderOf(found.target));
+        return copy;
     }
-    error = noCopy(found.target, EEXIST);
+    if (noLinks(errno)) return keepCopy(fd, found, error);
+    error = noCopy(found.target, errno);
+    return std::nullopt;
+}
+
+std::optional<fs::path> keepAsCopy(const fs::path& file, const fs::path& target, std::string& error) {
+    const std::optional<fs::path> copy = firstFreeCopyName(file, target, renameWithoutReplacing);
+    if (copy) syncFolder(folderOf(target));
+    else error = noCopy(target, errno);
+    return copy;
+}
+
+std::optional<fs::path> copyNameOf(const fs::path& target, const struct stat& st) {
+    for (int n = 0; n < kMostCopies; ++n) {
+        const fs::path copy = copyName(target, n);
+        struct stat at {};
+        if (::lstat(copy.c_str(), &at) == 0 && at.st_dev == st.st_dev && at.st_ino == st.st_ino) return copy;
+    }
     return std::nullopt;
 }
 

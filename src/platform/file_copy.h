@@ -32,10 +32,15 @@ bool copyData(int from, int to);
 // errno set (EEXIST when the name is taken).
 bool linkWithoutReplacing(const std::filesystem::path& file, const std::filesystem::path& name);
 
+// Gives `file` the name `name` instead, in one step that replaces nothing.
+// Where the disk cannot do that, the new name is linked first and the old
+// one removed after. False with errno set (EEXIST when the name is taken).
+bool renameWithoutReplacing(const std::filesystem::path& file, const std::filesystem::path& name);
+
 // Writes a whole copy of the file open at `from`, which `found` describes,
-// under a temp name beside it and syncs it. The copy has the file's owner,
-// group and permissions where the system allows it, else this run's owner
-// and the file's group, and is never open to more users than the file.
+// under a temp name beside it and syncs it. The copy has exactly the file's
+// access (file_access.h): its owner and group where the system allows it,
+// and the rights of each of its users.
 // Then `name` gives the whole copy its own name (linking it, never
 // replacing anything) and returns it, or none with errno set. The copy's
 // path, or none with errno set; the temp name is gone either way.
@@ -55,5 +60,16 @@ std::optional<std::filesystem::path> keepCopy(const std::filesystem::path& file,
 // nothing is copied. Where the disk has no links, a copy of the file open
 // at `fd` is kept instead. Its path, or none with a reason in `error`.
 std::optional<std::filesystem::path> setAside(int fd, const FoundFile& found, std::string& error);
+
+// Keeps `file`, a whole copy of `target` made beside it, as the first free
+// copy name of `target`, renaming it there. Its path, or none with a
+// reason in `error`.
+std::optional<std::filesystem::path> keepAsCopy(const std::filesystem::path& file, const std::filesystem::path& target,
+                                                std::string& error);
+
+// The copy name beside `target` that names the file `st` describes, which
+// a set-aside cut short leaves as a second name of the file itself; none
+// where no copy name does.
+std::optional<std::filesystem::path> copyNameOf(const std::filesystem::path& target, const struct stat& st);
 
 }  // namespace tumbrix::platform

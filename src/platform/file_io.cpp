@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -12,6 +11,11 @@
 namespace tumbrix::platform {
 
 namespace fs = std::filesystem;
+
+void Descriptor::reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+}
 
 bool writeFully(int fd, const char* bytes, std::size_t size) {
     std::size_t done = 0;
@@ -98,11 +102,6 @@ std::string standingAt(const fs::path& at) {
     return kindInWords(st.st_mode);
 }
 
-bool hasAccessList(int fd) {
-    // The system keeps the list only while it says more than the permissions.
-    return ::fgetxattr(fd, "system.posix_acl_access", nullptr, 0) > 0;
-}
-
 namespace {
 
 std::string notAFile(const fs::path& file, bool linked, mode_t mode) {
@@ -181,6 +180,13 @@ bool ownedByAnother(int err, const struct stat& st) {
 
 std::string causeInWords(int err, const struct stat& st) {
     return ownedByAnother(err, st) ? "it belongs to another user" : causeInWords(err);
+}
+
+bool diskFull(int err) {
+#ifdef EDQUOT
+    if (err == EDQUOT) return true;
+#endif
+    return err == ENOSPC;
 }
 
 std::string causeInWords(int err) {

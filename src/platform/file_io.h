@@ -16,6 +16,35 @@
 
 namespace tumbrix::platform {
 
+// An open file that is closed when its holder goes.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) reset(other.release());
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool open() const { return fd_ >= 0; }
+    // Hands the file on, to be closed by whoever takes it.
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+    // Closes the file held, and holds `fd` instead.
+    void reset(int fd = -1);
+
+private:
+    int fd_ = -1;
+};
+
 // Writes all of `bytes` to `fd`, going on after short writes. On failure
 // errno tells why.
 bool writeFully(int fd, const char* bytes, std::size_t size);
@@ -49,10 +78,6 @@ const char* kindInWords(mode_t mode);
 // or as kindInWords says; "nothing" where nothing stands.
 std::string standingAt(const std::filesystem::path& at);
 
-// Whether the file open at `fd` carries an access list, which gives users
-// rights beyond its owner, group and permissions.
-bool hasAccessList(int fd);
-
 // What stands at the end of a name's links, looked at without opening it.
 struct FoundFile {
     std::filesystem::path target;  // the name itself, or where its links lead
@@ -84,6 +109,9 @@ int openPlainFile(const std::filesystem::path& file, int flags, const char* doin
 // own. What was not given is left as it was (the permissions too, when the
 // owner or group could not be given).
 bool matchOwnership(int fd, const struct stat& st);
+
+// Whether `err` says the disk (or the user's share of it) is full.
+bool diskFull(int err);
 
 // Why a call failed with `err`, in plain words: "permission is denied",
 // "the disk is full".

@@ -5,12 +5,231 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 
+#include "platform/file_access.h"
 #include "platform/file_copy.h"
+#include "platform/temp_file.h"
 
 namespace tumbrix::platform {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+void (*stepWatch)(InPlaceStep) = nullptr;
+
+void reached(InPlaceStep step) {
+    if (stepWatch) stepWatch(step);
+}
+
+std::string nameOf(const fs::path& path) { return path.filename().string(); }
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Empties the file open at `fd`, lets `fill` write it from its start, and
+// syncs it. False with errno set.
+bool rewrite(int fd, const std::function<bool(int)>& fill, InPlaceStep emptied, InPlaceStep written) {
+    if (::ftruncate(fd, 0) != 0) return false;
+    reached(emptied);
+    if (::lseek(fd, 0, SEEK_SET) != 0 || !fill(fd) || ::fsync(fd) != 0) return false;
+    reached(written);
+    return true;
+}
+
+// Writes the journal open at `from` back into the file open at `to`.
+bool copyBack(int from, int to) {
+    return rewrite(
+        to, [from](int fd) { return copyData(from, fd); }, InPlaceStep::PutBackEmptied, InPlaceStep::PutBackWritten);
+}
+
+// Whether a second name of the file `st` describes is one that a run cut
+// short leaves beside `target`: a temp name or a copy name of ours.
+bool secondNameOfOurs(const fs::path& target, const struct stat& st) {
+    if (st.st_nlink != 2) return false;
+    for (const fs::path& temp : leftoverTemps(target)) {
+        struct stat at {};
+        if (::lstat(temp.c_str(), &at) == 0 && sameFile(at, st)) return true;
+    }
+    return copyNameOf(target, st).has_value();
+}
+
+// What stands under the journal's name.
+struct Standing {
+    enum class Is { Nothing, Ours, NotOurs, Unreadable } is = Is::Nothing;
+    Descriptor fd;   // for one of ours: open to read
+    struct stat st {};
+    std::string why;  // why it is not ours ("it is a link"); for one that cannot be read, the sentence
+};
+
+// Why the plain file `st` describes, under the journal's name of the file
+// that `found` describes (open at `fileFd` where it exists), cannot be the
+// game's own journal; empty where it can.
+std::string notOurs(const FoundFile& found, int fileFd, const struct stat& st) {
+    if (found.exists && sameFile(st, found.st)) return "it is " + nameOf(found.target) + " itself";
+    if (st.st_nlink > 1 && !secondNameOfOurs(found.target, st)) return "it has more than one name";
+    if (!found.exists) {
+        // Nothing is left to ask who may write it: only this run's own.
+        return st.st_uid == ::geteuid() || st.st_uid == 0 ? "" : "it belongs to another user";
+    }
+    const std::optional<FileAccess> access = FileAccess::of(fileFd);
+    struct stat folder {};
+    if (!access || ::stat(folderOf(found.target).c_str(), &folder) != 0) return "it cannot be checked";
+    if (!madeByAWriter(*access, st, folder)) return "it belongs to a user who may not write " + nameOf(found.target);
+    return "";
+}
+
+// Looks at what stands under the journal's name of the file that `found`
+// describes, open at `fileFd` where it exists, opening it once.
+Standing lookAtJournal(const FoundFile& found, int fileFd) {
+    const fs::path journal = journalPath(found.target);
+    Standing s;
+    s.fd.reset(::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!s.fd.open()) {
+        const int why = errno;
+        if (why == ENOENT) return s;
+        // Not opened: what stands there is only looked at.
+        if (::lstat(journal.c_str(), &s.st) != 0) {
+            if (errno == ENOENT) return s;
+            s.is = Standing::Is::Unreadable;
+            s.why = nameOf(journal) + " cannot be read: " + causeInWords(why);
+            return s;
+        }
+    } else if (::fstat(s.fd.get(), &s.st) != 0) {
+        const int why = errno;
+        s.is = Standing::Is::Unreadable;
+        s.why = nameOf(journal) + " cannot be read: " + causeInWords(why);
+        return s;
+    }
+    if (!S_ISREG(s.st.st_mode)) {
+        s.is = Standing::Is::NotOurs;
+        s.why = std::string("it is ") + kindInWords(s.st.st_mode);
+        s.fd.reset();
+        return s;
+    }
+    s.why = notOurs(found, fileFd, s.st);
+    if (!s.why.empty()) {
+        s.is = Standing::Is::NotOurs;
+        s.fd.reset();
+    } else if (!s.fd.open()) {
+        // It may be genuine, and this run cannot read what it holds.
+        s.is = Standing::Is::Unreadable;
+        s.why = nameOf(journal) + " cannot be read: " + causeInWords(EACCES, s.st);
+    } else {
+        s.is = Standing::Is::Ours;
+    }
+    return s;
+}
+
+// Removes the journal of `target`; where `journal` is given, only while
+// its name still names that file.
+bool dropJournal(const fs::path& target, const struct stat* journal, std::string& error) {
+    const fs::path path = journalPath(target);
+    struct stat at {};
+    if (journal && ::lstat(path.c_str(), &at) == 0 && !sameFile(at, *journal)) return true;
+    if (::unlink(path.c_str()) != 0 && (journal == nullptr || errno != ENOENT)) {
+        const int why = errno;
+        error = nameOf(path) + " cannot be removed: " + causeInWords(why);
+        return false;
+    }
+    syncFolder(folderOf(target));
+    return true;
+}
+
+// What an open found of the file and beside it.
+struct Findings {
+    FoundFile found;
+    Descriptor file;        // open to read; to write as well where asked and allowed
+    bool writable = false;  // file is open to write
+    std::optional<fs::path> cutAside;  // a copy name that still names the file
+    Standing journal;
+    bool putBack = false;
+};
+
+// Opens `file` to read, and to write as well when `write` and this run
+// may, and looks at what a run cut short may have left beside it.
+bool look(const fs::path& file, bool write, Findings& f, std::string& error) {
+    std::optional<FoundFile> at = findPlainFile(file, error);
+    if (!at) return false;
+    f.found = *at;
+    if (f.found.exists) {
+        int fd = write ? openPlainFile(file, O_RDWR, "read", error, &f.found) : -1;
+        f.writable = fd >= 0;
+        if (fd < 0) fd = openPlainFile(file, O_RDONLY, "read", error, &f.found);
+        if (fd < 0 && errno != ENOENT) return false;
+        f.found.exists = fd >= 0;
+        f.file.reset(fd);
+        error.clear();
+    }
+    if (f.found.exists && f.found.st.st_nlink == 2) f.cutAside = copyNameOf(f.found.target, f.found.st);
+    f.journal = lookAtJournal(f.found, f.file.get());
+    return true;
+}
+
+bool needsRepair(const Findings& f) { return f.cutAside || f.journal.is == Standing::Is::Ours; }
+
+// Puts right what a run cut short left, holding the lock alone: the copy
+// name of a set-aside cut short goes, so that the file has its one name
+// again, and a trusted journal is put back and removed. False, with a
+// sentence in `error`, when the journal could not be put back or removed.
+bool repair(const fs::path& file, Findings& f, std::string& error) {
+    // Only where the folder allows; the file is whole either way.
+    if (f.cutAside && ::unlink(f.cutAside->c_str()) == 0) {
+        syncFolder(folderOf(f.found.target));
+        f.cutAside.reset();
+    }
+    if (f.journal.is != Standing::Is::Ours) return true;
+    const std::string cannot = nameOf(f.found.target) + " cannot be put back as it was: ";
+    if (f.found.exists && !f.writable) {
+        error = cannot + causeInWords(EACCES, f.found.st);
+        return false;
+    }
+    if (!f.found.exists) {
+        // A file that had gone is made anew as the journal holds it.
+        const int fd = openPlainFile(file, O_RDWR | O_CREAT, "put back as it was", error, &f.found);
+        if (fd < 0) return false;
+        f.file.reset(fd);
+        f.writable = true;
+        if (const std::optional<FileAccess> access = FileAccess::of(f.journal.fd.get()))
+            giveAccess(fd, *access, Share::Copy);
+    }
+    if (!copyBack(f.journal.fd.get(), f.file.get())) {
+        const int why = errno;
+        error = cannot + causeInWords(why);
+        return false;
+    }
+    if (!dropJournal(f.found.target, &f.journal.st, error)) return false;
+    f.journal = {};
+    f.putBack = true;
+    return true;
+}
+
+// Hands the file that `f` opened on to be read.
+void hand(Findings& f, bool steady, OpenedFile& opened) {
+    opened.name = f.found.target;
+    opened.steady = steady;
+    if (f.putBack) opened.journal = JournalFound::PutBack;
+    if (f.journal.is == Standing::Is::NotOurs) {
+        opened.journal = JournalFound::LeftAlone;
+        opened.words = f.journal.why;
+    }
+    opened.fd = std::move(f.file);
+    if (opened.fd.open()) ::fstat(opened.fd.get(), &opened.seen);
+    opened.journalStood = ::lstat(journalPath(f.found.target).c_str(), &opened.journalSeen) == 0;
+}
+
+// Hands the trusted journal that `f` found on to be read instead of the
+// file, which it holds as it was; `why` it could not be put back.
+void handJournal(Findings& f, const std::string& why, OpenedFile& opened) {
+    opened.name = journalPath(f.found.target);
+    opened.steady = true;
+    opened.journal = JournalFound::ReadInstead;
+    opened.words = why;
+    opened.seen = f.journal.st;
+    opened.fd = std::move(f.journal.fd);
+}
+
+}  // namespace
 
 fs::path journalPath(const fs::path& target) {
     fs::path journal = target;
@@ -18,71 +237,149 @@ fs::path journalPath(const fs::path& target) {
     return journal;
 }
 
-std::optional<fs::path> standingJournal(const fs::path& file) {
-    std::string ignored;
-    const std::optional<fs::path> target = followLinks(file, ignored);
-    if (!target) return std::nullopt;
-    const fs::path journal = journalPath(*target);
-    struct stat st {};
-    // Anything else under its name is not ours: it is left alone.
-    if (::lstat(journal.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return journal;
-}
+void watchInPlaceSteps(void (*watch)(InPlaceStep step)) { stepWatch = watch; }
+
+namespace {
 
 bool makeJournal(int fd, const FoundFile& found, std::string& error) {
     const fs::path journal = journalPath(found.target);
     const std::optional<fs::path> made = copyBeside(fd, found, [&](const fs::path& temp) -> std::optional<fs::path> {
-        if (!linkWithoutReplacing(temp, journal)) return std::nullopt;
+        if (!renameWithoutReplacing(temp, journal)) return std::nullopt;
         return journal;
     });
     if (made) return true;
     const int why = errno;
-    if (why == EEXIST) error = journal.filename().string() + " stands in the way: it is " + standingAt(journal);
-    else error = "No copy of " + found.target.filename().string() + " can be made: " + causeInWords(why);
+    if (why != EEXIST) {
+        error = nameOf(journal) + " cannot be made: " + causeInWords(why);
+        return false;
+    }
+    const Standing standing = lookAtJournal(found, fd);
+    error = nameOf(journal) + " stands in the way: " +
+            (standing.is == Standing::Is::NotOurs ? standing.why : std::string("it is ") + standingAt(journal));
     return false;
 }
 
-bool copyJournalInto(const fs::path& journal, int fd) {
+// Puts the journal this run made back into the file open at `fd` at once,
+// and removes it. Whether the file is as it was.
+bool putBackOwn(int fd, const FoundFile& found) {
+    const fs::path journal = journalPath(found.target);
+    const Descriptor from(::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
     std::string ignored;
-    const int from = openPlainFile(journal, O_RDONLY, "read", ignored);
-    if (from < 0) return false;
-    const bool copied = ::ftruncate(fd, 0) == 0 && copyData(from, fd) && ::fsync(fd) == 0;
-    const int why = errno;
-    ::close(from);
-    errno = why;
-    return copied;
+    return from.open() && ::fstat(from.get(), &st) == 0 && S_ISREG(st.st_mode) && copyBack(from.get(), fd) &&
+           dropJournal(found.target, &st, ignored);
 }
 
-bool dropJournal(const fs::path& target, std::string& error) {
-    const fs::path journal = journalPath(target);
-    if (::unlink(journal.c_str()) != 0) {
+}  // namespace
+
+bool writeBehindJournal(int fd, const FoundFile& found, const std::vector<char>& bytes, bool keep, std::string& error,
+                        InPlaceWrite& done) {
+    done = {};
+    const std::string name = nameOf(found.target);
+    if (!makeJournal(fd, found, error)) return false;
+    reached(InPlaceStep::JournalMade);
+    const auto fill = [&bytes](int to) { return writeFully(to, bytes.data(), bytes.size()); };
+    if (!rewrite(fd, fill, InPlaceStep::FileEmptied, InPlaceStep::FileWritten)) {
         const int why = errno;
-        error = journal.filename().string() + " cannot be removed: " + causeInWords(why);
+        error = name + " cannot be written: " + causeInWords(why);
+        if (putBackOwn(fd, found)) return false;
+        done.cutShort = true;
+        error += diskFull(why) ? "; it is put back as it was once there is room on the disk"
+                      : "; it is put back as it was when it is next opened";
         return false;
     }
-    syncFolder(folderOf(target));
+    if (keep) {
+        // The journal holds the old file whole: it becomes its copy.
+        done.kept = keepAsCopy(journalPath(found.target), found.target, error);
+        if (done.kept) {
+            reached(InPlaceStep::CopyKept);
+            return true;
+        }
+        done.notKept = true;
+        // Nothing is written that could not be kept.
+        done.cutShort = !putBackOwn(fd, found);
+        return false;
+    }
+    // A journal that stays would put the old file back at the next open.
+    if (!dropJournal(found.target, nullptr, error)) return false;
+    reached(InPlaceStep::JournalRemoved);
     return true;
 }
 
-PutBack putBackJournal(const fs::path& file, std::string& error) {
-    const std::optional<fs::path> journal = standingJournal(file);
-    if (!journal) return PutBack::NoJournal;
-    const std::optional<FoundFile> before = findPlainFile(file, error);
-    if (!before) return PutBack::Failed;
-    FoundFile found;
-    const int fd = openPlainFile(file, O_RDWR | O_CREAT, "put back as it was", error, &found);
-    if (fd < 0) return PutBack::Failed;
-    bool whole = copyJournalInto(*journal, fd);
-    const int why = errno;
-    struct stat st {};
-    // A file that had gone is made anew as the journal keeps it.
-    if (whole && !before->exists && ::stat(journal->c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 0666);
-    ::close(fd);
-    if (!whole) {
-        error = found.target.filename().string() + " cannot be put back as it was: " + causeInWords(why);
-        return PutBack::Failed;
+bool openBehindJournal(const fs::path& file, FileUse use, std::chrono::milliseconds wait, FileLock& lock,
+                       OpenedFile& opened, std::string& error) {
+    opened = OpenedFile{};
+    Findings f;
+    if (use == FileUse::Change) {
+        if (!lock.take(file, wait)) {
+            error = lock.error();
+            return false;
+        }
+        if (!look(file, true, f, error)) return false;
+        if (f.journal.is == Standing::Is::Unreadable) {
+            error = f.journal.why;
+            return false;
+        }
+        if (!repair(file, f, error)) return false;
+        hand(f, true, opened);
+        return true;
     }
-    return dropJournal(found.target, error) ? PutBack::Done : PutBack::Failed;
+
+    // A read shares the lock. It waits for a write under way, and says so
+    // when the wait is in vain; without a lock file to take, no write has
+    // begun yet, and the read is checked afterwards instead.
+    const bool locked = lock.takeToRead(file, wait);
+    if (!locked && lock.busy()) {
+        error = lock.error();
+        return false;
+    }
+    if (!look(file, false, f, error)) return false;
+    if (f.journal.is == Standing::Is::Unreadable) {
+        error = f.journal.why;
+        return false;
+    }
+    if (!needsRepair(f)) {
+        hand(f, locked, opened);
+        return true;
+    }
+    // Only one game at a time may put things right. Another that takes the
+    // lock first is doing just that, or writes behind a journal of its
+    // own: the journal found holds what the file held either way.
+    lock.release();
+    if (!lock.take(file, wait)) {
+        if (f.journal.is == Standing::Is::Ours) handJournal(f, lock.error(), opened);
+        else hand(f, false, opened);
+        return true;
+    }
+    Findings now;
+    if (!look(file, true, now, error)) return false;
+    if (now.journal.is == Standing::Is::Unreadable) {
+        error = now.journal.why;
+        return false;
+    }
+    std::string why;
+    if (!repair(file, now, why) && now.journal.is == Standing::Is::Ours) handJournal(now, why, opened);
+    else hand(now, true, opened);
+    return true;
+}
+
+bool readStayedWhole(const OpenedFile& opened) {
+    if (opened.steady) return true;
+    // A write in place changes the file, and stands behind a journal while
+    // it does.
+    struct stat now {};
+    if (opened.fd.open()) {
+        if (::fstat(opened.fd.get(), &now) != 0) return false;
+        const auto same = [](const struct timespec& a, const struct timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        if (now.st_size != opened.seen.st_size || !same(now.st_mtim, opened.seen.st_mtim) ||
+            !same(now.st_ctim, opened.seen.st_ctim))
+            return false;
+    }
+    struct stat journal {};
+    const bool stands = ::lstat(journalPath(opened.name).c_str(), &journal) == 0;
+    return stands == opened.journalStood && (!stands || sameFile(journal, opened.journalSeen));
 }
 
 }  // namespace tumbrix::platform

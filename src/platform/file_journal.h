@@ -1,50 +1,117 @@
 #pragma once
-// The rollback journal of a file written in place (file_replace.h): a whole
-// copy of the file as it was, under the one name `<file>.journal` beside it
-// (at the end of its links). The journal appears only once it is whole and
-// synced, before the file is touched, and goes once the file is whole and
-// synced again. So while a journal stands, the file may be cut short, and
-// the journal holds it as it was: whoever opens the file next puts the
-// journal back first. The journal has the file's group and permissions
-// where the system allows, so that every user who may write the file can
-// put it back. Every call here is made while holding the file's lock
-// (file_lock.h), to change the file.
+// The rollback journal of a file written in place (file_replace.h), and
+// every open of such a file.
+//
+// The journal is a whole copy of the file as it was, under the one name
+// `<file>.journal` beside it (at the end of its links). It is written under
+// a temp name of ours and given its name in one step that fails where the
+// name is taken, so it stands only once it is whole and synced, before the
+// file is touched; it goes once the file is whole and synced again, or,
+// where the old file is to be kept, it becomes that copy (file_copy.h).
+// While it stands, the file may be cut short, and the journal holds it as
+// it was. It has exactly the file's access, with a line for the file's
+// owner where another user made it (file_access.h), so that every user
+// who may write the file may read it and put it back.
+//
+// Only a journal that is the game's own is trusted: a plain file with one
+// name (or with a second that is a temp or copy name of ours, which a run
+// cut short leaves where the disk cannot rename in one step), that is not
+// the file itself, and whose owner could have written the file. It is
+// opened once, without following a link and without blocking, checked
+// through that descriptor, and copied and read through it alone. Anything
+// else under its name is left alone: never put back, never read, never
+// removed.
+//
+// Every open of the file goes through openBehindJournal, which takes the
+// file's lock. Holding it alone, it puts a trusted journal back before
+// anything else, and undoes a set-aside cut short (a copy name still naming
+// the file: file_copy.h). Removing the journal afterwards needs the right
+// to remove names in the folder: where that is missing, the file is whole
+// but the journal stays, and a change is refused until it is removed.
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/file_io.h"
+#include "platform/file_lock.h"
 
 namespace tumbrix::platform {
 
 // The journal's name for the file `target` (at the end of its links).
 std::filesystem::path journalPath(const std::filesystem::path& target);
 
-// The journal that stands beside `file`: a plain file under the journal's
-// name. None when there is none.
-std::optional<std::filesystem::path> standingJournal(const std::filesystem::path& file);
-
-// Writes the journal of the file open at `fd`, which `found` describes.
-// False, with a sentence in `error`, when it cannot be made whole; then
-// nothing stands under its name that was not there before.
-[[nodiscard]] bool makeJournal(int fd, const FoundFile& found, std::string& error);
-
-// Writes the journal back into the file open at `fd` (its other bytes
-// go), and syncs it. The journal stays. False with errno set.
-[[nodiscard]] bool copyJournalInto(const std::filesystem::path& journal, int fd);
-
-// Removes the journal of `target` once the file is whole again.
-[[nodiscard]] bool dropJournal(const std::filesystem::path& target, std::string& error);
-
-// What putBackJournal did.
-enum class PutBack {
-    NoJournal,  // none stands: the file is whole
-    Done,       // the file is as it was before the write that was cut short
-    Failed,     // the file could not be put back (see the error); the journal stays
+// The steps of a write in place and of putting a journal back, in order.
+// A test may watch them, to end the run at one as a crash would.
+enum class InPlaceStep {
+    JournalMade,
+    FileEmptied,
+    FileWritten,
+    JournalRemoved,  // the write is done
+    CopyKept,        // the write is done, and its journal kept as the old file's copy
+    PutBackEmptied,
+    PutBackWritten,
 };
-// Puts the journal that stands beside `file` back into it, in place, syncs
-// it and removes the journal. A missing file is made anew from it.
-PutBack putBackJournal(const std::filesystem::path& file, std::string& error);
+void watchInPlaceSteps(void (*watch)(InPlaceStep step));
+
+// What a write in place left beside the file.
+struct InPlaceWrite {
+    std::optional<std::filesystem::path> kept;  // the old file's copy, where one was asked for
+    bool notKept = false;   // no copy could be kept, so the file is as it was
+    bool cutShort = false;  // it failed part-way and the journal could not be put back at once
+};
+
+// Writes `bytes` over the file open at `fd`, which `found` describes,
+// behind its journal; with `keep`, the journal stays as the copy of the old
+// file. A write that fails puts the journal back at once. False, with a
+// sentence in `error` and what it left in `done`, on failure.
+[[nodiscard]] bool writeBehindJournal(int fd, const FoundFile& found, const std::vector<char>& bytes, bool keep,
+                                      std::string& error, InPlaceWrite& done);
+
+// What an open found under the journal's name, and did with it.
+enum class JournalFound {
+    None,         // no journal stands: the file is whole
+    PutBack,      // the file is as it was before the write that was cut short
+    LeftAlone,    // what stands there is not the game's own (words say why)
+    ReadInstead,  // a journal stands that could not be put back (words say why); it is read
+};
+
+enum class FileUse { Read, Change };
+
+// The file to read, open, and what was done to get it so.
+struct OpenedFile {
+    // What to read the table from: the file, or where it could not be put
+    // back, its journal. Closed where no file stands.
+    Descriptor fd;
+    std::filesystem::path name;  // of what fd reads
+    JournalFound journal = JournalFound::None;
+    std::string words;  // why it was left alone, or could not be put back: "it is a link"
+    // What fd reads cannot change while it is read: the lock is held, or
+    // it is a journal. Else check with readStayedWhole after the read.
+    bool steady = false;
+    struct stat seen {};  // what fd was when opened
+    // What stood under the journal's name then.
+    bool journalStood = false;
+    struct stat journalSeen {};
+};
+
+// Opens `file` (at the end of its links) for `use`, under its lock: a
+// change takes it alone, waiting up to `wait`, and fails without it; a read
+// shares it, and takes it alone only to put a journal back. A read that
+// finds no lock file (none was ever made) or cannot open it reads all the
+// same, but not one that waited in vain for another game's write. False,
+// with a sentence in `error`, when the file cannot be read, when the lock
+// cannot be had as `use` needs, when a journal that may be genuine cannot
+// be read, or, for a change, when it cannot be put back.
+[[nodiscard]] bool openBehindJournal(const std::filesystem::path& file, FileUse use, std::chrono::milliseconds wait,
+                                     FileLock& lock, OpenedFile& opened, std::string& error);
+
+// For a file read without its lock: true when no write in place began or
+// ended while it was read, so what was read is what the file held.
+bool readStayedWhole(const OpenedFile& opened);
 
 }  // namespace tumbrix::platform

@@ -9,7 +9,10 @@
 #include <optional>
 #include <thread>
 
+#include "platform/file_access.h"
+#include "platform/file_copy.h"
 #include "platform/file_io.h"
+#include "platform/temp_file.h"
 
 namespace tumbrix::platform {
 
@@ -21,11 +24,11 @@ constexpr std::chrono::milliseconds kStep{20};
 
 constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
-// The lock file, opened (and made when missing) without following a link
-// and without blocking on anything odd standing there; -1 with errno set.
-int makeLockFile(const fs::path& path) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0666);
-    // A lock file made earlier in a folder that is now read-only still locks.
+// The lock file that stands, opened without following a link and without
+// blocking on anything odd standing there; -1 with errno set. A lock file
+// in a folder that is now read-only still locks.
+int openStanding(const fs::path& path) {
+    int fd = ::open(path.c_str(), O_RDWR | kOpenFlags);
     if (fd < 0 && (errno == EACCES || errno == EROFS)) {
         const int why = errno;
         fd = ::open(path.c_str(), O_RDONLY | kOpenFlags);
@@ -34,31 +37,34 @@ int makeLockFile(const fs::path& path) {
     return fd;
 }
 
-// The permissions of the lock of a file with permissions `mode`: read and
-// write for whoever may write the file, read for whoever may only read it
-// (reading is all a lock needs; the lock file is never written).
-mode_t lockMode(mode_t mode) {
-    mode_t lock = 0;
-    for (const int shift : {6, 3, 0}) {
-        const mode_t read = static_cast<mode_t>(S_IROTH << shift);
-        const mode_t write = static_cast<mode_t>(S_IWOTH << shift);
-        if ((mode & write) != 0) lock |= read | write;
-        else if ((mode & read) != 0) lock |= read;
+// The lock file, made whole first when none stands: under a temp name of
+// ours it gets the access the file's users need, and only then its name,
+// so that no run ever opens a lock made too narrow. Where another run
+// named its own meanwhile, that one is used. -1 with errno set.
+int openOrMake(const fs::path& path, const FoundFile& found) {
+    // A temp file taken away by a run tidying leftovers is made again.
+    constexpr int kTries = 10;
+    for (int i = 0; i < kTries; ++i) {
+        const int standing = openStanding(path);
+        if (standing >= 0 || errno != ENOENT) return standing;
+        fs::path temp;
+        const int fd = makeTempBeside(found.target, 0666, temp);
+        if (fd < 0) return -1;
+        if (found.exists)
+            if (const std::optional<FileAccess> access = FileAccess::at(found.target)) giveAccess(fd, *access, Share::Lock);
+        const bool named = linkWithoutReplacing(temp, path);
+        const int why = errno;
+        ::unlink(temp.c_str());
+        if (named) {
+            syncFolder(folderOf(path));
+            return fd;
+        }
+        ::close(fd);
+        errno = why;
+        if (why != EEXIST && why != ENOENT) return -1;
     }
-    return lock;
-}
-
-// Lets every user of the file `file` describes use the lock file open at
-// `fd`, as far as the system allows: the file's group (and owner, which
-// only root may give) and lockMode's permissions, whatever the umask of
-// the run that made it. Only the lock file's owner may change them.
-void shareLock(int fd, const struct stat& file) {
-    struct stat lock {};
-    if (::fstat(fd, &lock) != 0 || (lock.st_uid != ::geteuid() && ::geteuid() != 0)) return;
-    if ((lock.st_uid != file.st_uid || lock.st_gid != file.st_gid) && ::fchown(fd, file.st_uid, file.st_gid) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), file.st_gid);
-    const mode_t wanted = lockMode(file.st_mode);
-    if ((lock.st_mode & 07777) != wanted) (void)::fchmod(fd, wanted);
+    errno = EEXIST;
+    return -1;
 }
 
 }  // namespace
@@ -70,38 +76,47 @@ void FileLock::release() {
     fd_ = -1;
 }
 
-bool FileLock::fail(std::string message) {
+bool FileLock::fail(Failure failure, std::string message) {
     release();
+    failure_ = failure;
     error_ = std::move(message);
     return false;
 }
 
 bool FileLock::open(const fs::path& file, bool make) {
     release();
+    failure_ = Failure::None;
+    cause_.clear();
     // What cannot hold a file (a folder, a device) gets no lock file beside it.
     const std::optional<FoundFile> found = findPlainFile(file, error_);
-    if (!found) return false;
+    if (!found) return fail(Failure::Other, error_);
     name_ = found->target.filename().string();
     fs::path path = found->target;
     path += ".lock";
     const std::string lockName = path.filename().string();
 
-    fd_ = make ? makeLockFile(path) : ::open(path.c_str(), O_RDONLY | kOpenFlags);
+    fd_ = make ? openOrMake(path, *found) : ::open(path.c_str(), O_RDONLY | kOpenFlags);
     if (fd_ < 0) {
         const int why = errno;
         const std::string standing = standingAt(path);
-        if (standing != "a file" && standing != "nothing") return fail(lockName + " stands in the way: it is " + standing);
-        if (!make) return fail(lockName + " cannot be read: " + causeInWords(why));
-        if (standing == "a file") return fail(lockName + " cannot be opened: " + causeInWords(why));
-        return fail("No file can be made beside " + name_ + ": " + causeInWords(why));
+        if (standing != "a file" && standing != "nothing")
+            return fail(Failure::Other, lockName + " stands in the way: it is " + standing);
+        if (!make)
+            return fail(why == ENOENT ? Failure::Missing : Failure::Other,
+                        lockName + " cannot be read: " + causeInWords(why));
+        if (standing == "a file") return fail(Failure::Other, lockName + " cannot be opened: " + causeInWords(why));
+        cause_ = causeInWords(why);
+        return fail(Failure::CannotBeMade, lockName + " cannot be made in this folder: " + cause_);
     }
     struct stat st {};
     if (::fstat(fd_, &st) != 0) {
         const int why = errno;
-        return fail(lockName + " cannot be opened: " + causeInWords(why));
+        return fail(Failure::Other, lockName + " cannot be opened: " + causeInWords(why));
     }
-    if (!S_ISREG(st.st_mode)) return fail(lockName + " stands in the way: it is " + kindInWords(st.st_mode));
-    if (make && found->exists) shareLock(fd_, found->st);
+    if (!S_ISREG(st.st_mode)) return fail(Failure::Other, lockName + " stands in the way: it is " + kindInWords(st.st_mode));
+    // A lock of ours made before follows the file's access as it is now.
+    if (make && found->exists && (st.st_uid == ::geteuid() || ::geteuid() == 0))
+        if (const std::optional<FileAccess> access = FileAccess::at(found->target)) giveAccess(fd_, *access, Share::Lock);
     return true;
 }
 
@@ -111,8 +126,9 @@ bool FileLock::hold(int operation, std::chrono::milliseconds wait) {
         if (::flock(fd_, operation | LOCK_NB) == 0) return true;
         if (errno == EINTR) continue;
         const int why = errno;
-        if (why != EWOULDBLOCK) return fail(name_ + " cannot be locked: " + causeInWords(why));
-        if (std::chrono::steady_clock::now() >= until) return fail("Another game is using " + name_ + " just now");
+        if (why != EWOULDBLOCK) return fail(Failure::Other, name_ + " cannot be locked: " + causeInWords(why));
+        if (std::chrono::steady_clock::now() >= until)
+            return fail(Failure::Busy, "Another game is using " + name_ + " just now");
         std::this_thread::sleep_for(kStep);
     }
 }

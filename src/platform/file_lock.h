@@ -8,9 +8,11 @@
 // ends. Nothing that cannot hold a file's bytes (a folder, a pipe, a
 // device) is locked, and no lock file is made beside it.
 //
-// The lock serves every user of the file: a run that owns the lock file
-// gives it the file's group, and read and write for whoever may write the
-// file (read for whoever may only read it), whatever the run's umask.
+// The lock serves every user of the file: it is made whole under a temp
+// name of the game's own (temp_file.h), with the file's group and read and
+// write for whoever may write the file (read for whoever may only read it)
+// whatever the maker's umask (file_access.h), and only then given its name;
+// where another run gave it its name first, that lock is used.
 
 #include <chrono>
 #include <filesystem>
@@ -37,10 +39,20 @@ public:
     void release();
     bool held() const { return fd_ >= 0; }
 
+    // Why the last take failed, in a sentence.
     const std::string& error() const { return error_; }
+    // The last take failed because another run held the lock all along.
+    bool busy() const { return failure_ == Failure::Busy; }
+    // The last take to read failed because no lock file stands.
+    bool missing() const { return failure_ == Failure::Missing; }
+    // The last take failed because no lock file could be made in the
+    // file's folder; cause() says why ("permission is denied").
+    bool cannotBeMade() const { return failure_ == Failure::CannotBeMade; }
+    const std::string& cause() const { return cause_; }
 
 private:
-    bool fail(std::string message);
+    enum class Failure { None, Busy, Missing, CannotBeMade, Other };
+    bool fail(Failure failure, std::string message);
     // Opens the lock file of `file`, made when missing only when `make`.
     bool open(const std::filesystem::path& file, bool make);
     // Waits for the lock of the open lock file, exclusive or shared.
@@ -49,6 +61,8 @@ private:
     int fd_ = -1;
     std::string name_;  // of the file locked
     std::string error_;
+    std::string cause_;
+    Failure failure_ = Failure::None;
 };
 
 }  // namespace tumbrix::platform

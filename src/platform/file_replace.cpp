@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/file_access.h"
 #include "platform/file_copy.h"
 #include "platform/file_io.h"
 #include "platform/file_journal.h"
@@ -18,24 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void (*stepWatch)(InPlaceStep) = nullptr;
-
-void reached(InPlaceStep step) {
-    if (stepWatch) stepWatch(step);
-}
-
 bool fail(std::string& error, std::string message) {
     error = std::move(message);
     return false;
 }
-
-// Closes the file it holds when it goes.
-struct Descriptor {
-    int fd = -1;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 // A copy kept for this replace goes again when the old file stays.
 void dropKeptCopy(OldFile& old, const fs::path& target) {
@@ -56,43 +43,12 @@ std::string notWritable(const std::string& name, int why, const struct stat& st)
 // Writes `bytes` over the file open at `fd` itself, which keeps its owner,
 // group, permissions, names and access list, behind a journal.
 bool writeInPlace(int fd, const FoundFile& found, const std::vector<char>& bytes, std::string& error, OldFile& old) {
-    const std::string name = found.target.filename().string();
-    if (old.keep) {
-        old.kept = keepCopy(fd, found, error);
-        if (!old.kept) {
-            old.notKept = true;
-            return false;
-        }
-        reached(InPlaceStep::CopyKept);
-    }
-    if (!makeJournal(fd, found, error)) {
-        dropKeptCopy(old, found.target);
-        return false;
-    }
-    reached(InPlaceStep::JournalMade);
-    bool written = ::ftruncate(fd, 0) == 0;
-    if (written) reached(InPlaceStep::FileEmptied);
-    written = written && ::lseek(fd, 0, SEEK_SET) == 0 && writeFully(fd, bytes.data(), bytes.size()) &&
-              ::fsync(fd) == 0;
-    if (!written) {
-        const int why = errno;
-        const std::string cause = name + " cannot be written: " + causeInWords(why);
-        std::string ignored;
-        if (copyJournalInto(journalPath(found.target), fd) && dropJournal(found.target, ignored)) {
-            dropKeptCopy(old, found.target);
-            return fail(error, cause);
-        }
-        old.cutShort = true;
-        return fail(error, cause + "; it is put back as it was when it is next opened");
-    }
-    reached(InPlaceStep::FileWritten);
-    // A journal that stays would put the old file back at the next open.
-    if (!dropJournal(found.target, error)) {
-        dropKeptCopy(old, found.target);
-        return false;
-    }
-    reached(InPlaceStep::JournalRemoved);
-    return true;
+    InPlaceWrite done;
+    const bool written = writeBehindJournal(fd, found, bytes, old.keep, error, done);
+    old.kept = done.kept;
+    old.notKept = done.notKept;
+    old.cutShort = done.cutShort;
+    return written;
 }
 
 // Writes `bytes` to the new file open at `temp`, and renames it over the
@@ -125,8 +81,6 @@ bool renameOver(int tempFd, const fs::path& temp, int fd, const FoundFile& found
 
 }  // namespace
 
-void watchInPlaceSteps(void (*watch)(InPlaceStep step)) { stepWatch = watch; }
-
 bool replaceFile(const fs::path& file, const std::vector<char>& bytes, std::string& error, OldFile* asked) {
     OldFile unasked;
     OldFile& old = asked ? *asked : unasked;
@@ -142,16 +96,18 @@ bool replaceFile(const fs::path& file, const std::vector<char>& bytes, std::stri
     Descriptor opened;
     if (found.exists) {
         if ((found.st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return fail(error, name + " is read-only");
-        opened.fd = openPlainFile(file, O_RDWR, "written", error, &found);
-        if (opened.fd < 0) {
+        opened.reset(openPlainFile(file, O_RDWR, "written", error, &found));
+        if (!opened.open()) {
             const int why = errno;
             if (why != EINVAL) error = notWritable(name, why, at->st);
             return false;
         }
     }
     const struct stat& st = found.st;
-    if (found.exists && (st.st_nlink > 1 || hasAccessList(opened.fd)))
-        return writeInPlace(opened.fd, found, bytes, error, old);
+    if (found.exists) {
+        const std::optional<FileAccess> access = FileAccess::of(opened.get());
+        if (st.st_nlink > 1 || !access || access->listsMore()) return writeInPlace(opened.get(), found, bytes, error, old);
+    }
 
     // The new file takes the old one's permissions; a first file, the usual ones.
     fs::path temp;
@@ -163,9 +119,9 @@ bool replaceFile(const fs::path& file, const std::vector<char>& bytes, std::stri
     if (found.exists && !matchOwnership(tempFd, st)) {
         ::close(tempFd);
         ::unlink(temp.c_str());
-        return writeInPlace(opened.fd, found, bytes, error, old);
+        return writeInPlace(opened.get(), found, bytes, error, old);
     }
-    return renameOver(tempFd, temp, opened.fd, found, bytes, error, old);
+    return renameOver(tempFd, temp, opened.get(), found, bytes, error, old);
 }
 
 }  // namespace tumbrix::platform

@@ -18,11 +18,12 @@
 // - the file carries an access list: the new file would not carry it.
 // A write in place keeps a rollback journal (file_journal.h): a whole copy
 // of the file, made before the file is touched and removed once it is whole
-// and synced again. A write in place that fails puts the journal back at
-// once; one cut short by the end of the run leaves it, and the next open of
-// the file puts it back. Only one run may write the file at a time: hold
-// its lock (file_lock.h), and put back a journal that stands before
-// anything else.
+// and synced again; where the old file is to be kept, the journal becomes
+// its copy. A write in place that fails puts the journal back at once; one
+// cut short by the end of the run leaves it, and the next open of the file
+// puts it back. Only one run may write the file at a time: open it through
+// openBehindJournal (file_journal.h), which takes its lock and puts back a
+// journal that stands before anything else.
 //
 // A file that is a link is replaced at the end of its links, and the link
 // stays a link. Only a plain file is replaced: a folder, pipe, socket or
@@ -48,8 +49,8 @@ struct OldFile {
     // A failure: no copy of it could be kept, so nothing was written.
     bool notKept = false;
     // A failure: a write in place failed part-way, and its journal could
-    // not be put back at once. The file stays cut short until it is next
-    // opened, which puts it back.
+    // not be put back at once. The file stays cut short until an open can
+    // put it back.
     bool cutShort = false;
 };
 
@@ -58,10 +59,5 @@ struct OldFile {
 // the old file to be kept, and tells what became of it.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& file, const std::vector<char>& bytes, std::string& error,
                                OldFile* old = nullptr);
-
-// The steps of a write in place, in order. A test may watch them, to end
-// the run at one as a crash would.
-enum class InPlaceStep { CopyKept, JournalMade, FileEmptied, FileWritten, JournalRemoved };
-void watchInPlaceSteps(void (*watch)(InPlaceStep step));
 
 }  // namespace tumbrix::platform

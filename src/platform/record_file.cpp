@@ -52,6 +52,14 @@ bool RecordFile::open(Access access) {
     return fd_ >= 0;
 }
 
+bool RecordFile::open(int fd) {
+    close();
+    damaged_ = false;
+    fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0) return fail("cannot be read" + reason());
+    return true;
+}
+
 std::int64_t RecordFile::size() const {
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;

@@ -27,6 +27,9 @@ public:
     // read-only folder, reads. Writing creates the file when missing.
     enum class Access { Read, ReadWrite };
     [[nodiscard]] bool open(Access access);
+    // Reads through `fd`, a descriptor already open on the file, which
+    // stays the caller's to close.
+    [[nodiscard]] bool open(int fd);
 
     // Record numbers count from 1. A record that starts at or beyond the end
     // of the file reads as the empty text. A record whose length or text is cut

@@ -128,7 +128,7 @@ bool Congrat::storeGame(bool onlyIfHigher, std::string& kept) {
         showNote(file.error());
         return false;
     }
-    kept = file.note();
+    kept = game::takeUntold(screens_.state(), file.note());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "scores/score_file.h"
 
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/file_io.h"
@@ -37,6 +38,7 @@ ScoreFile::ScoreFile(const fs::path& folder, std::chrono::milliseconds lockWait)
 void ScoreFile::begin() {
     error_.clear();
     note_.clear();
+    leftAlone_.clear();
 }
 
 void ScoreFile::tell(const std::string& sentences) { note_ += (note_.empty() ? "" : " ") + sentences; }
@@ -47,47 +49,30 @@ bool ScoreFile::fail(const std::string& what, const std::string& cause) {
     return false;
 }
 
-bool ScoreFile::open(platform::FileLock& lock, Use use, const char* failure, fs::path& from) {
-    from = path_;
-    const auto readJournal = [&] {
-        if (const std::optional<fs::path> journal = platform::standingJournal(path_)) from = *journal;
-        return true;
-    };
-    if (use == Use::Change && !lock.take(path_, lockWait_)) return fail(failure, lock.error());
-    if (use == Use::Read) {
-        // A file written in place is cut short until the writer lets its
-        // lock go: wait for that as long as a change would. Without a lock
-        // to take (none made yet, one this player may not read), or once
-        // the wait is over, the file is read all the same, or the journal
-        // that holds it as it was.
-        const bool shared = lock.takeToRead(path_, lockWait_);
-        if (!platform::standingJournal(path_)) return true;
-        // A game was cut short while it wrote: put its journal back, as
-        // only one game at a time may. Without the shared lock, another
-        // game may be writing just now: the lock is tried once, without
-        // waiting again.
-        if (!lock.take(path_, shared ? lockWait_ : std::chrono::milliseconds(0))) return readJournal();
-    }
+bool ScoreFile::open(platform::FileLock& lock, platform::FileUse use, const char* failure,
+                     platform::OpenedFile& opened) {
     std::string why;
-    switch (platform::putBackJournal(path_, why)) {
-    case platform::PutBack::NoJournal: return true;
-    case platform::PutBack::Done: tell(kPutBack); return true;
-    case platform::PutBack::Failed: break;
+    if (!platform::openBehindJournal(path_, use, lockWait_, lock, opened, why)) return fail(failure, why);
+    switch (opened.journal) {
+    case platform::JournalFound::PutBack: tell(kPutBack); break;
+    case platform::JournalFound::LeftAlone:
+        leftAlone_ = platform::journalPath(opened.name).filename().string() +
+                     " is not the game's own and was left alone: " + opened.words + ".";
+        break;
+    case platform::JournalFound::None:
+    case platform::JournalFound::ReadInstead: break;
     }
-    // A player who may not write the file reads it as the journal holds it;
-    // nothing is written over it until it is put back.
-    if (use == Use::Change) return fail(failure, why);
-    return readJournal();
+    return true;
 }
 
-bool ScoreFile::read(ScoreTable& table, Reading& reading, const char* failure, const fs::path& from) {
+bool ScoreFile::read(ScoreTable& table, Reading& reading, const char* failure, const platform::OpenedFile& opened) {
     table.reset();
     reading = {};
-    std::error_code ec;
-    if (!fs::exists(from, ec) && !ec) return true;  // read as empty; nothing is created
+    if (!opened.fd.open()) return true;  // read as empty; nothing is created
+    reading.exists = true;
 
-    RecordFile file(from, kStoredRecordLength);
-    if (!file.open(RecordFile::Access::Read)) return fail(failure, file.error());
+    RecordFile file(opened.name, kStoredRecordLength);
+    if (!file.open(opened.fd.get())) return fail(failure, file.error());
     reading.size = file.size();
     for (int n = 1; n <= kMarkerRecordNumber; ++n) {
         std::string text;
@@ -107,13 +92,31 @@ bool ScoreFile::read(ScoreTable& table, Reading& reading, const char* failure, c
     return true;
 }
 
+bool ScoreFile::readSteadily(ScoreTable& table, Reading& reading) {
+    // Read without the lock (none made yet, or none this player may open),
+    // the file may be written in place meanwhile: then it is read again.
+    constexpr int kTries = 5;
+    constexpr std::chrono::milliseconds kPause{20};
+    for (int tries = 1;; ++tries) {
+        table.reset();
+        reading = {};
+        platform::FileLock lock;
+        platform::OpenedFile opened;
+        if (!open(lock, platform::FileUse::Read, kNotRead, opened)) return false;
+        if (!read(table, reading, kNotRead, opened)) return false;
+        if (platform::readStayedWhole(opened)) return true;
+        if (tries == kTries) {
+            table.reset();
+            return fail(kNotRead, "Another game is using " + opened.name.filename().string() + " just now");
+        }
+        std::this_thread::sleep_for(kPause);
+    }
+}
+
 bool ScoreFile::load(ScoreTable& table, int* damaged) {
     begin();
-    platform::FileLock lock;
-    fs::path from;
-    (void)open(lock, Use::Read, kNotRead, from);
     Reading reading;
-    const bool read = this->read(table, reading, kNotRead, from);
+    const bool read = readSteadily(table, reading);
     if (damaged) *damaged = reading.damaged;
     return read;
 }
@@ -121,12 +124,12 @@ bool ScoreFile::load(ScoreTable& table, int* damaged) {
 bool ScoreFile::update(const std::function<bool(ScoreTable&)>& change) {
     begin();
     platform::FileLock lock;
-    fs::path from;
-    if (!open(lock, Use::Change, kNotSaved, from)) return false;
+    platform::OpenedFile opened;
+    if (!open(lock, platform::FileUse::Change, kNotSaved, opened)) return false;
     ScoreTable table;
     Reading reading;
     // Not read, not written: the old file stays as it is.
-    if (!read(table, reading, kNotSaved, from)) return false;
+    if (!read(table, reading, kNotSaved, opened)) return false;
     if (!change(table)) return true;
     return write(table, reading, Writing::Change);
 }

@@ -10,7 +10,8 @@
 // only read access. Every open of the file takes its lock: a change is
 // read, made and written while holding it alone, so two games in one
 // folder never lose each other's games, and a read shares it with other
-// readers, waiting while a game writes. A write makes a whole new file
+// readers, waiting while a game writes; a read that waits in vain says so,
+// and never shows a table the file did not hold. A write makes a whole new file
 // beside the old one and renames it over (platform/file_replace.h). Where
 // a new file would not be the same file to its users (one whose owner,
 // group and permissions this player cannot give it, one with a second name
@@ -18,6 +19,8 @@
 // journal (platform/file_journal.h). Every open that finds a journal left
 // by a write cut short puts it back first, and says so once in note(); a
 // player who may only read the file reads the journal instead. Only a
+// journal the game could have written is used: anything else under its
+// name is left alone, which the first-run test says. Only a
 // plain file is read or written: a pipe, socket, device or folder at the
 // name, or at the end of its link, is refused without being opened.
 //
@@ -35,6 +38,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/file_journal.h"
 #include "platform/file_lock.h"
 #include "scores/score_record.h"
 #include "scores/score_table.h"
@@ -89,6 +93,7 @@ public:
 private:
     // What a read found beside the table.
     struct Reading {
+        bool exists = false;    // a file stands at the name
         std::int64_t size = 0;  // 0 for a missing file too
         int damaged = 0;        // records 1..42 in the file that are no score records
         bool marked = false;    // record 43 is the marker record
@@ -97,18 +102,21 @@ private:
         bool asWritten() const;
     };
     enum class Writing { SetUp, Change };
-    enum class Use { Read, Change };
     static constexpr const char* kNotRead = "The scores could not be read";
 
     void begin();
     bool fail(const std::string& what, const std::string& cause);
     void tell(const std::string& sentences);
-    // Takes the file's lock for `use`, and puts back the journal of a
-    // write cut short. `from` is what to read: the file, or the journal
-    // where it cannot be put back. Only a change fails, told as `failure`.
-    bool open(platform::FileLock& lock, Use use, const char* failure, std::filesystem::path& from);
-    // Reads the table from `from`; a failure to read is told as `failure`.
-    bool read(ScoreTable& table, Reading& reading, const char* failure, const std::filesystem::path& from);
+    // Opens the file for `use` under its lock, putting back the journal of
+    // a write cut short (platform/file_journal.h); a failure is told as
+    // `failure`.
+    bool open(platform::FileLock& lock, platform::FileUse use, const char* failure, platform::OpenedFile& opened);
+    // Reads the table from what `opened` holds; a failure to read is told
+    // as `failure`.
+    bool read(ScoreTable& table, Reading& reading, const char* failure, const platform::OpenedFile& opened);
+    // Opens the file to read and reads the table, again where a write
+    // went on meanwhile.
+    bool readSteadily(ScoreTable& table, Reading& reading);
     bool write(const ScoreTable& table, const Reading& reading, Writing writing);
     // What a write that does not happen means for the player.
     static const char* refusal(const Reading& reading, Writing writing);
@@ -119,6 +127,8 @@ private:
     std::chrono::milliseconds lockWait_;
     std::string error_;
     std::string note_;
+    // Why the last open left what stands under the journal's name alone.
+    std::string leftAlone_;
 };
 
 }  // namespace tumbrix::scores

@@ -14,19 +14,25 @@ bool ScoreFile::setUpIfNeeded(bool* wasReset) {
     // A set-up file is only read: a valid file, however long, is not copied.
     ScoreTable table;
     Reading reading;
-    platform::FileLock lock;
-    fs::path from;
-    (void)open(lock, Use::Read, kNotRead, from);
-    if (!read(table, reading, kNotRead, from)) return false;
+    if (!readSteadily(table, reading)) return false;
+    // Said once, at start-up: the screens that read the file later do not.
+    if (!leftAlone_.empty()) tell(leftAlone_);
     if (reading.marked) {
-        lock.release();
         removeLeftovers();
         return true;
     }
 
-    if (!open(lock, Use::Change, refusal(reading, Writing::SetUp), from)) return false;
+    platform::FileLock lock;
+    platform::OpenedFile opened;
+    if (!open(lock, platform::FileUse::Change, refusal(reading, Writing::SetUp), opened)) {
+        // Nothing was saved, and there is nothing to be beside: what is so
+        // is that this folder takes no new file.
+        if (!reading.exists && lock.cannotBeMade())
+            return fail("There is no score file", "No score file can be made in this folder: " + lock.cause());
+        return false;
+    }
     // Another game may have set it up meanwhile.
-    if (!read(table, reading, kNotRead, from)) return false;
+    if (!read(table, reading, kNotRead, opened)) return false;
     platform::removeLeftoverTemps(path_);
     if (reading.marked) return true;
     if (!write(ScoreTable(), reading, Writing::SetUp)) return false;

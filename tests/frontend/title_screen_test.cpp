@@ -72,25 +72,48 @@ TEST_F(FrontEndTest, TheFirstRunSetsUpTheScoreFileAndKeepsAnyOldContentsAside) {
     }
 }
 
-TEST_F(FrontEndTest, ADamagedFileThatCannotBeKeptAsideIsLeftAsItIsAndTheTitleSaysSo) {
-    const std::string damaged = "not a score file\n";
-    writeFile(scoreFile(), damaged);
-    // A folder the player cannot write: no copy can be made there.
-    fs::permissions(scoreFile(), fs::perms::owner_read | fs::perms::others_read);
-    fs::permissions(rt.workDir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                    fs::perms::others_exec);
-    {
-        testkit::AsPlayer player;
-        if (!player.available()) GTEST_SKIP() << player.why();
-        Welcm& w = start();
-        EXPECT_TRUE(w.scorenote->visible());
-        EXPECT_EQ(w.scorenote->caption(),
-                  "The score file is damaged and was left as it is.\rNo file can be made beside bestscores: "
-                  "permission is denied. You can play, but your scores cannot be saved this time.");
+TEST_F(FrontEndTest, AFolderThatTakesNoNewFileIsToldAtStartUpAndNothingIsMade) {
+    // A folder the player cannot write: no copy, no lock and no score file
+    // can be made there.
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"damaged file", std::string("not a score file\n"),
+         "The score file is damaged and was left as it is.\rbestscores.lock cannot be made in this folder: "
+         "permission is denied. You can play, but your scores cannot be saved this time."},
+        {"no file", std::nullopt,
+         "There is no score file.\rNo score file can be made in this folder: permission is denied. You can play, "
+         "but your scores cannot be saved this time."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(rt.workDir, fs::perms::owner_all);
+        fs::remove(scoreFile());
+        if (c.file) {
+            writeFile(scoreFile(), *c.file);
+            fs::permissions(scoreFile(), fs::perms::owner_read | fs::perms::others_read);
+        }
+        fs::permissions(rt.workDir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                        fs::perms::others_exec);
+        {
+            testkit::AsPlayer player;
+            if (!player.available()) GTEST_SKIP() << player.why();
+            game::Program run{rt.runtime()};
+            FrontEnd frontEnd{run};
+            rt.runtime().dispatch([&] { frontEnd.start(); });
+            const Welcm& w = *frontEnd.welcm.find();
+            EXPECT_TRUE(w.scorenote->visible());
+            EXPECT_EQ(w.scorenote->caption(), c.told);
+        }
+        fs::permissions(rt.workDir, fs::perms::owner_all);
+        if (c.file) {
+            EXPECT_EQ(fileBytes(scoreFile()), *c.file);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(rt.workDir), {}), c.file ? 1 : 0) << "nothing made beside it";
     }
-    fs::permissions(rt.workDir, fs::perms::owner_all);
-    EXPECT_EQ(fileBytes(scoreFile()), damaged);
-    EXPECT_EQ(std::distance(fs::directory_iterator(rt.workDir), {}), 1) << "nothing made beside it";
 }
 
 TEST_F(FrontEndTest, ASecondStartLeavesTheFileByteForByte) {

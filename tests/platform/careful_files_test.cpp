@@ -144,26 +144,37 @@ TEST_F(CarefulFilesTest, AFileThatCannotBeGivenBackIsWrittenInPlaceAndAWriteThat
 
 TEST_F(CarefulFilesTest, AJournalIsPutBackWholeAndGoes) {
     const fs::path journal = rt.workDir / "records.journal";
-    std::string error;
-    EXPECT_EQ(putBackJournal(path, error), PutBack::NoJournal);
+    const auto open = [&](OpenedFile& opened) {
+        FileLock lock;
+        std::string error;
+        EXPECT_TRUE(openBehindJournal(path, FileUse::Change, std::chrono::milliseconds(0), lock, opened, error)) << error;
+        return opened.journal;
+    };
+    OpenedFile opened;
+    EXPECT_EQ(open(opened), JournalFound::None);
+    EXPECT_FALSE(opened.fd.open()) << "no file stands";
 
     writeBytes(path, "cut");
     writeBytes(journal, "as it was");
-    EXPECT_EQ(putBackJournal(path, error), PutBack::Done) << error;
+    EXPECT_EQ(open(opened), JournalFound::PutBack);
     EXPECT_EQ(bytes(path), "as it was");
-    EXPECT_EQ(entries(), 1u);
+    char first = 0;
+    EXPECT_EQ(::pread(opened.fd.get(), &first, 1, 0), 1) << "handed on to be read";
+    EXPECT_EQ(first, 'a');
+    EXPECT_EQ(entries(), 2u) << "the file and its lock";
 
     // A file that had gone is made anew, as the journal holds it.
     fs::remove(path);
     writeBytes(journal, "as it was");
     fs::permissions(journal, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(putBackJournal(path, error), PutBack::Done) << error;
+    EXPECT_EQ(open(opened), JournalFound::PutBack);
     EXPECT_EQ(bytes(path), "as it was");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     // Anything but a plain file under the journal's name is not ours.
     fs::create_symlink("records", journal);
-    EXPECT_EQ(putBackJournal(path, error), PutBack::NoJournal);
+    EXPECT_EQ(open(opened), JournalFound::LeftAlone);
+    EXPECT_EQ(opened.words, "it is a link");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(journal)));
 }
 

@@ -373,7 +373,7 @@ void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string kKeptWhole = "The score file was damaged. It was kept as bestscores.bak, and a fresh score table was made.";
 const std::string kKeptRecords = "The score file had damaged records. They were kept as bestscores.bak.";
-const std::string kNoRoom = "No file can be made beside bestscores: permission is denied.";
+const std::string kNoRoom = "bestscores.lock cannot be made in this folder: permission is denied.";
 const std::string kPutBack = "The last save of the scores was cut short. The scores from before it are back.";
 
 // A damaged record of a set-up file is shown free and kept aside once,

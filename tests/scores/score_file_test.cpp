@@ -213,11 +213,12 @@ TEST_F(ScoreFileTest, AReaderWaitsWhileAnotherGameWritesTheFileInPlace) {
     ASSERT_TRUE(writer.take(file.path(), std::chrono::milliseconds(0))) << writer.error();
     writeBytes(whole.substr(0, 21 * 157));
 
-    // A reader that cannot wait that long reads what there is, and shows it.
+    // A reader that cannot wait that long says so, and shows no table.
     ScoreFile impatient(rt.workDir, std::chrono::milliseconds(40));
-    ScoreTable t;
-    ASSERT_TRUE(impatient.load(t)) << impatient.error();
-    EXPECT_EQ(t.storedNames().size(), 21u);
+    ScoreTable t = fullTable();
+    EXPECT_FALSE(impatient.load(t));
+    EXPECT_EQ(impatient.error(), "The scores could not be read.\rAnother game is using bestscores just now.");
+    EXPECT_TRUE(t.storedNames().empty());
 
     std::thread finish([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));

@@ -1,0 +1,245 @@
+#include "platform/file_access.h"
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace tumbrix::platform {
+
+namespace {
+
+// Where the system keeps a file's access list, and the layout's version.
+constexpr const char* kListName = "system.posix_acl_access";
+constexpr std::uint32_t kListVersion = 2;
+constexpr std::uint32_t kNoId = 0xffffffff;
+constexpr std::size_t kEntrySize = 8;
+
+std::uint32_t readLittle(const unsigned char* at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = (value << 8) | at[i];
+    return value;
+}
+
+void writeLittle(std::string& bytes, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+Rights fromBits(mode_t mode, int shift) { return static_cast<Rights>((mode >> shift) & 7); }
+
+// Whether `group` is among this run's own groups.
+bool ownGroup(gid_t group) {
+    if (::getegid() == group) return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0) return false;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
+// Whether the user database says `user` belongs to `group`.
+bool listedMember(uid_t user, gid_t group) {
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    std::vector<char> buffer(4096);
+    while (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    if (!found) return false;
+    if (found->pw_gid == group) return true;
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
+        groups.resize(static_cast<std::size_t>(count));
+        if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) return false;
+    }
+    return std::find(groups.begin(), groups.begin() + count, group) != groups.begin() + count;
+}
+
+}  // namespace
+
+FileAccess FileAccess::fromMode(uid_t owner, gid_t group, mode_t mode) {
+    FileAccess access;
+    access.owner_ = owner;
+    access.group_ = group;
+    access.entries_ = {{kOwner, fromBits(mode, 6), kNoId},
+                       {kOwningGroup, fromBits(mode, 3), kNoId},
+                       {kOthers, fromBits(mode, 0), kNoId}};
+    return access;
+}
+
+namespace {
+
+// Reads an access list with `get` (from a descriptor or a path) into
+// `bytes`: its size, or -1 with errno set.
+template <typename Get>
+ssize_t readList(std::string& bytes, Get get) {
+    bytes.assign(4 + 32 * kEntrySize, '\0');
+    ssize_t size = get(bytes.data(), bytes.size());
+    if (size < 0 && errno == ERANGE) {
+        size = get(nullptr, 0);
+        if (size > 0) {
+            bytes.resize(static_cast<std::size_t>(size));
+            size = get(bytes.data(), bytes.size());
+        }
+    }
+    return size;
+}
+
+}  // namespace
+
+std::optional<FileAccess> FileAccess::of(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    std::string bytes;
+    const ssize_t size = readList(bytes, [fd](char* into, std::size_t room) { return ::fgetxattr(fd, kListName, into, room); });
+    return read(st, bytes, size);
+}
+
+std::optional<FileAccess> FileAccess::at(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    std::string bytes;
+    const ssize_t size =
+        readList(bytes, [&path](char* into, std::size_t room) { return ::lgetxattr(path.c_str(), kListName, into, room); });
+    return read(st, bytes, size);
+}
+
+std::optional<FileAccess> FileAccess::read(const struct stat& st, const std::string& bytes, ssize_t size) {
+    FileAccess access = fromMode(st.st_uid, st.st_gid, st.st_mode);
+    // No list (or none the disk keeps): the permissions say it all.
+    if (size <= 0) return access;
+    const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t length = static_cast<std::size_t>(size);
+    if (length < 4 || (length - 4) % kEntrySize != 0 || readLittle(raw, 4) != kListVersion) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    access.entries_.clear();
+    for (std::size_t at = 4; at < length; at += kEntrySize) {
+        access.entries_.push_back({static_cast<std::uint16_t>(readLittle(raw + at, 2)),
+                                   static_cast<Rights>(readLittle(raw + at + 2, 2) & 7), readLittle(raw + at + 4, 4)});
+    }
+    return access;
+}
+
+std::optional<Rights> FileAccess::find(std::uint16_t tag, std::uint32_t id) const {
+    for (const Entry& e : entries_)
+        if (e.tag == tag && (id == kNoId || e.id == id)) return e.rights;
+    return std::nullopt;
+}
+
+Rights FileAccess::masked(Rights rights) const {
+    const std::optional<Rights> mask = find(kMask, kNoId);
+    return mask ? static_cast<Rights>(rights & *mask) : rights;
+}
+
+bool FileAccess::listsMore() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.tag == kUser || e.tag == kGroup; });
+}
+
+Rights FileAccess::ownerRights() const { return find(kOwner, kNoId).value_or(0); }
+
+Rights FileAccess::othersRights() const { return find(kOthers, kNoId).value_or(0); }
+
+std::optional<Rights> FileAccess::userRights(uid_t user) const {
+    if (const std::optional<Rights> named = find(kUser, user)) return masked(*named);
+    return std::nullopt;
+}
+
+std::optional<Rights> FileAccess::groupRights(gid_t group) const {
+    if (group == group_) return masked(find(kOwningGroup, kNoId).value_or(0));
+    if (const std::optional<Rights> named = find(kGroup, group)) return masked(*named);
+    return std::nullopt;
+}
+
+std::vector<gid_t> FileAccess::groups() const {
+    std::vector<gid_t> groups{group_};
+    for (const Entry& e : entries_)
+        if (e.tag == kGroup && e.id != group_) groups.push_back(e.id);
+    return groups;
+}
+
+std::vector<uid_t> FileAccess::users() const {
+    std::vector<uid_t> users;
+    for (const Entry& e : entries_)
+        if (e.tag == kUser && e.id != owner_) users.push_back(e.id);
+    return users;
+}
+
+bool madeByAWriter(const FileAccess& access, const struct stat& made, const struct stat& folder) {
+    const uid_t user = made.st_uid;
+    const auto memberOf = [&](gid_t group) {
+        // A folder that hands its group to every file made in it proves
+        // nothing of the maker's groups; otherwise only a member could
+        // have given the file that group.
+        const bool groupFromFolder = (folder.st_mode & S_ISGID) != 0 && folder.st_gid == group;
+        if (made.st_gid == group && !groupFromFolder) return true;
+        if (user == ::geteuid() && ownGroup(group)) return true;
+        return listedMember(user, group);
+    };
+    return mayWrite(access, user, memberOf);
+}
+
+void giveAccess(int fd, const FileAccess& access, Share share) {
+    const auto derive = [share](Rights rights) -> Rights {
+        rights &= kRead | kWrite;
+        if (share == Share::Lock) return (rights & kWrite) != 0 ? kRead | kWrite : rights & kRead;
+        return rights;
+    };
+    struct stat mine {};
+    if (::fstat(fd, &mine) != 0) return;
+    // Only root may give a file away; a member of a group may give it that group.
+    if ((mine.st_uid != access.owner() || mine.st_gid != access.group()) &&
+        ::fchown(fd, access.owner(), access.group()) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), access.group());
+    if (::fstat(fd, &mine) != 0) return;
+
+    // The maker may write the file, or it would make nothing beside it.
+    const Rights own = mine.st_uid == access.owner() ? derive(access.ownerRights()) : derive(kRead | kWrite);
+    std::vector<FileAccess::Entry> users;
+    if (mine.st_uid != access.owner()) users.push_back({FileAccess::kUser, derive(access.ownerRights()), access.owner()});
+    for (const uid_t user : access.users())
+        if (user != mine.st_uid) users.push_back({FileAccess::kUser, derive(*access.userRights(user)), user});
+    // A group the file does not name has what others have.
+    const Rights owningGroup = derive(access.groupRights(mine.st_gid).value_or(access.othersRights()));
+    std::vector<FileAccess::Entry> groups;
+    for (const gid_t group : access.groups())
+        if (group != mine.st_gid) groups.push_back({FileAccess::kGroup, derive(*access.groupRights(group)), group});
+    const Rights others = derive(access.othersRights());
+    const mode_t mode = static_cast<mode_t>((own << 6) | (owningGroup << 3) | others);
+
+    if (users.empty() && groups.empty()) {
+        // A list the folder handed down would give more than the file.
+        if (::fremovexattr(fd, kListName) != 0 && errno != ENODATA && errno != ENOTSUP) return;
+        (void)::fchmod(fd, mode);
+        return;
+    }
+    const auto byId = [](const FileAccess::Entry& a, const FileAccess::Entry& b) { return a.id < b.id; };
+    std::sort(users.begin(), users.end(), byId);
+    std::sort(groups.begin(), groups.end(), byId);
+    Rights mask = owningGroup;
+    for (const auto& e : users) mask |= e.rights;
+    for (const auto& e : groups) mask |= e.rights;
+
+    std::string list;
+    writeLittle(list, kListVersion, 4);
+    const auto add = [&list](std::uint16_t tag, Rights rights, std::uint32_t id) {
+        writeLittle(list, tag, 2);
+        writeLittle(list, rights, 2);
+        writeLittle(list, id, 4);
+    };
+    add(FileAccess::kOwner, own, kNoId);
+    for (const auto& e : users) add(e.tag, e.rights, e.id);
+    add(FileAccess::kOwningGroup, owningGroup, kNoId);
+    for (const auto& e : groups) add(e.tag, e.rights, e.id);
+    add(FileAccess::kMask, mask, kNoId);
+    add(FileAccess::kOthers, others, kNoId);
+    // The system sets the permissions from the list; a disk without lists
+    // gets the permissions alone, which give no one more than the file.
+    if (::fsetxattr(fd, kListName, list.data(), list.size(), 0) != 0) (void)::fchmod(fd, mode);
+}
+
+}  // namespace tumbrix::platform

@@ -1,0 +1,115 @@
+#pragma once
+// Who may do what to a file: its access list where it carries one, else
+// its owner's, group's and others' permissions, read as one list. From it
+// the game tells whether a file beside it could be of its own making (its
+// owner could have written the file), and gives the files it makes beside
+// it (copies, the journal, the lock) exactly the access of the file: no
+// user reads a copy who could not read the file, and every user who may
+// write the file may use its journal and its lock.
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tumbrix::platform {
+
+// Read, write and run, as the system writes them in an access list.
+using Rights = std::uint16_t;
+inline constexpr Rights kRead = 4;
+inline constexpr Rights kWrite = 2;
+
+class FileAccess {
+public:
+    // One line of the list: whom it names and what they may do.
+    struct Entry {
+        std::uint16_t tag;  // one of the tags below
+        Rights rights;
+        std::uint32_t id;  // the user or group, for a named one
+        bool operator==(const Entry&) const = default;
+    };
+    static constexpr std::uint16_t kOwner = 0x01, kUser = 0x02, kOwningGroup = 0x04, kGroup = 0x08, kMask = 0x10,
+                                   kOthers = 0x20;
+
+    // The access of the file open at `fd`; none, with errno set, when it
+    // cannot be told.
+    static std::optional<FileAccess> of(int fd);
+    // The same for the file at `path`, which is no link.
+    static std::optional<FileAccess> at(const std::filesystem::path& path);
+    // The access that permissions alone give a file of `owner` and `group`.
+    static FileAccess fromMode(uid_t owner, gid_t group, mode_t mode);
+
+    uid_t owner() const { return owner_; }
+    gid_t group() const { return group_; }
+    // Whether users or groups beyond the owner, group and others are named.
+    bool listsMore() const;
+
+    // What the owner, a named user, the owning group or a named group, and
+    // others may do, as the system grants it (a named one's rights within
+    // the list's most). None where the list does not name that user or group.
+    Rights ownerRights() const;
+    std::optional<Rights> userRights(uid_t user) const;
+    std::optional<Rights> groupRights(gid_t group) const;
+    Rights othersRights() const;
+    // Every group the list names, the owning group first.
+    std::vector<gid_t> groups() const;
+    // Every user the list names beside the owner.
+    std::vector<uid_t> users() const;
+
+private:
+    // The access of a file that `st` describes, whose access list, where
+    // it carries one, is the first `size` of `bytes`.
+    static std::optional<FileAccess> read(const struct stat& st, const std::string& bytes, ssize_t size);
+    std::optional<Rights> find(std::uint16_t tag, std::uint32_t id) const;
+    Rights masked(Rights rights) const;
+
+    uid_t owner_ = 0;
+    gid_t group_ = 0;
+    std::vector<Entry> entries_;
+};
+
+// Whether `user` may write a file of `access`, as the system decides: root
+// and the owner always could; then a named user's own line; then the
+// groups the user belongs to (`memberOf` tells); then others. Where the
+// user belongs to a listed group that may not write, others' rights do
+// not count.
+template <typename MemberOf>
+bool mayWrite(const FileAccess& access, uid_t user, MemberOf memberOf) {
+    if (user == 0 || user == access.owner()) return true;
+    if (const std::optional<Rights> own = access.userRights(user)) return (*own & kWrite) != 0;
+    bool inAGroup = false;
+    for (const gid_t group : access.groups()) {
+        if (!memberOf(group)) continue;
+        if ((*access.groupRights(group) & kWrite) != 0) return true;
+        inAGroup = true;
+    }
+    return !inAGroup && (access.othersRights() & kWrite) != 0;
+}
+
+// Whether the file that `made` describes, which stands in `folder`, is
+// one whose owner could have written the file of `access`. A user's groups
+// are known from the system's user database, from this run's own groups
+// when it is this run's user, and from the file's group where the user
+// gave it that group (which the system allows only to its members).
+bool madeByAWriter(const FileAccess& access, const struct stat& made, const struct stat& folder);
+
+// What a file made beside a file gives each of the file's users, from
+// what they may do to the file.
+enum class Share {
+    Copy,  // the same: reading and writing as they may the file
+    Lock,  // a lock: reading and writing for whoever may write the file, reading for whoever may only read it
+};
+
+// Gives the file open at `fd`, which this run made, the access that
+// `share` derives from `access`: the file's owner and group where the
+// system allows (root may give the owner, a member the group), and the
+// rights of every user and group the file names, in an access list where
+// the owner or group it gets is not the file's. Where the disk keeps no
+// access lists, the permissions alone, never more than the file gives.
+void giveAccess(int fd, const FileAccess& access, Share share);
+
+}  // namespace tumbrix::platform
