@@ -10,6 +10,9 @@ libgtest-dev libxcb1-dev fonts-liberation2 xvfb xauth"
 # The real-window tests: a window manager, X input sent through the server,
 # and the pointer's picture and the windows' properties read from it.
 PACKAGES="$PACKAGES openbox xdotool libx11-dev libxfixes-dev"
+# The sound test plays a clip through a sound server of its own, with a
+# sink that goes nowhere, and records what reaches it.
+PACKAGES="$PACKAGES pulseaudio pulseaudio-utils"
 # The benchmark watches windows being painted through the X server.
 if [ "$1" = "bench" ]; then
     PACKAGES="$PACKAGES libxdamage-dev libxtst-dev"

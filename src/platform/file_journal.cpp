@@ -10,6 +10,7 @@
 #include "platform/file_access.h"
 #include "platform/file_copy.h"
 #include "platform/temp_file.h"
+#include "platform/write_steps.h"
 
 namespace tumbrix::platform {
 
@@ -17,19 +18,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void (*stepWatch)(InPlaceStep) = nullptr;
-
-void reached(InPlaceStep step) {
-    if (stepWatch) stepWatch(step);
-}
-
 std::string nameOf(const fs::path& path) { return path.filename().string(); }
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Empties the file open at `fd`, lets `fill` write it from its start, and
 // syncs it. False with errno set.
-bool rewrite(int fd, const std::function<bool(int)>& fill, InPlaceStep emptied, InPlaceStep written) {
+bool rewrite(int fd, const std::function<bool(int)>& fill, WriteStep emptied, WriteStep written) {
     if (::ftruncate(fd, 0) != 0) return false;
     reached(emptied);
     if (::lseek(fd, 0, SEEK_SET) != 0 || !fill(fd) || ::fsync(fd) != 0) return false;
@@ -40,7 +35,7 @@ bool rewrite(int fd, const std::function<bool(int)>& fill, InPlaceStep emptied, 
 // Writes the journal open at `from` back into the file open at `to`.
 bool copyBack(int from, int to) {
     return rewrite(
-        to, [from](int fd) { return copyData(from, fd); }, InPlaceStep::PutBackEmptied, InPlaceStep::PutBackWritten);
+        to, [from](int fd) { return copyData(from, fd); }, WriteStep::PutBackEmptied, WriteStep::PutBackWritten);
 }
 
 // Whether a second name of the file `st` describes is one that a run cut
@@ -237,8 +232,6 @@ fs::path journalPath(const fs::path& target) {
     return journal;
 }
 
-void watchInPlaceSteps(void (*watch)(InPlaceStep step)) { stepWatch = watch; }
-
 namespace {
 
 bool makeJournal(int fd, const FoundFile& found, std::string& error) {
@@ -277,9 +270,9 @@ bool writeBehindJournal(int fd, const FoundFile& found, const std::vector<char>&
     done = {};
     const std::string name = nameOf(found.target);
     if (!makeJournal(fd, found, error)) return false;
-    reached(InPlaceStep::JournalMade);
+    reached(WriteStep::JournalMade);
     const auto fill = [&bytes](int to) { return writeFully(to, bytes.data(), bytes.size()); };
-    if (!rewrite(fd, fill, InPlaceStep::FileEmptied, InPlaceStep::FileWritten)) {
+    if (!rewrite(fd, fill, WriteStep::FileEmptied, WriteStep::FileWritten)) {
         const int why = errno;
         error = name + " cannot be written: " + causeInWords(why);
         if (putBackOwn(fd, found)) return false;
@@ -292,7 +285,7 @@ bool writeBehindJournal(int fd, const FoundFile& found, const std::vector<char>&
         // The journal holds the old file whole: it becomes its copy.
         done.kept = keepAsCopy(journalPath(found.target), found.target, error);
         if (done.kept) {
-            reached(InPlaceStep::CopyKept);
+            reached(WriteStep::CopyKept);
             return true;
         }
         done.notKept = true;
@@ -302,7 +295,7 @@ bool writeBehindJournal(int fd, const FoundFile& found, const std::vector<char>&
     }
     // A journal that stays would put the old file back at the next open.
     if (!dropJournal(found.target, nullptr, error)) return false;
-    reached(InPlaceStep::JournalRemoved);
+    reached(WriteStep::JournalRemoved);
     return true;
 }
 

@@ -45,19 +45,6 @@ namespace tumbrix::platform {
 // The journal's name for the file `target` (at the end of its links).
 std::filesystem::path journalPath(const std::filesystem::path& target);
 
-// The steps of a write in place and of putting a journal back, in order.
-// A test may watch them, to end the run at one as a crash would.
-enum class InPlaceStep {
-    JournalMade,
-    FileEmptied,
-    FileWritten,
-    JournalRemoved,  // the write is done
-    CopyKept,        // the write is done, and its journal kept as the old file's copy
-    PutBackEmptied,
-    PutBackWritten,
-};
-void watchInPlaceSteps(void (*watch)(InPlaceStep step));
-
 // What a write in place left beside the file.
 struct InPlaceWrite {
     std::optional<std::filesystem::path> kept;  // the old file's copy, where one was asked for

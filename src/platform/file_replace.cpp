@@ -12,6 +12,7 @@
 #include "platform/file_io.h"
 #include "platform/file_journal.h"
 #include "platform/temp_file.h"
+#include "platform/write_steps.h"
 
 namespace tumbrix::platform {
 
@@ -68,6 +69,7 @@ bool renameOver(int tempFd, const fs::path& temp, int fd, const FoundFile& found
             old.notKept = true;
             return false;
         }
+        reached(WriteStep::SetAside);
     }
     if (std::rename(temp.c_str(), found.target.c_str()) != 0) {
         const int why = errno;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 
 #include <unistd.h>
@@ -368,6 +369,88 @@ TEST_F(CarefulFilesTest, ALockIsOneHoldersAtATimeAndGoesWithItsHolder) {
     EXPECT_FALSE(first.take(path, std::chrono::milliseconds(0)));
     EXPECT_EQ(first.error(), "records.lock stands in the way: it is a folder");
     EXPECT_TRUE(fs::is_directory(rt.workDir / "records.lock"));
+}
+
+// Before any game has made the lock, a read goes without it, and is
+// checked afterwards: a write in place that began or ended meanwhile (the
+// file changed, or a journal came or went) sends it back to read again.
+TEST_F(CarefulFilesTest, AReadWithoutTheLockTellsWhetherAWriteCameBetween) {
+    const fs::path journal = rt.workDir / "records.journal";
+    writeBytes(path, "whole");
+    const auto openToRead = [&] {
+        FileLock lock;
+        OpenedFile opened;
+        std::string error;
+        EXPECT_TRUE(openBehindJournal(path, FileUse::Read, std::chrono::milliseconds(0), lock, opened, error)) << error;
+        return opened;
+    };
+    const OpenedFile quiet = openToRead();
+    EXPECT_FALSE(quiet.steady) << "no lock to hold";
+    EXPECT_TRUE(readStayedWhole(quiet));
+
+    const OpenedFile beforeTheWrite = openToRead();
+    writeBytes(path, "written anew");
+    EXPECT_FALSE(readStayedWhole(beforeTheWrite));
+    const OpenedFile beforeTheJournal = openToRead();
+    writeBytes(journal, "whole");
+    EXPECT_FALSE(readStayedWhole(beforeTheJournal));
+    EXPECT_EQ(entries(), 2u) << "a read makes nothing";
+
+    // A journal found is put back, under a lock made for it.
+    const OpenedFile putBack = openToRead();
+    EXPECT_EQ(putBack.journal, JournalFound::PutBack);
+    EXPECT_TRUE(putBack.steady) << "read holding the lock";
+    EXPECT_EQ(bytes(path), "whole");
+}
+
+// Two players of a group take the lock of their shared file at once, for
+// their first saves: the one whose umask shuts everyone else out never
+// lets the other find a lock too narrow to open.
+TEST_F(CarefulFilesTest, ALockMadeUnderANarrowUmaskIsNeverSeenNarrow) {
+    if (const std::string why = layOutGroupFile("old"); !why.empty()) GTEST_SKIP() << why;
+    const fs::path lockFile = rt.workDir / "records.lock";
+    constexpr int kRounds = 100;
+    int refused = 0;
+    std::string said;
+    for (int round = 0; round < kRounds; ++round) {
+        fs::remove(lockFile);
+        int go[2];
+        int told[2];
+        ASSERT_EQ(::pipe(go), 0);
+        ASSERT_EQ(::pipe(told), 0);
+        const auto player = [&](uid_t user, mode_t mask) {
+            const pid_t child = ::fork();
+            if (child != 0) return child;
+            ::close(go[1]);
+            ::close(told[0]);
+            testkit::AsPlayer as({kGroup}, user);
+            ::umask(mask);
+            char start = 0;
+            (void)::read(go[0], &start, 1);  // both go at once
+            FileLock lock;
+            const bool taken = lock.take(path, std::chrono::milliseconds(2000));
+            if (!taken) (void)::write(told[1], lock.error().data(), lock.error().size());
+            ::_exit(taken ? 0 : 1);
+        };
+        const pid_t narrow = player(testkit::kPlayerId, 077);
+        const pid_t owner = player(kOwner, 022);
+        ::close(go[0]);
+        ::close(told[1]);
+        ::close(go[1]);
+        for (const pid_t child : {narrow, owner}) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++refused;
+        }
+        char words[200] = {};
+        if (::read(told[0], words, sizeof words - 1) > 0 && said.empty()) said = words;
+        ::close(told[0]);
+    }
+    EXPECT_EQ(refused, 0) << "of " << kRounds << " pairs; the first said: " << said;
+    struct stat st {};
+    ASSERT_EQ(::stat(lockFile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0660u);
+    EXPECT_EQ(st.st_gid, kGroup);
 }
 
 TEST_F(CarefulFilesTest, ReadersShareTheLockAndWaitWhileTheFileIsChanged) {

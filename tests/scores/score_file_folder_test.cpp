@@ -31,6 +31,7 @@
 
 #include "platform/file_lock.h"
 #include "platform/file_replace.h"
+#include "platform/write_steps.h"
 #include "scores/score_file.h"
 #include "support/as_player.h"
 #include "support/fake_runtime.h"
@@ -116,26 +117,31 @@ Entry file(const std::string& bytes, std::optional<Owner> owner = std::nullopt) 
 Entry link(const std::string& to) { return {'l', to}; }
 Entry secondName(const std::string& of) { return {'h', of}; }
 
-// An access list as the system stores it: the owner's, group's and
-// others' rights of a 0644 file, and read and write for `user` as well.
-std::string accessList(uid_t user) {
+// An access list as the system stores it, line by line: whom each line
+// names (tag and id) and what they may do.
+struct AccessLine {
+    std::uint16_t tag;
+    std::uint16_t rights;
+    std::uint32_t id = 0xffffffff;  // none: the owner, the owning group, the most, others
+};
+constexpr std::uint16_t kOwnerLine = 0x01, kUserLine = 0x02, kGroupLine = 0x04, kMostLine = 0x10, kOthersLine = 0x20;
+std::string accessList(std::initializer_list<AccessLine> lines) {
     std::string bytes;
     const auto add = [&bytes](std::uint32_t value, int size) {
         for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
     };
     add(2, 4);  // the layout's version
-    const auto entry = [&add](std::uint16_t tag, std::uint16_t rights, std::uint32_t id) {
-        add(tag, 2);
-        add(rights, 2);
-        add(id, 4);
-    };
-    constexpr std::uint32_t kNoId = 0xffffffff;
-    entry(0x01, 6, kNoId);  // the owner
-    entry(0x02, 6, user);   // the user
-    entry(0x04, 4, kNoId);  // the group
-    entry(0x10, 6, kNoId);  // the most any user or group of the list gets
-    entry(0x20, 4, kNoId);  // others
+    for (const AccessLine& line : lines) {
+        add(line.tag, 2);
+        add(line.rights, 2);
+        add(line.id, 4);
+    }
     return bytes;
+}
+// The owner's, group's and others' rights of a 0644 file, and read and
+// write for `user` as well.
+std::string accessList(uid_t user) {
+    return accessList({{kOwnerLine, 6}, {kUserLine, 6, user}, {kGroupLine, 4}, {kMostLine, 6}, {kOthersLine, 4}});
 }
 const char* const kAccessListName = "system.posix_acl_access";
 
@@ -300,24 +306,23 @@ bool startKilledWhileCopying(const fs::path& work) {
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
 }
 
-// Where a game is killed in the middle of a store written in place: as
-// it reaches a step, or in the middle of writing the file.
+// Where a game is killed in the middle of a careful write: as it reaches
+// a step, or in the middle of writing the file.
 struct Cut {
-    platform::InPlaceStep step;
+    platform::WriteStep step;
     bool halfWritten = false;
 };
 constexpr int kKilledAtTheStep = 42;
 Cut cutAt{};
 
-// A game killed part-way through a store written in place, as `cut`
-// says: `store` runs in a child process, which ends there at once. Whether
-// it was killed so.
-bool storeKilled(const std::function<void()>& store, Cut cut) {
+// A game killed part-way through a write, as `cut` says: `act` runs in a
+// child process, which ends there at once. Whether it was killed so.
+bool killedAt(const std::function<void()>& act, Cut cut) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::prctl(PR_SET_DUMPABLE, 0);  // no core file
         cutAt = cut;
-        platform::watchInPlaceSteps([](platform::InPlaceStep step) {
+        platform::watchWriteSteps([](platform::WriteStep step) {
             if (step != cutAt.step) return;
             if (!cutAt.halfWritten) ::_exit(kKilledAtTheStep);
             // A file size limit ends the write part-way, as a kill would.
@@ -325,7 +330,7 @@ bool storeKilled(const std::function<void()>& store, Cut cut) {
             ::setrlimit(RLIMIT_FSIZE, &half);
             std::signal(SIGXFSZ, SIG_DFL);
         });
-        store();
+        act();
         ::_exit(0);
     }
     int status = 0;
@@ -340,13 +345,14 @@ enum class Act {
     Store,               // the new-score dialog stores `record`
     StoreWhileHeld,      // the same, while another game holds the lock
     StoreKilled,         // the same, killed as `cut` says
+    StartUpKilled,       // the first-run test, killed as `cut` says
     TwoSavers,           // two games store twenty players each, at once
     KilledWhileCopying,  // a start is killed while it copies the file aside
     StartUpOnAFullDisk,  // the first-run test on a disk full after 4096 bytes
 };
-// Who takes a step in a shared folder: a player of the group, or the
-// file's owner, who is of the group too.
-enum class Who { Player, Owner };
+// Who takes a step in a shared folder: a player of the group, the file's
+// owner, who is of the group too, or the same player outside the group.
+enum class Who { Player, Owner, Outsider };
 struct Step {
     Act act;
     std::string told = "";  // the note, the error, or for Show the names
@@ -368,6 +374,10 @@ struct FolderCase {
     // permission bits do not stop).
     enum Rights { Writable, ReadOnlyFile, ReadOnlyFolder, SharedFolder };
     Rights rights = Writable;
+    // A shared folder's permissions: the group's own by default, or such
+    // as a sticky folder every player may write (01777), or a group folder
+    // whose new files take its group (02775).
+    mode_t sharedMode = 0770;
 };
 void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
@@ -651,13 +661,13 @@ const std::vector<FolderCase>& cases() {
         // it was by the next start, which says so once and leaves nothing
         // beside the file but its lock. Killed once the file is whole, the
         // store is done.
-        using platform::InPlaceStep;
-        for (const auto& [name, cut] : {std::pair{"JournalMade", Cut{InPlaceStep::JournalMade}},
-                                        std::pair{"FileEmptied", Cut{InPlaceStep::FileEmptied}},
-                                        std::pair{"FileHalfWritten", Cut{InPlaceStep::FileEmptied, true}},
-                                        std::pair{"FileWritten", Cut{InPlaceStep::FileWritten}},
-                                        std::pair{"JournalRemoved", Cut{InPlaceStep::JournalRemoved}}}) {
-            const bool done = cut.step == InPlaceStep::JournalRemoved;
+        using platform::WriteStep;
+        for (const auto& [name, cut] : {std::pair{"JournalMade", Cut{WriteStep::JournalMade}},
+                                        std::pair{"FileEmptied", Cut{WriteStep::FileEmptied}},
+                                        std::pair{"FileHalfWritten", Cut{WriteStep::FileEmptied, true}},
+                                        std::pair{"FileWritten", Cut{WriteStep::FileWritten}},
+                                        std::pair{"JournalRemoved", Cut{WriteStep::JournalRemoved}}}) {
+            const bool done = cut.step == WriteStep::JournalRemoved;
             const std::string table = done ? fileOf({kAnn, kBob, kDee}) : kSound;
             c.push_back({std::string("SharedStoreKilledAt") + name,
                          {{{"bestscores", file(kSound, kTheGroups)}}},
@@ -672,7 +682,8 @@ const std::vector<FolderCase>& cases() {
         }
         // What such a store left is put back by whatever opens the file
         // next; a player who may not write it reads it as it was.
-        const std::string cut = kSound.substr(0, 1000);
+        // Cut inside the first record: the file alone shows no name.
+        const std::string cut = kSound.substr(0, 100);
         c.push_back({"JournalPutBackByAStore",
                      {{{"bestscores", file(cut)}, {"bestscores.journal", file(kSound)}}},
                      {{Act::Store, kPutBack, true, kDee}},
@@ -710,6 +721,149 @@ const std::vector<FolderCase>& cases() {
                        false, kDee}},
                      [](Folders& f) { f.work["bestscores.lock"] = kLockFile; },
                      FolderCase::SharedFolder});
+
+        // Only a journal the game could have written is put back or read.
+        // Anything else is left alone, and the start says so.
+        const auto leftAlone = [](const std::string& why) {
+            return "bestscores.journal is not the game's own and was left alone: " + why + ".";
+        };
+        const std::string notAWriter = "it belongs to a user who may not write bestscores";
+        const Owner ownersOwn{kAnotherUser, kAnotherUser, 0644};
+        const std::string forged = fileOf({player("Mallory", 1, 1, 1), kBob});
+        FolderCase stickyFolder{
+            "ForgedJournalInAStickyFolderIsLeftAlone",
+            {{{"bestscores", file(kSound, ownersOwn)}, {"bestscores.journal", file(forged, Owner{testkit::kPlayerId, testkit::kPlayerId, 0644})}}},
+            {{Act::Show, "Ann, Bob"},
+             {.act = Act::StartUp, .told = leftAlone(notAWriter), .who = Who::Owner},
+             {.act = Act::Store, .record = kDee, .who = Who::Owner}},
+            [ownersOwn](Folders& f) {
+                f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee}), ownersOwn);
+                f.work["bestscores.lock"] = kLockFile;
+            },
+            FolderCase::SharedFolder};
+        stickyFolder.sharedMode = 01777;
+        c.push_back(stickyFolder);
+        for (const auto& [name, planted] : {std::pair{"GarbageJournalOfAReadOnlyMemberIsLeftAlone", std::string("garbage")},
+                                            std::pair{"EmptyJournalOfAReadOnlyMemberIsLeftAlone", std::string()}}) {
+            FolderCase groupFolder{name,
+                                   {{{"bestscores", file(kSound, Owner{kAnotherUser, kSharedGroup, 0640})},
+                                     {"bestscores.journal", file(planted, Owner{testkit::kPlayerId, kSharedGroup, 0644})}}},
+                                   {{.act = Act::StartUp, .told = leftAlone(notAWriter), .who = Who::Owner},
+                                    {.act = Act::Show, .told = "Ann, Bob", .who = Who::Owner}},
+                                   [](Folders&) {},
+                                   FolderCase::SharedFolder};
+            groupFolder.sharedMode = 02775;
+            c.push_back(groupFolder);
+        }
+        c.push_back({"JournalThatIsTheFileItselfIsLeftAlone",
+                     {{{"bestscores", file(kSound)}, {"bestscores.journal", secondName("bestscores")}}},
+                     {{Act::StartUp, leftAlone("it is bestscores itself")},
+                      {Act::Show, "Ann, Bob"},
+                      {Act::Store, "The scores could not be saved.\rbestscores.journal stands in the way: it is bestscores itself.",
+                       false, kDee}},
+                     [](Folders& f) {
+                         f.work["bestscores.journal"] = f.work["bestscores"];
+                         f.work["bestscores.lock"] = kLockFile;
+                     }});
+        c.push_back({"JournalWithASecondNameIsLeftAlone",
+                     // (Laid out in name order: the file comes first.)
+                     {{{"bestscores", file(kSound)}, {"a private file", file("the player's own file")},
+                       {"bestscores.journal", secondName("a private file")}}},
+                     {{Act::StartUp, leftAlone("it has more than one name")}, {Act::Show, "Ann, Bob"}},
+                     [](Folders& f) { f.work["bestscores.journal"] = f.work["a private file"]; }});
+        // Where the disk cannot name a file in one step, a journal cut
+        // short while it is named keeps its temp name too: it is the game's.
+        c.push_back({"JournalStillUnderItsTempNameIsPutBack",
+                     {{{"bestscores", file(cut)}, {"bestscores.journal", file(kSound)},
+                       {"bestscores.tmp-Ab12Cd", secondName("bestscores.journal")}}},
+                     {{Act::StartUp, kPutBack}},
+                     [](Folders& f) {
+                         f.work.erase("bestscores.journal");
+                         f.work.erase("bestscores.tmp-Ab12Cd");
+                         f.work["bestscores"] = file(kSound);
+                         f.work["bestscores.lock"] = kLockFile;
+                     }});
+
+        // The journal and the copies have exactly the file's access list:
+        // the owner's file, closed to its group, that one other player may
+        // write.
+        Entry listedFile = file(kSound, Owner{kAnotherUser, kSharedGroup, 0660});
+        listedFile.acl = accessList({{kOwnerLine, 6}, {kUserLine, 6, testkit::kPlayerId}, {kGroupLine, 0}, {kMostLine, 6},
+                                     {kOthersLine, 0}});
+        // That player, outside the file's group, has a store cut short: the
+        // owner's start puts it back.
+        FolderCase listedWriter{"JournalOfAListedWriterIsPutBackByTheOwner",
+                                {{{"bestscores", listedFile}}},
+                                {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::FileEmptied}, .who = Who::Outsider},
+                                 {.act = Act::StartUp, .told = kPutBack, .who = Who::Owner},
+                                 {.act = Act::Show, .told = "Ann, Bob", .who = Who::Owner}},
+                                [](Folders& f) { f.work["bestscores.lock"] = kLockFile; },
+                                FolderCase::SharedFolder};
+        listedWriter.sharedMode = 0777;
+        c.push_back(listedWriter);
+        Entry listedDamaged = listedFile;
+        listedDamaged.content = kBadField;
+        c.push_back({"CopyOfAListedFileHasItsList",
+                     {{{"bestscores", listedDamaged}}},
+                     {{.act = Act::Store, .told = kKeptRecords, .record = kDee, .who = Who::Owner}},
+                     [listedDamaged](Folders& f) {
+                         f.work["bestscores"].content = fileOf({kAnn, kDee});
+                         f.work["bestscores.bak"] = listedDamaged;
+                         f.work["bestscores.lock"] = kLockFile;
+                     },
+                     FolderCase::SharedFolder});
+
+        // Nothing is left beside the file without a word. A store killed
+        // once its copy is kept is done: the next store keeps no other.
+        c.push_back({"SharedStoreKilledAtCopyKept",
+                     {{{"bestscores", file(kBadField, kTheGroups)}}},
+                     {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::CopyKept}},
+                      {Act::StartUp},
+                      {Act::Store, "", true, kEve}},
+                     [](Folders& f) {
+                         f.work["bestscores"] = file(fileOf({kAnn, kDee, kEve}), kTheGroups);
+                         f.work["bestscores.bak"] = file(kBadField, kPlayersCopy);
+                         f.work["bestscores.lock"] = kLockFile;
+                     },
+                     FolderCase::SharedFolder});
+        // A start killed while it puts a journal back: the next one does.
+        c.push_back({"SharedPutBackKilled",
+                     {{{"bestscores", file(kSound, kTheGroups)}}},
+                     {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::FileEmptied}},
+                      {.act = Act::StartUpKilled, .cut = {WriteStep::PutBackEmptied}},
+                      {Act::StartUp, kPutBack},
+                      {Act::Show, "Ann, Bob"}},
+                     [](Folders& f) {
+                         f.work["bestscores"] = file(kSound, kTheGroups);
+                         f.work["bestscores.lock"] = kLockFile;
+                     },
+                     FolderCase::SharedFolder});
+        // A damaged file set aside by a start killed before the new file
+        // took its place, or found so: the next start gives the file its one
+        // name back, and keeps it aside as it was.
+        const auto setAsideAgain = [](Folders& f) {
+            f.work["bestscores"] = file(kFresh);
+            f.work["bestscores.bak"] = file(kForeign);
+            f.work["bestscores.lock"] = kLockFile;
+        };
+        c.push_back({"StartKilledAtSetAside",
+                     {{{"bestscores", file(kForeign)}}},
+                     {{.act = Act::StartUpKilled, .cut = {WriteStep::SetAside}}, {Act::StartUp, kKeptWhole}},
+                     setAsideAgain});
+        c.push_back({"SetAsideCutShortIsMadeWhole",
+                     {{{"bestscores", file(kForeign)}, {"bestscores.bak", secondName("bestscores")}}},
+                     {{Act::StartUp, kKeptWhole}},
+                     setAsideAgain});
+        FolderCase journalCannotBeMade{
+            "JournalThatCannotBeMadeIsNamed",
+            {{{"bestscores", file(kSound, kTheGroups)}, {"second", secondName("bestscores")},
+              {"bestscores.lock", file("", kTheGroups)}}},
+            {{Act::Store, "The scores could not be saved.\rbestscores.journal cannot be made: permission is denied.", false,
+              kDee}},
+            [](Folders& f) { f.work["second"] = f.work["bestscores"]; },
+            FolderCase::SharedFolder};
+        journalCannotBeMade.sharedMode = 0750;
+        c.push_back(journalCannotBeMade);
 
         // The lock serves the whole group: made by a player whose umask
         // shuts everyone else out, it still lets the file's owner save.
@@ -797,7 +951,8 @@ protected:
             return ok ? names : scores.error();
         }
         case Act::Store: ok = store(scores, step.record); break;
-        case Act::StoreKilled: ok = storeKilled([&] { (void)store(scores, step.record); }, step.cut); break;
+        case Act::StoreKilled: ok = killedAt([&] { (void)store(scores, step.record); }, step.cut); break;
+        case Act::StartUpKilled: ok = killedAt([&] { (void)scores.setUpIfNeeded(); }, step.cut); break;
         case Act::StoreWhileHeld: {
             platform::FileLock other;
             EXPECT_TRUE(other.take(work / kScoreFileName, std::chrono::milliseconds(0))) << other.error();
@@ -850,7 +1005,7 @@ TEST_P(ScoreFileFolderTest, KeepsEveryByteAndTellsTheTruth) {
     if (c.rights == FolderCase::SharedFolder) {
         if (::chown(work.c_str(), ::geteuid(), kSharedGroup) != 0)
             GTEST_SKIP() << "the folder cannot be given to a group: " << std::strerror(errno);
-        fs::permissions(work, fs::perms::owner_all | fs::perms::group_all);
+        if (::chmod(work.c_str(), c.sharedMode) != 0) GTEST_SKIP() << "the folder cannot be shared: " << std::strerror(errno);
     }
 
     std::vector<fs::path> pipes = pipesIn(work, c.before.work);
@@ -861,7 +1016,8 @@ TEST_P(ScoreFileFolderTest, KeepsEveryByteAndTellsTheTruth) {
         std::optional<testkit::AsPlayer> asPlayer;
         if (c.rights == FolderCase::ReadOnlyFolder) asPlayer.emplace();
         if (c.rights == FolderCase::SharedFolder)
-            asPlayer.emplace(std::vector<gid_t>{kSharedGroup}, step.who == Who::Owner ? kAnotherUser : testkit::kPlayerId);
+            asPlayer.emplace(step.who == Who::Outsider ? std::vector<gid_t>{} : std::vector<gid_t>{kSharedGroup},
+                             step.who == Who::Owner ? kAnotherUser : testkit::kPlayerId);
         if (asPlayer && !asPlayer->available()) GTEST_SKIP() << asPlayer->why();
         std::string told = step.told;
         if (const std::size_t at = told.find("{elsewhere}"); at != std::string::npos)
