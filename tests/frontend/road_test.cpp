@@ -79,5 +79,53 @@ TEST_F(RoadTest, ANewPlayerGoesFromStartUpToAStoredScoreAndOut) {
     EXPECT_EQ(rt.end.ends, 1);
 }
 
+// Another game killed while it saved in place leaves the file cut short
+// and its journal. The level chooser's read, or the name dialog's, puts it
+// back where no message can show: the game's score window says so.
+TEST_F(RoadTest, AStoreCutShortPutBackWhereNoMessageShowsIsToldByTheScoreWindow) {
+    const std::string putBack = "The last save of the scores was cut short. The scores from before it are back.";
+    for (const bool byTheNameDialog : {false, true}) {
+        SCOPED_TRACE(byTheNameDialog ? "the name dialog" : "the level chooser");
+        game::Program run{rt.runtime()};
+        FrontEnd frontEnd{run};
+        scores::ScoreScreens screens{run};
+        rt.runtime().dispatch([&] { frontEnd.start(); });
+        rt.advance(7000);
+        Welcm& w = *frontEnd.welcm.find();
+        testkit::click(*w.play);
+        const auto cutShort = [&] {
+            scores::ScoreTable table;
+            ASSERT_TRUE(table.insert(player("Ann", {{1, 200, 300}})));
+            ASSERT_TRUE(scores::ScoreFile(rt.workDir).save(table));
+            std::filesystem::copy_file(scoreFile(), rt.workDir / "bestscores.journal");
+            std::filesystem::resize_file(scoreFile(), 100);
+        };
+        if (!byTheNameDialog) cutShort();
+        testkit::click(w.imgl(1));
+        game::Thegame& screen = *run.thegame.find();
+        if (byTheNameDialog) {
+            cutShort();
+            testkit::click(screen.namlb());
+            testkit::click(*frontEnd.entername.find()->cnclname);
+        }
+        EXPECT_FALSE(std::filesystem::exists(rt.workDir / "bestscores.journal")) << "put back";
+
+        testkit::click(screen.scoro());
+        scores::Besttime* window = screens.besttime.find();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->filenote->showing());
+        EXPECT_EQ(window->filenotelb->caption(), putBack);
+        EXPECT_EQ(window->namelist->items(), std::vector<std::string>{scores::paddedName("Ann")});
+        testkit::click(*window->closfilenote);
+        testkit::click(*window->closebest);
+        rt.advance(1000);
+        testkit::click(screen.scoro());
+        EXPECT_FALSE(screens.besttime.find()->filenote->showing()) << "told once";
+        testkit::click(*screens.besttime.find()->closebest);
+        rt.advance(1000);
+        std::filesystem::remove(scoreFile());
+    }
+}
+
 }  // namespace
 }  // namespace tumbrix::frontend
