@@ -142,7 +142,9 @@ struct Findings {
 };
 
 // Opens `file` to read, and to write as well when `write` and this run
-// may, and looks at what a run cut short may have left beside it.
+// may, and looks at what a run cut short may have left beside it. False,
+// with a sentence in `error`, when the file cannot be read, or a journal
+// that may be genuine cannot be.
 bool look(const fs::path& file, bool write, Findings& f, std::string& error) {
     std::optional<FoundFile> at = findPlainFile(file, error);
     if (!at) return false;
@@ -158,7 +160,9 @@ bool look(const fs::path& file, bool write, Findings& f, std::string& error) {
     }
     if (f.found.exists && f.found.st.st_nlink == 2) f.cutAside = copyNameOf(f.found.target, f.found.st);
     f.journal = lookAtJournal(f.found, f.file.get());
-    return true;
+    if (f.journal.is != Standing::Is::Unreadable) return true;
+    error = f.journal.why;
+    return false;
 }
 
 bool needsRepair(const Findings& f) { return f.cutAside || f.journal.is == Standing::Is::Ours; }
@@ -308,12 +312,7 @@ bool openBehindJournal(const fs::path& file, FileUse use, std::chrono::milliseco
             error = lock.error();
             return false;
         }
-        if (!look(file, true, f, error)) return false;
-        if (f.journal.is == Standing::Is::Unreadable) {
-            error = f.journal.why;
-            return false;
-        }
-        if (!repair(file, f, error)) return false;
+        if (!look(file, true, f, error) || !repair(file, f, error)) return false;
         hand(f, true, opened);
         return true;
     }
@@ -327,10 +326,6 @@ bool openBehindJournal(const fs::path& file, FileUse use, std::chrono::milliseco
         return false;
     }
     if (!look(file, false, f, error)) return false;
-    if (f.journal.is == Standing::Is::Unreadable) {
-        error = f.journal.why;
-        return false;
-    }
     if (!needsRepair(f)) {
         hand(f, locked, opened);
         return true;
@@ -346,10 +341,6 @@ bool openBehindJournal(const fs::path& file, FileUse use, std::chrono::milliseco
     }
     Findings now;
     if (!look(file, true, now, error)) return false;
-    if (now.journal.is == Standing::Is::Unreadable) {
-        error = now.journal.why;
-        return false;
-    }
     std::string why;
     if (!repair(file, now, why) && now.journal.is == Standing::Is::Ours) handJournal(now, why, opened);
     else hand(now, true, opened);
