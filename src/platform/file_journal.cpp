@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 
 #include "platform/file_access.h"
@@ -139,6 +141,7 @@ struct Findings {
     std::optional<fs::path> cutAside;  // a copy name that still names the file
     Standing journal;
     bool putBack = false;
+    std::string stays;  // why a journal put back could not be removed
 };
 
 // Opens `file` to read, and to write as well when `write` and this run
@@ -167,10 +170,27 @@ bool look(const fs::path& file, bool write, Findings& f, std::string& error) {
 
 bool needsRepair(const Findings& f) { return f.cutAside || f.journal.is == Standing::Is::Ours; }
 
+// Whether the files open at `a` and `b` hold the same bytes.
+bool sameBytes(int a, int b) {
+    struct stat sa {}, sb {};
+    if (::fstat(a, &sa) != 0 || ::fstat(b, &sb) != 0 || sa.st_size != sb.st_size) return false;
+    std::vector<char> x(1 << 16), y(1 << 16);
+    for (std::int64_t at = 0; at < sa.st_size;) {
+        const std::int64_t got = readFullyAt(a, x.data(), x.size(), at);
+        if (got <= 0 || readFullyAt(b, y.data(), y.size(), at) != got ||
+            !std::equal(x.begin(), x.begin() + got, y.begin()))
+            return false;
+        at += got;
+    }
+    return true;
+}
+
 // Puts right what a run cut short left, holding the lock alone: the copy
 // name of a set-aside cut short goes, so that the file has its one name
-// again, and a trusted journal is put back and removed. False, with a
-// sentence in `error`, when the journal could not be put back or removed.
+// again, and a trusted journal is put back (unless the file already holds
+// what it holds) and removed. False, with a sentence in `error`, when the
+// journal could not be put back. Where it was, but cannot be removed, it
+// would put the file back again over the next write: `f.stays` says so.
 bool repair(const fs::path& file, Findings& f, std::string& error) {
     // Only where the folder allows; the file is whole either way.
     if (f.cutAside && ::unlink(f.cutAside->c_str()) == 0) {
@@ -178,28 +198,33 @@ bool repair(const fs::path& file, Findings& f, std::string& error) {
         f.cutAside.reset();
     }
     if (f.journal.is != Standing::Is::Ours) return true;
-    const std::string cannot = nameOf(f.found.target) + " cannot be put back as it was: ";
-    if (f.found.exists && !f.writable) {
-        error = cannot + causeInWords(EACCES, f.found.st);
-        return false;
+    if (!f.found.exists || !sameBytes(f.journal.fd.get(), f.file.get())) {
+        const std::string cannot = nameOf(f.found.target) + " cannot be put back as it was: ";
+        if (f.found.exists && !f.writable) {
+            error = cannot + causeInWords(EACCES, f.found.st);
+            return false;
+        }
+        if (!f.found.exists) {
+            // A file that had gone is made anew as the journal holds it.
+            const int fd = openPlainFile(file, O_RDWR | O_CREAT, "put back as it was", error, &f.found);
+            if (fd < 0) return false;
+            f.file.reset(fd);
+            f.writable = true;
+            if (const std::optional<FileAccess> access = FileAccess::of(f.journal.fd.get()))
+                giveAccess(fd, *access, Share::Copy);
+        }
+        if (!copyBack(f.journal.fd.get(), f.file.get())) {
+            const int why = errno;
+            error = cannot + causeInWords(why);
+            return false;
+        }
+        f.putBack = true;
     }
-    if (!f.found.exists) {
-        // A file that had gone is made anew as the journal holds it.
-        const int fd = openPlainFile(file, O_RDWR | O_CREAT, "put back as it was", error, &f.found);
-        if (fd < 0) return false;
-        f.file.reset(fd);
-        f.writable = true;
-        if (const std::optional<FileAccess> access = FileAccess::of(f.journal.fd.get()))
-            giveAccess(fd, *access, Share::Copy);
+    // A save was cut short either way; once its journal goes, that is told.
+    if (dropJournal(f.found.target, &f.journal.st, f.stays)) {
+        f.journal = {};
+        f.putBack = true;
     }
-    if (!copyBack(f.journal.fd.get(), f.file.get())) {
-        const int why = errno;
-        error = cannot + causeInWords(why);
-        return false;
-    }
-    if (!dropJournal(f.found.target, &f.journal.st, error)) return false;
-    f.journal = {};
-    f.putBack = true;
     return true;
 }
 
@@ -208,6 +233,7 @@ void hand(Findings& f, bool steady, OpenedFile& opened) {
     opened.name = f.found.target;
     opened.steady = steady;
     if (f.putBack) opened.journal = JournalFound::PutBack;
+    opened.stays = f.stays;
     if (f.journal.is == Standing::Is::NotOurs) {
         opened.journal = JournalFound::LeftAlone;
         opened.words = f.journal.why;
@@ -313,6 +339,10 @@ bool openBehindJournal(const fs::path& file, FileUse use, std::chrono::milliseco
             return false;
         }
         if (!look(file, true, f, error) || !repair(file, f, error)) return false;
+        if (!f.stays.empty()) {
+            error = f.stays;
+            return false;
+        }
         hand(f, true, opened);
         return true;
     }

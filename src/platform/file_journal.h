@@ -77,6 +77,11 @@ struct OpenedFile {
     std::filesystem::path name;  // of what fd reads
     JournalFound journal = JournalFound::None;
     std::string words;  // why it was left alone, or could not be put back: "it is a link"
+    // Where a trusted journal stays, though the file holds what it holds
+    // (it cannot be removed), why: "bestscores.journal cannot be removed:
+    // permission is denied". Until it goes, no write may be made: it would
+    // put the file back over it.
+    std::string stays;
     // What fd reads cannot change while it is read: the lock is held, or
     // it is a journal. Else check with readStayedWhole after the read.
     bool steady = false;

@@ -62,6 +62,7 @@ bool ScoreFile::open(platform::FileLock& lock, platform::FileUse use, const char
     case platform::JournalFound::None:
     case platform::JournalFound::ReadInstead: break;
     }
+    if (!opened.stays.empty()) tell(opened.stays + ". No score can be saved until it is gone.");
     return true;
 }
 

@@ -61,7 +61,8 @@ public:
     // after the old file is kept aside when it holds anything. `wasReset`
     // says whether it was. A file that cannot be read, or cannot be kept
     // aside, is left alone. Also removes the temp files a run cut short
-    // left behind.
+    // left behind, and tells in note() of anything under the journal's name
+    // that is not the game's own and was left alone.
     [[nodiscard]] bool setUpIfNeeded(bool* wasReset = nullptr);
 
     // Reads records 1 to 42 into `table`, after another game's write, up to

@@ -801,6 +801,28 @@ const std::vector<FolderCase>& cases() {
                                 FolderCase::SharedFolder};
         listedWriter.sharedMode = 0777;
         c.push_back(listedWriter);
+        // In a sticky folder the owner cannot remove that player's journal:
+        // the file is put back all the same, and saves wait until it goes,
+        // as a save would be put back over by it.
+        Entry listedCut = listedFile;
+        listedCut.content = cut;
+        Entry playersJournal = file(kSound, Owner{testkit::kPlayerId, testkit::kPlayerId, 0660});
+        playersJournal.acl = accessList({{kOwnerLine, 6}, {kUserLine, 6, kAnotherUser}, {kGroupLine, 0}, {kMostLine, 6},
+                                         {kOthersLine, 0}});
+        const std::string stays = "bestscores.journal cannot be removed: permission is denied";
+        FolderCase journalStays{
+            "JournalThatCannotBeRemovedHoldsBackSaves",
+            {{{"bestscores", listedCut}, {"bestscores.journal", playersJournal}}},
+            {{.act = Act::StartUp, .told = kPutBack + " " + stays + ". No score can be saved until it is gone.", .who = Who::Owner},
+             {.act = Act::StartUp, .told = stays + ". No score can be saved until it is gone.", .who = Who::Owner},
+             {.act = Act::Store, .told = "The scores could not be saved.\r" + stays + ".", .ok = false, .record = kDee, .who = Who::Owner}},
+            [listedFile](Folders& f) {
+                f.work["bestscores"] = listedFile;
+                f.work["bestscores.lock"] = kLockFile;
+            },
+            FolderCase::SharedFolder};
+        journalStays.sharedMode = 01777;
+        c.push_back(journalStays);
         Entry listedDamaged = listedFile;
         listedDamaged.content = kBadField;
         c.push_back({"CopyOfAListedFileHasItsList",
