@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <sys/stat.h>
 
@@ -24,6 +26,7 @@
 #include "platform/file_lock.h"
 #include "platform/file_replace.h"
 #include "platform/temp_file.h"
+#include "platform/write_steps.h"
 #include "support/as_player.h"
 #include "support/fake_runtime.h"
 #include "support/full_disk.h"
@@ -177,6 +180,69 @@ TEST_F(CarefulFilesTest, AJournalIsPutBackWholeAndGoes) {
     EXPECT_EQ(open(opened), JournalFound::LeftAlone);
     EXPECT_EQ(opened.words, "it is a link");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(journal)));
+}
+
+// A disk that fills up while a file is written in place: the journal cannot
+// be put back at once either, and the message says when it will be; once
+// there is room, the next open puts it back. The small disk is mounted in a
+// child of the test with mounts of its own, so nothing outside sees it.
+TEST_F(CarefulFilesTest, AWriteInPlaceOnADiskThatFillsUpIsPutBackOnceThereIsRoom) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can mount a small disk";
+    const fs::path disk = rt.workDir / "disk";
+    fs::create_directory(disk);
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    constexpr int kCannotMount = 77;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(told[0]);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tumbrix", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+            ::_exit(kCannotMount);
+        static fs::path filler;
+        filler = disk / "filler";
+        const fs::path file = disk / "records";
+        const std::string old(6751, 'o');
+        writeBytes(file, old);
+        fs::create_hard_link(file, disk / "second");  // written in place
+        watchWriteSteps([](WriteStep step) {
+            if (step != WriteStep::FileEmptied) return;
+            // Another program takes every block the emptied file gave back.
+            const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT, 0600);
+            const std::string block(4096, 'f');
+            while (::write(fd, block.data(), block.size()) > 0) {
+            }
+            ::close(fd);
+        });
+        std::string error;
+        OldFile left;
+        const bool replaced = replaceFile(file, std::vector<char>(6751, 'n'), error, &left);
+        watchWriteSteps(nullptr);
+        std::string report = error + "\n" + (replaced ? "replaced" : "") + (left.cutShort ? "cut short" : "") + "\n";
+        fs::remove(filler);
+        FileLock lock;
+        OpenedFile opened;
+        std::string why;
+        if (openBehindJournal(file, FileUse::Change, std::chrono::milliseconds(0), lock, opened, why) &&
+            opened.journal == JournalFound::PutBack && bytes(file) == old)
+            report += "put back";
+        else
+            report += why;
+        (void)::write(told[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(told[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    ::close(told[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotMount) GTEST_SKIP() << "no small disk can be mounted here";
+    EXPECT_EQ(report,
+              "records cannot be written: the disk is full; it is put back as it was once there is room on the disk\n"
+              "cut short\n"
+              "put back");
 }
 
 // A huge damaged file is kept aside at once: a file of the player's is
