@@ -94,7 +94,8 @@ std::optional<FileAccess> FileAccess::of(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return std::nullopt;
     std::string bytes;
-    const ssize_t size = readList(bytes, [fd](char* into, std::size_t room) { return ::fgetxattr(fd, kListName, into, room); });
+    const ssize_t size =
+        readList(bytes, [fd](char* into, std::size_t room) { return ::fgetxattr(fd, kListName, into, room); });
     return read(st, bytes, size);
 }
 
@@ -102,8 +103,8 @@ std::optional<FileAccess> FileAccess::at(const std::filesystem::path& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
     std::string bytes;
-    const ssize_t size =
-        readList(bytes, [&path](char* into, std::size_t room) { return ::lgetxattr(path.c_str(), kListName, into, room); });
+    const ssize_t size = readList(
+        bytes, [&path](char* into, std::size_t room) { return ::lgetxattr(path.c_str(), kListName, into, room); });
     return read(st, bytes, size);
 }
 
@@ -137,7 +138,8 @@ Rights FileAccess::masked(Rights rights) const {
 }
 
 bool FileAccess::listsMore() const {
-    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.tag == kUser || e.tag == kGroup; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [](const Entry& e) { return e.tag == kUser || e.tag == kGroup; });
 }
 
 Rights FileAccess::ownerRights() const { return find(kOwner, kNoId).value_or(0); }
@@ -200,7 +202,8 @@ void giveAccess(int fd, const FileAccess& access, Share share) {
     // The maker may write the file, or it would make nothing beside it.
     const Rights own = mine.st_uid == access.owner() ? derive(access.ownerRights()) : derive(kRead | kWrite);
     std::vector<FileAccess::Entry> users;
-    if (mine.st_uid != access.owner()) users.push_back({FileAccess::kUser, derive(access.ownerRights()), access.owner()});
+    if (mine.st_uid != access.owner())
+        users.push_back({FileAccess::kUser, derive(access.ownerRights()), access.owner()});
     for (const uid_t user : access.users())
         if (user != mine.st_uid) users.push_back({FileAccess::kUser, derive(*access.userRights(user)), user});
     // A group the file does not name has what others have.

@@ -125,8 +125,8 @@ std::optional<fs::path> copyBeside(int from, const FoundFile& found,
 }
 
 std::optional<fs::path> keepCopy(int fd, const FoundFile& found, std::string& error) {
-    const std::optional<fs::path> copy =
-        copyBeside(fd, found, [&](const fs::path& temp) { return firstFreeCopyName(temp, found.target, linkWithoutReplacing); });
+    const std::optional<fs::path> copy = copyBeside(
+        fd, found, [&](const fs::path& temp) { return firstFreeCopyName(temp, found.target, linkWithoutReplacing); });
     if (!copy) error = noCopy(found.target, errno);
     return copy;
 }
@@ -141,7 +141,9 @@ std::optional<fs::path> keepCopy(const fs::path& file, std::string& error) {
 }
 
 std::optional<fs::path> setAside(int fd, const FoundFile& found, std::string& error) {
-    const auto link = [](const fs::path& file, const fs::path& name) { return ::link(file.c_str(), name.c_str()) == 0; };
+    const auto link = [](const fs::path& file, const fs::path& name) {
+        return ::link(file.c_str(), name.c_str()) == 0;
+    };
     const std::optional<fs::path> copy = firstFreeCopyName(found.target, found.target, link);
     if (copy) {
         syncFolder(folderOf(found.target));
@@ -154,8 +156,11 @@ std::optional<fs::path> setAside(int fd, const FoundFile& found, std::string& er
 
 std::optional<fs::path> keepAsCopy(const fs::path& file, const fs::path& target, std::string& error) {
     const std::optional<fs::path> copy = firstFreeCopyName(file, target, renameWithoutReplacing);
-    if (copy) syncFolder(folderOf(target));
-    else error = noCopy(target, errno);
+    if (!copy) {
+        error = noCopy(target, errno);
+        return copy;
+    }
+    syncFolder(folderOf(target));
     return copy;
 }
 

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <functional>
 
@@ -54,7 +54,7 @@ bool secondNameOfOurs(const fs::path& target, const struct stat& st) {
 // What stands under the journal's name.
 struct Standing {
     enum class Is { Nothing, Ours, NotOurs, Unreadable } is = Is::Nothing;
-    Descriptor fd;   // for one of ours: open to read
+    Descriptor fd;  // for one of ours: open to read
     struct stat st {};
     std::string why;  // why it is not ours ("it is a link"); for one that cannot be read, the sentence
 };
@@ -82,8 +82,9 @@ Standing lookAtJournal(const FoundFile& found, int fileFd) {
     const fs::path journal = journalPath(found.target);
     Standing s;
     s.fd.reset(::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const int openWhy = errno;
     if (!s.fd.open()) {
-        const int why = errno;
+        const int why = openWhy;
         if (why == ENOENT) return s;
         // Not opened: what stands there is only looked at.
         if (::lstat(journal.c_str(), &s.st) != 0) {
@@ -111,7 +112,7 @@ Standing lookAtJournal(const FoundFile& found, int fileFd) {
     } else if (!s.fd.open()) {
         // It may be genuine, and this run cannot read what it holds.
         s.is = Standing::Is::Unreadable;
-        s.why = nameOf(journal) + " cannot be read: " + causeInWords(EACCES, s.st);
+        s.why = nameOf(journal) + " cannot be read: " + causeInWords(openWhy, s.st);
     } else {
         s.is = Standing::Is::Ours;
     }
@@ -136,8 +137,8 @@ bool dropJournal(const fs::path& target, const struct stat* journal, std::string
 // What an open found of the file and beside it.
 struct Findings {
     FoundFile found;
-    Descriptor file;        // open to read; to write as well where asked and allowed
-    bool writable = false;  // file is open to write
+    Descriptor file;                   // open to read; to write as well where asked and allowed
+    bool writable = false;             // file is open to write
     std::optional<fs::path> cutAside;  // a copy name that still names the file
     Standing journal;
     bool putBack = false;
@@ -172,7 +173,8 @@ bool needsRepair(const Findings& f) { return f.cutAside || f.journal.is == Stand
 
 // Whether the files open at `a` and `b` hold the same bytes.
 bool sameBytes(int a, int b) {
-    struct stat sa {}, sb {};
+    struct stat sa {};
+    struct stat sb {};
     if (::fstat(a, &sa) != 0 || ::fstat(b, &sb) != 0 || sa.st_size != sb.st_size) return false;
     std::vector<char> x(1 << 16), y(1 << 16);
     for (std::int64_t at = 0; at < sa.st_size;) {
@@ -308,7 +310,7 @@ bool writeBehindJournal(int fd, const FoundFile& found, const std::vector<char>&
         if (putBackOwn(fd, found)) return false;
         done.cutShort = true;
         error += diskFull(why) ? "; it is put back as it was once there is room on the disk"
-                      : "; it is put back as it was when it is next opened";
+                               : "; it is put back as it was when it is next opened";
         return false;
     }
     if (keep) {
@@ -365,15 +367,19 @@ bool openBehindJournal(const fs::path& file, FileUse use, std::chrono::milliseco
     // own: the journal found holds what the file held either way.
     lock.release();
     if (!lock.take(file, wait)) {
-        if (f.journal.is == Standing::Is::Ours) handJournal(f, lock.error(), opened);
-        else hand(f, false, opened);
+        if (f.journal.is == Standing::Is::Ours)
+            handJournal(f, lock.error(), opened);
+        else
+            hand(f, false, opened);
         return true;
     }
     Findings now;
     if (!look(file, true, now, error)) return false;
     std::string why;
-    if (!repair(file, now, why) && now.journal.is == Standing::Is::Ours) handJournal(now, why, opened);
-    else hand(now, true, opened);
+    if (!repair(file, now, why) && now.journal.is == Standing::Is::Ours)
+        handJournal(now, why, opened);
+    else
+        hand(now, true, opened);
     return true;
 }
 

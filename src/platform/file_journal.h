@@ -48,8 +48,8 @@ std::filesystem::path journalPath(const std::filesystem::path& target);
 // What a write in place left beside the file.
 struct InPlaceWrite {
     std::optional<std::filesystem::path> kept;  // the old file's copy, where one was asked for
-    bool notKept = false;   // no copy could be kept, so the file is as it was
-    bool cutShort = false;  // it failed part-way and the journal could not be put back at once
+    bool notKept = false;                       // no copy could be kept, so the file is as it was
+    bool cutShort = false;                      // it failed part-way and the journal could not be put back at once
 };
 
 // Writes `bytes` over the file open at `fd`, which `found` describes,

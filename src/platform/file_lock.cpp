@@ -51,7 +51,8 @@ int openOrMake(const fs::path& path, const FoundFile& found) {
         const int fd = makeTempBeside(found.target, 0666, temp);
         if (fd < 0) return -1;
         if (found.exists)
-            if (const std::optional<FileAccess> access = FileAccess::at(found.target)) giveAccess(fd, *access, Share::Lock);
+            if (const std::optional<FileAccess> access = FileAccess::at(found.target))
+                giveAccess(fd, *access, Share::Lock);
         const bool named = linkWithoutReplacing(temp, path);
         const int why = errno;
         ::unlink(temp.c_str());
@@ -113,10 +114,12 @@ bool FileLock::open(const fs::path& file, bool make) {
         const int why = errno;
         return fail(Failure::Other, lockName + " cannot be opened: " + causeInWords(why));
     }
-    if (!S_ISREG(st.st_mode)) return fail(Failure::Other, lockName + " stands in the way: it is " + kindInWords(st.st_mode));
+    if (!S_ISREG(st.st_mode))
+        return fail(Failure::Other, lockName + " stands in the way: it is " + kindInWords(st.st_mode));
     // A lock of ours made before follows the file's access as it is now.
     if (make && found->exists && (st.st_uid == ::geteuid() || ::geteuid() == 0))
-        if (const std::optional<FileAccess> access = FileAccess::at(found->target)) giveAccess(fd_, *access, Share::Lock);
+        if (const std::optional<FileAccess> access = FileAccess::at(found->target))
+            giveAccess(fd_, *access, Share::Lock);
     return true;
 }
 

@@ -108,7 +108,8 @@ bool replaceFile(const fs::path& file, const std::vector<char>& bytes, std::stri
     const struct stat& st = found.st;
     if (found.exists) {
         const std::optional<FileAccess> access = FileAccess::of(opened.get());
-        if (st.st_nlink > 1 || !access || access->listsMore()) return writeInPlace(opened.get(), found, bytes, error, old);
+        if (st.st_nlink > 1 || !access || access->listsMore())
+            return writeInPlace(opened.get(), found, bytes, error, old);
     }
 
     // The new file takes the old one's permissions; a first file, the usual ones.

@@ -1,12 +1,12 @@
 // The sound module loads beside the game on a thread of its own; clips asked
 // for meanwhile wait for it, and without it, or without an audio device, the
 // game is silent.
-#include <QTest>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QTest>
 
 #include <algorithm>
 #include <chrono>
@@ -156,8 +156,8 @@ public:
         std::filesystem::permissions(dir_ + "/run", std::filesystem::perms::owner_all);
         server_ = "unix:" + dir_ + "/native";
         server_pid_ = spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                             "--disable-shm=yes", "-L", "module-null-sink sink_name=tumbrix",
-                             "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + dir_ + "/native"},
+                             "--disable-shm=yes", "-L", "module-null-sink sink_name=tumbrix", "-L",
+                             "module-native-protocol-unix auth-anonymous=1 socket=" + dir_ + "/native"},
                             dir_ + "/server.log");
         if (server_pid_ <= 0) return;
         for (int i = 0; i < 100 && !std::filesystem::exists(dir_ + "/native"); ++i)

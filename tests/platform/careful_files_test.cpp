@@ -5,8 +5,8 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <unistd.h>
 
@@ -151,7 +151,8 @@ TEST_F(CarefulFilesTest, AJournalIsPutBackWholeAndGoes) {
     const auto open = [&](OpenedFile& opened) {
         FileLock lock;
         std::string error;
-        EXPECT_TRUE(openBehindJournal(path, FileUse::Change, std::chrono::milliseconds(0), lock, opened, error)) << error;
+        EXPECT_TRUE(openBehindJournal(path, FileUse::Change, std::chrono::milliseconds(0), lock, opened, error))
+            << error;
         return opened.journal;
     };
     OpenedFile opened;
@@ -234,7 +235,8 @@ TEST_F(CarefulFilesTest, AWriteInPlaceOnADiskThatFillsUpIsPutBackOnceThereIsRoom
     ::close(told[1]);
     std::string report;
     char buffer[512];
-    for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
     ::close(told[0]);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

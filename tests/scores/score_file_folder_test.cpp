@@ -732,7 +732,8 @@ const std::vector<FolderCase>& cases() {
         const std::string forged = fileOf({player("Mallory", 1, 1, 1), kBob});
         FolderCase stickyFolder{
             "ForgedJournalInAStickyFolderIsLeftAlone",
-            {{{"bestscores", file(kSound, ownersOwn)}, {"bestscores.journal", file(forged, Owner{testkit::kPlayerId, testkit::kPlayerId, 0644})}}},
+            {{{"bestscores", file(kSound, ownersOwn)},
+              {"bestscores.journal", file(forged, Owner{testkit::kPlayerId, testkit::kPlayerId, 0644})}}},
             {{Act::Show, "Ann, Bob"},
              {.act = Act::StartUp, .told = leftAlone(notAWriter), .who = Who::Owner},
              {.act = Act::Store, .record = kDee, .who = Who::Owner}},
@@ -743,15 +744,17 @@ const std::vector<FolderCase>& cases() {
             FolderCase::SharedFolder};
         stickyFolder.sharedMode = 01777;
         c.push_back(stickyFolder);
-        for (const auto& [name, planted] : {std::pair{"GarbageJournalOfAReadOnlyMemberIsLeftAlone", std::string("garbage")},
-                                            std::pair{"EmptyJournalOfAReadOnlyMemberIsLeftAlone", std::string()}}) {
-            FolderCase groupFolder{name,
-                                   {{{"bestscores", file(kSound, Owner{kAnotherUser, kSharedGroup, 0640})},
-                                     {"bestscores.journal", file(planted, Owner{testkit::kPlayerId, kSharedGroup, 0644})}}},
-                                   {{.act = Act::StartUp, .told = leftAlone(notAWriter), .who = Who::Owner},
-                                    {.act = Act::Show, .told = "Ann, Bob", .who = Who::Owner}},
-                                   [](Folders&) {},
-                                   FolderCase::SharedFolder};
+        for (const auto& [name, planted] :
+             {std::pair{"GarbageJournalOfAReadOnlyMemberIsLeftAlone", std::string("garbage")},
+              std::pair{"EmptyJournalOfAReadOnlyMemberIsLeftAlone", std::string()}}) {
+            FolderCase groupFolder{
+                name,
+                {{{"bestscores", file(kSound, Owner{kAnotherUser, kSharedGroup, 0640})},
+                  {"bestscores.journal", file(planted, Owner{testkit::kPlayerId, kSharedGroup, 0644})}}},
+                {{.act = Act::StartUp, .told = leftAlone(notAWriter), .who = Who::Owner},
+                 {.act = Act::Show, .told = "Ann, Bob", .who = Who::Owner}},
+                [](Folders&) {},
+                FolderCase::SharedFolder};
             groupFolder.sharedMode = 02775;
             c.push_back(groupFolder);
         }
@@ -759,7 +762,8 @@ const std::vector<FolderCase>& cases() {
                      {{{"bestscores", file(kSound)}, {"bestscores.journal", secondName("bestscores")}}},
                      {{Act::StartUp, leftAlone("it is bestscores itself")},
                       {Act::Show, "Ann, Bob"},
-                      {Act::Store, "The scores could not be saved.\rbestscores.journal stands in the way: it is bestscores itself.",
+                      {Act::Store,
+                       "The scores could not be saved.\rbestscores.journal stands in the way: it is bestscores itself.",
                        false, kDee}},
                      [](Folders& f) {
                          f.work["bestscores.journal"] = f.work["bestscores"];
@@ -767,14 +771,16 @@ const std::vector<FolderCase>& cases() {
                      }});
         c.push_back({"JournalWithASecondNameIsLeftAlone",
                      // (Laid out in name order: the file comes first.)
-                     {{{"bestscores", file(kSound)}, {"a private file", file("the player's own file")},
+                     {{{"bestscores", file(kSound)},
+                       {"a private file", file("the player's own file")},
                        {"bestscores.journal", secondName("a private file")}}},
                      {{Act::StartUp, leftAlone("it has more than one name")}, {Act::Show, "Ann, Bob"}},
                      [](Folders& f) { f.work["bestscores.journal"] = f.work["a private file"]; }});
         // Where the disk cannot name a file in one step, a journal cut
         // short while it is named keeps its temp name too: it is the game's.
         c.push_back({"JournalStillUnderItsTempNameIsPutBack",
-                     {{{"bestscores", file(cut)}, {"bestscores.journal", file(kSound)},
+                     {{{"bestscores", file(cut)},
+                       {"bestscores.journal", file(kSound)},
                        {"bestscores.tmp-Ab12Cd", secondName("bestscores.journal")}}},
                      {{Act::StartUp, kPutBack}},
                      [](Folders& f) {
@@ -788,17 +794,18 @@ const std::vector<FolderCase>& cases() {
         // the owner's file, closed to its group, that one other player may
         // write.
         Entry listedFile = file(kSound, Owner{kAnotherUser, kSharedGroup, 0660});
-        listedFile.acl = accessList({{kOwnerLine, 6}, {kUserLine, 6, testkit::kPlayerId}, {kGroupLine, 0}, {kMostLine, 6},
-                                     {kOthersLine, 0}});
+        listedFile.acl = accessList(
+            {{kOwnerLine, 6}, {kUserLine, 6, testkit::kPlayerId}, {kGroupLine, 0}, {kMostLine, 6}, {kOthersLine, 0}});
         // That player, outside the file's group, has a store cut short: the
         // owner's start puts it back.
-        FolderCase listedWriter{"JournalOfAListedWriterIsPutBackByTheOwner",
-                                {{{"bestscores", listedFile}}},
-                                {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::FileEmptied}, .who = Who::Outsider},
-                                 {.act = Act::StartUp, .told = kPutBack, .who = Who::Owner},
-                                 {.act = Act::Show, .told = "Ann, Bob", .who = Who::Owner}},
-                                [](Folders& f) { f.work["bestscores.lock"] = kLockFile; },
-                                FolderCase::SharedFolder};
+        FolderCase listedWriter{
+            "JournalOfAListedWriterIsPutBackByTheOwner",
+            {{{"bestscores", listedFile}}},
+            {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::FileEmptied}, .who = Who::Outsider},
+             {.act = Act::StartUp, .told = kPutBack, .who = Who::Owner},
+             {.act = Act::Show, .told = "Ann, Bob", .who = Who::Owner}},
+            [](Folders& f) { f.work["bestscores.lock"] = kLockFile; },
+            FolderCase::SharedFolder};
         listedWriter.sharedMode = 0777;
         c.push_back(listedWriter);
         // In a sticky folder the owner cannot remove that player's journal:
@@ -807,15 +814,21 @@ const std::vector<FolderCase>& cases() {
         Entry listedCut = listedFile;
         listedCut.content = cut;
         Entry playersJournal = file(kSound, Owner{testkit::kPlayerId, testkit::kPlayerId, 0660});
-        playersJournal.acl = accessList({{kOwnerLine, 6}, {kUserLine, 6, kAnotherUser}, {kGroupLine, 0}, {kMostLine, 6},
-                                         {kOthersLine, 0}});
+        playersJournal.acl = accessList(
+            {{kOwnerLine, 6}, {kUserLine, 6, kAnotherUser}, {kGroupLine, 0}, {kMostLine, 6}, {kOthersLine, 0}});
         const std::string stays = "bestscores.journal cannot be removed: permission is denied";
         FolderCase journalStays{
             "JournalThatCannotBeRemovedHoldsBackSaves",
             {{{"bestscores", listedCut}, {"bestscores.journal", playersJournal}}},
-            {{.act = Act::StartUp, .told = kPutBack + " " + stays + ". No score can be saved until it is gone.", .who = Who::Owner},
+            {{.act = Act::StartUp,
+              .told = kPutBack + " " + stays + ". No score can be saved until it is gone.",
+              .who = Who::Owner},
              {.act = Act::StartUp, .told = stays + ". No score can be saved until it is gone.", .who = Who::Owner},
-             {.act = Act::Store, .told = "The scores could not be saved.\r" + stays + ".", .ok = false, .record = kDee, .who = Who::Owner}},
+             {.act = Act::Store,
+              .told = "The scores could not be saved.\r" + stays + ".",
+              .ok = false,
+              .record = kDee,
+              .who = Who::Owner}},
             [listedFile](Folders& f) {
                 f.work["bestscores"] = listedFile;
                 f.work["bestscores.lock"] = kLockFile;
@@ -878,10 +891,11 @@ const std::vector<FolderCase>& cases() {
                      setAsideAgain});
         FolderCase journalCannotBeMade{
             "JournalThatCannotBeMadeIsNamed",
-            {{{"bestscores", file(kSound, kTheGroups)}, {"second", secondName("bestscores")},
+            {{{"bestscores", file(kSound, kTheGroups)},
+              {"second", secondName("bestscores")},
               {"bestscores.lock", file("", kTheGroups)}}},
-            {{Act::Store, "The scores could not be saved.\rbestscores.journal cannot be made: permission is denied.", false,
-              kDee}},
+            {{Act::Store, "The scores could not be saved.\rbestscores.journal cannot be made: permission is denied.",
+              false, kDee}},
             [](Folders& f) { f.work["second"] = f.work["bestscores"]; },
             FolderCase::SharedFolder};
         journalCannotBeMade.sharedMode = 0750;
@@ -1027,7 +1041,8 @@ TEST_P(ScoreFileFolderTest, KeepsEveryByteAndTellsTheTruth) {
     if (c.rights == FolderCase::SharedFolder) {
         if (::chown(work.c_str(), ::geteuid(), kSharedGroup) != 0)
             GTEST_SKIP() << "the folder cannot be given to a group: " << std::strerror(errno);
-        if (::chmod(work.c_str(), c.sharedMode) != 0) GTEST_SKIP() << "the folder cannot be shared: " << std::strerror(errno);
+        if (::chmod(work.c_str(), c.sharedMode) != 0)
+            GTEST_SKIP() << "the folder cannot be shared: " << std::strerror(errno);
     }
 
     std::vector<fs::path> pipes = pipesIn(work, c.before.work);
