@@ -103,7 +103,7 @@ void Screen::show() {
 void Screen::hide() {
     if (discarded_) return;
     visible_ = false;
-    window_->hide();
+    window_->hideKeepingPlace();
 }
 
 void Screen::setEnabled(bool enabled) {
