@@ -150,13 +150,16 @@ TEST_F(KeyboardTest, TheKeyboardGoesBackToTheFirstButtonThePlayerCanUse) {
 }
 
 // The ring that shows where the keyboard is stands out on any face: on a
-// plain one, and on a dark or light picture.
+// plain one, pale or of a middle shade on either side, and on a dark or
+// light picture.
 TEST_F(KeyboardTest, TheFocusMarkShowsOnEveryFace) {
     Button& dark = screen.button("dark", {0, 1500, 1575, 495}, {.picture = "about/close"});
     Button& light = screen.button("light", {0, 2500, 1575, 495}, {.picture = "about/background"});
+    Button& brown = screen.button("brown", {2000, 1500, 1575, 495}, {.caption = "Close", .back = {192, 96, 48}});
+    Button& grey = screen.button("grey", {2000, 2500, 1575, 495}, {.caption = "Close", .back = {140, 140, 140}});
     screen.show();
     ASSERT_EQ(testkit::activeScreen({&screen}), &screen);
-    for (Button* b : {&target, &dark, &light}) {
+    for (Button* b : {&target, &dark, &light, &brown, &grey}) {
         EXPECT_FALSE(testkit::focusMarkShows(testkit::grab(screen), *b)) << b->name() << " before it has the focus";
         ASSERT_TRUE(testkit::tabTo(*b));
         EXPECT_TRUE(testkit::focusMarkShows(testkit::grab(screen), *b)) << b->name();
