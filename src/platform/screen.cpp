@@ -215,6 +215,14 @@ void Screen::focusFirst() {
     if (!controls_.empty()) focusAfter(controls_.size() - 1, true);
 }
 
+void Screen::focusOn(Control& control) {
+    if (!visible_) {
+        initialFocus_ = &control;
+        return;
+    }
+    if (control.takesKeyboard()) control.item()->takeFocus();
+}
+
 void Screen::focusAfter(std::size_t at, bool forward) {
     const std::size_t n = controls_.size();
     for (std::size_t step = 1; step <= n; ++step) {
