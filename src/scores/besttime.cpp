@@ -176,8 +176,9 @@ bool Besttime::load(ScoreTable& table) {
 void Besttime::showFileNote(const std::string& text) {
     filenotelb->setCaption(text);
     filenote->setVisible(true);
-    // While the note shows, Enter answers it.
+    // While the note shows, it holds the keyboard: Space and Enter answer it.
     screen_.setDefaultButton(closfilenote);
+    screen_.focusOn(*closfilenote);
 }
 
 void Besttime::setWidth(platform::Twips width) { screen_.setWidth(width); }

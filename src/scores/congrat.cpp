@@ -137,8 +137,9 @@ void Congrat::showNote(const std::string& text) {
     mistaknote->setVisible(true);
     showscore->setEnabled(false);
     okcongrat->setEnabled(false);
-    // While the note shows, Enter answers it.
+    // While the note shows, it holds the keyboard: Space and Enter answer it.
     screen_.setDefaultButton(closnote);
+    screen_.focusOn(*closnote);
 }
 
 void Congrat::okcongrat_Click() {
@@ -180,6 +181,9 @@ void Congrat::closnote_Click() {
     mistaknote->setVisible(false);
     screen_.setDefaultButton(okcongrat->visible() ? okcongrat : closcongrat);
     nametext->setText("");
+    // The keyboard went with the note: it comes back where the dialog
+    // opened with it, on the first control the player can use.
+    screen_.focusFirst();
 }
 
 }  // namespace tumbrix::scores
