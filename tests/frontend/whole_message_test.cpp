@@ -6,7 +6,9 @@
 // note as its load step does, the two dialogs through their notes.
 #include <QFontMetrics>
 #include <QRect>
+#include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 #include "front_end_fixture.h"
 #include "platform/qt/paint.h"
@@ -21,7 +23,9 @@ using platform::Control;
 using platform::Label;
 
 QRect inPixels(platform::Place p) {
-    const auto px = [](platform::Twips t) { return static_cast<int>(std::lround(double(t) / platform::kTwipsPerPixel)); };
+    const auto px = [](platform::Twips t) {
+        return static_cast<int>(std::lround(double(t) / platform::kTwipsPerPixel));
+    };
     return QRect(QPoint(px(p.left), px(p.top)), QPoint(px(p.left + p.width) - 1, px(p.top + p.height) - 1));
 }
 
@@ -60,10 +64,10 @@ std::string where(const QRect& r) {
     auto failure = [&] {
         return ::testing::AssertionFailure() << label.name() << "'s text, " << where(text) << ", ";
     };
-    if (!inPixels(label.screenPlace()).contains(text)) return failure() << "leaves the label, " << where(inPixels(label.screenPlace()));
+    const QRect box = inPixels(label.screenPlace());
+    if (!box.contains(text)) return failure() << "leaves the label, " << where(box);
     const platform::Screen& screen = label.screen();
-    if (!QRect(0, 0, screen.width() / platform::kTwipsPerPixel, screen.height() / platform::kTwipsPerPixel).contains(text))
-        return failure() << "leaves the client area";
+    if (!inPixels({0, 0, screen.width(), screen.height()}).contains(text)) return failure() << "leaves the client area";
     const Control& holder = outermost(label);
     if (!inPixels(holder.screenPlace()).contains(text)) return failure() << "leaves " << holder.name();
     const bool note = dynamic_cast<const platform::Frame*>(&holder) != nullptr;
