@@ -130,6 +130,8 @@ void Entername::okname_Click() {
             cnclname->setTop(kBoxOnlyNoteButtonTop);
             okname->setTop(kBoxOnlyNoteButtonTop);
         }
+        // The note holds the keyboard: Space and Enter close it.
+        screen_.focusOn(*closnote);
         return;
     }
     state_.playername = answer.name;

@@ -80,9 +80,11 @@ void Welcm::buildTitle() {
          .fore = kDarkGreen,
          .cursor = kPointer,
          .visible = false});
+    // A long note grows into the room between the description and the buttons.
     scorenote = &screen_.label("scorenote", {1200, 6300, 9600, 900},
                                {.caption = "", .font = {"Arial", 10, true}, .align = Align::Centre,
-                                .wordWrap = true, .fore = {128, 0, 0}, .cursor = kPointer, .visible = false});
+                                .wordWrap = true, .room = platform::Place{1200, 6000, 9600, 1800},
+                                .fore = {128, 0, 0}, .cursor = kPointer, .visible = false});
 }
 
 void Welcm::buildMainButtons() {

@@ -1,6 +1,10 @@
 #include "platform/controls.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/qt/control_item.h"
+#include "platform/qt/paint.h"
 #include "platform/screen.h"
 
 namespace tumbrix::platform {
@@ -20,14 +24,39 @@ void Picture::setPicture(const std::string& key) {
 
 Label::Label(Container& container, std::string name, int index, Place place, const LabelStyle& style)
     : Control(container, std::move(name), index, place, false, style.visible, style.enabled, style.cursor),
-      style_(style) {
+      style_(style),
+      built_(place) {
     attach(new detail::LabelItem(*this));
+    fitRoom();
 }
 
 void Label::setCaption(const std::string& caption) {
     if (caption == style_.caption) return;
     style_.caption = caption;
+    fitRoom();
     refresh();
+}
+
+Twips Label::captionHeight() const {
+    // The width in whole pixels, as the label is drawn where it lies.
+    const Place p = screenPlace();
+    const auto px = [](Twips t) { return static_cast<int>(std::lround(double(t) / kTwipsPerPixel)); };
+    const int width = px(p.left + p.width) - px(p.left);
+    return detail::captionPixelHeight(style_.font, style_.caption, style_.align, style_.wordWrap, width) *
+           kTwipsPerPixel;
+}
+
+void Label::fitRoom() {
+    if (!style_.room) return;
+    const Place room = *style_.room;
+    Place p = built_;
+    const Twips needed = captionHeight();
+    if (needed > p.height) {
+        p.height = std::min(needed, room.height);
+        // Down as far as the room goes, then up.
+        p.top = std::max(room.top, std::min(p.top, room.top + room.height - p.height));
+    }
+    setPlace(p);
 }
 
 void Label::setForeColor(Rgb colour) {

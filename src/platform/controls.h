@@ -41,6 +41,11 @@ struct LabelStyle {
     Font font;
     Align align = Align::Left;
     bool wordWrap = false;
+    // Where the label may grow, in its container, to show its whole caption.
+    // While the caption needs more height than the label was built with, the
+    // label grows down, then up, within this room, as far as the caption
+    // needs; such a label is placed by its caption.
+    std::optional<Place> room;
     Rgb fore = kBlack;
     std::optional<Rgb> back;  // none: transparent
     std::string cursor;
@@ -54,6 +59,8 @@ public:
     // Character 13 breaks the line.
     void setCaption(const std::string& caption);
     const std::string& caption() const { return style_.caption; }
+    // The height the caption takes, laid out at the label's width in its font.
+    Twips captionHeight() const;
     void setForeColor(Rgb colour);
     Rgb foreColor() const { return style_.fore; }
     void setBackColor(std::optional<Rgb> colour);
@@ -61,7 +68,12 @@ public:
     const LabelStyle& style() const { return style_; }
 
 private:
+    // Grows the label within its room as far as its caption needs.
+    void fitRoom();
+
     LabelStyle style_;
+    // The place the label was built with, which a label with a room grows from.
+    Place built_;
 };
 
 // Controls of one kind under one name, addressed by element numbers that

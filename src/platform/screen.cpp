@@ -103,7 +103,7 @@ void Screen::show() {
 void Screen::hide() {
     if (discarded_) return;
     visible_ = false;
-    window_->hide();
+    window_->hideKeepingPlace();
 }
 
 void Screen::setEnabled(bool enabled) {
@@ -213,6 +213,14 @@ void Screen::moveFocus(bool forward) {
 
 void Screen::focusFirst() {
     if (!controls_.empty()) focusAfter(controls_.size() - 1, true);
+}
+
+void Screen::focusOn(Control& control) {
+    if (!visible_) {
+        initialFocus_ = &control;
+        return;
+    }
+    if (control.takesKeyboard()) control.item()->takeFocus();
 }
 
 void Screen::focusAfter(std::size_t at, bool forward) {

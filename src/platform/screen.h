@@ -128,6 +128,10 @@ public:
     // Gives the keyboard to the first control in Tab order that takes it,
     // as a dialog does when a note over it has closed.
     void focusFirst();
+    // Gives the keyboard to `control`, as a note over a dialog does to its
+    // Close as it shows: at once while the screen is shown, else as it is
+    // shown. A control that cannot take the keyboard then leaves it where it is.
+    void focusOn(Control& control);
 
     // The toolkit side; null once discarded.
     detail::ScreenWindow* window() const { return window_; }

@@ -160,8 +160,10 @@ void Besttime::buildFileNote() {
                                    .fore = {128, 0, 0}});
     closfilenote = &filenote->button("closfilenote", {1800, 2100, 1275, 375},
                                      {.caption = "Close", .back = kCyan, .font = kButtonFont});
+    fileNoteLayout_.emplace(*filenote, *filenotelb, *closfilenote);
     closfilenote->onClick = [this] {
         filenote->setVisible(false);
+        fileNoteLayout_->fit();
         screen_.setDefaultButton(closebest);
     };
 }
@@ -176,8 +178,10 @@ bool Besttime::load(ScoreTable& table) {
 void Besttime::showFileNote(const std::string& text) {
     filenotelb->setCaption(text);
     filenote->setVisible(true);
-    // While the note shows, Enter answers it.
+    fileNoteLayout_->fit();
+    // While the note shows, it holds the keyboard: Space and Enter answer it.
     screen_.setDefaultButton(closfilenote);
+    screen_.focusOn(*closfilenote);
 }
 
 void Besttime::setWidth(platform::Twips width) { screen_.setWidth(width); }

@@ -4,10 +4,12 @@
 // opened without a player, wide with the details grid.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "game/level_count.h"
 #include "platform/controls.h"
+#include "platform/note_layout.h"
 #include "platform/screen.h"
 #include "scores/score_table.h"
 
@@ -90,6 +92,8 @@ private:
 
     ScoreScreens& screens_;
     platform::Screen screen_;
+    // Makes room in the note for the whole of what it tells.
+    std::optional<platform::NoteLayout> fileNoteLayout_;
 };
 
 }  // namespace tumbrix::scores

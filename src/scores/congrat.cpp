@@ -65,6 +65,7 @@ void Congrat::build() {
                                  .fore = {96, 0, 48}});
     closnote = &mistaknote->button("closnote", {1050, 1125, 1290, 375},
                                    {.caption = "Close", .back = kButtonPink, .font = kButtonFont, .cursor = ""});
+    noteLayout_.emplace(*mistaknote, *notelb, *closnote);
 
     clk = &screen_.sound("clk", "Click.wav");
     bigdkhool = &screen_.sound("bigdkhool", "dkhool.wav");
@@ -135,10 +136,12 @@ bool Congrat::storeGame(bool onlyIfHigher, std::string& kept) {
 void Congrat::showNote(const std::string& text) {
     notelb->setCaption(text);
     mistaknote->setVisible(true);
+    noteLayout_->fit();
     showscore->setEnabled(false);
     okcongrat->setEnabled(false);
-    // While the note shows, Enter answers it.
+    // While the note shows, it holds the keyboard: Space and Enter answer it.
     screen_.setDefaultButton(closnote);
+    screen_.focusOn(*closnote);
 }
 
 void Congrat::okcongrat_Click() {
@@ -178,8 +181,12 @@ void Congrat::closnote_Click() {
     showscore->setEnabled(true);
     okcongrat->setEnabled(true);
     mistaknote->setVisible(false);
+    noteLayout_->fit();
     screen_.setDefaultButton(okcongrat->visible() ? okcongrat : closcongrat);
     nametext->setText("");
+    // The keyboard went with the note: it comes back where the dialog
+    // opened with it, on the first control the player can use.
+    screen_.focusFirst();
 }
 
 }  // namespace tumbrix::scores

@@ -3,9 +3,11 @@
 // stores the game in the score file, at once when the player gave a name,
 // else once a name is typed and confirmed, and offers the score window.
 
+#include <optional>
 #include <string>
 
 #include "platform/controls.h"
+#include "platform/note_layout.h"
 #include "platform/screen.h"
 
 namespace tumbrix::scores {
@@ -25,6 +27,9 @@ public:
     void showscore_Click();
     void closcongrat_Click();
     void closnote_Click();
+    // Tells the player `text` in the note over the dialog: a name it could
+    // not take, or what became of the score file.
+    void showNote(const std::string& text);
 
     platform::Label* conglb1 = nullptr;       // "Congratulations"
     platform::Label* conglb2 = nullptr;       // the news: among the highest scores of the level, or above one's own
@@ -52,12 +57,13 @@ private:
     // false. `kept` gets what the player is to be told of a copy of the file
     // kept aside before it was written over.
     bool storeGame(bool onlyIfHigher, std::string& kept);
-    void showNote(const std::string& text);
     // Opens the score window; `fileNote`, when there is one, shows in it.
     void openScoreWindow(const std::string& fileNote = "");
 
     ScoreScreens& screens_;
     platform::Screen screen_;
+    // Makes room in the note for the whole of what it tells.
+    std::optional<platform::NoteLayout> noteLayout_;
 };
 
 }  // namespace tumbrix::scores

@@ -94,9 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The player names himself from the keyboard alone, the moment the dialog
 // opens over the active game screen, or once the note that answered an
-// Enter pressed too early has closed: the keyboard is then back in the
-// first box shown, as at the opening.
-enum class Note { None, ClosedByClick, ClosedByEnter };
+// Enter pressed too early has closed. While the note shows, the keyboard is
+// on its Close, which shows it; once the note is gone, the keyboard is back
+// in the first box shown, as at the opening.
+enum class Note { None, ClosedByClick, ClosedByEnter, ClosedBySpace };
 
 struct KeyboardCase {
     const char* what;
@@ -122,8 +123,14 @@ TEST_P(NameDialogKeyboard, NamesThePlayerWithoutThePointer) {
     if (c.note != Note::None) {
         testkit::pressOnKeyboard(Qt::Key_Return);
         ASSERT_TRUE(d.mistaknote->visible()) << "nothing given yet";
-        if (c.note == Note::ClosedByClick) testkit::click(*d.closnote);
-        else testkit::pressOnKeyboard(Qt::Key_Return);
+        EXPECT_EQ(d.screen().focusControl(), d.closnote);
+        EXPECT_TRUE(testkit::focusMarkShows(testkit::grab(d.screen()), *d.closnote)) << "no focus mark on Close";
+        switch (c.note) {
+        case Note::ClosedByClick: testkit::click(*d.closnote); break;
+        case Note::ClosedByEnter: testkit::pressOnKeyboard(Qt::Key_Return); break;
+        case Note::ClosedBySpace: testkit::pressOnKeyboard(Qt::Key_Space); break;
+        case Note::None: break;
+        }
         ASSERT_FALSE(d.mistaknote->visible());
     }
     for (Qt::Key key : c.keys) testkit::pressOnKeyboard(key);
@@ -143,8 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyboardCase{"box only: typed after the note", noRecords, {}, "Zed", "Zed", Note::ClosedByClick},
                       KeyboardCase{"box only: typed after Enter closed the note", noRecords, {}, "Zed", "Zed",
                                    Note::ClosedByEnter},
+                      KeyboardCase{"box only: typed after Space closed the note", noRecords, {}, "Zed", "Zed",
+                                   Note::ClosedBySpace},
                       KeyboardCase{"both: typed after the note and Tab", someRecords, {Qt::Key_Tab}, "Zed", "Zed",
                                    Note::ClosedByClick},
+                      KeyboardCase{"both: typed after Space closed the note and Tab", someRecords, {Qt::Key_Tab},
+                                   "Zed", "Zed", Note::ClosedBySpace},
                       KeyboardCase{"list only: picked after the note", fullTable, {Qt::Key_Down}, "", "P1",
                                    Note::ClosedByClick}));
 

@@ -149,14 +149,42 @@ TEST_F(KeyboardTest, TheKeyboardGoesBackToTheFirstButtonThePlayerCanUse) {
     EXPECT_EQ(screen.focusControl(), &cover);
 }
 
+// A note shown over a screen gives its Close the keyboard: as the screen is
+// shown when it is not yet, else at once; a Close the player cannot use
+// leaves the keyboard where it was.
+TEST_F(KeyboardTest, TheKeyboardGoesToTheControlAskedForAsSoonAsTheScreenShows) {
+    Button& close = panel.button("close", {500, 500, 1000, 400}, {.caption = "Close"});
+    screen.setInitialFocus(&other);
+    panel.setVisible(true);
+    screen.focusOn(close);
+    screen.show();
+    ASSERT_EQ(testkit::activeScreen({&screen}), &screen);
+    EXPECT_EQ(screen.focusControl(), &close);
+
+    ASSERT_TRUE(testkit::tabTo(other));
+    screen.focusOn(close);
+    EXPECT_EQ(screen.focusControl(), &close);
+    logClicks(close);
+    pressKey(screen, Qt::Key_Space);
+    EXPECT_EQ(log, std::vector<std::string>{"close"});
+
+    ASSERT_TRUE(testkit::tabTo(other));
+    close.setEnabled(false);
+    screen.focusOn(close);
+    EXPECT_EQ(screen.focusControl(), &other);
+}
+
 // The ring that shows where the keyboard is stands out on any face: on a
-// plain one, and on a dark or light picture.
+// plain one, pale or of a middle shade on either side, and on a dark or
+// light picture.
 TEST_F(KeyboardTest, TheFocusMarkShowsOnEveryFace) {
     Button& dark = screen.button("dark", {0, 1500, 1575, 495}, {.picture = "about/close"});
     Button& light = screen.button("light", {0, 2500, 1575, 495}, {.picture = "about/background"});
+    Button& brown = screen.button("brown", {2000, 1500, 1575, 495}, {.caption = "Close", .back = {192, 96, 48}});
+    Button& grey = screen.button("grey", {2000, 2500, 1575, 495}, {.caption = "Close", .back = {140, 140, 140}});
     screen.show();
     ASSERT_EQ(testkit::activeScreen({&screen}), &screen);
-    for (Button* b : {&target, &dark, &light}) {
+    for (Button* b : {&target, &dark, &light, &brown, &grey}) {
         EXPECT_FALSE(testkit::focusMarkShows(testkit::grab(screen), *b)) << b->name() << " before it has the focus";
         ASSERT_TRUE(testkit::tabTo(*b));
         EXPECT_TRUE(testkit::focusMarkShows(testkit::grab(screen), *b)) << b->name();

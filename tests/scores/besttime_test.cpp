@@ -253,6 +253,24 @@ TEST_F(ScoreScreensTest, AScoreFileThatCannotBeReadIsToldInTheWindow) {
     EXPECT_TRUE(gameEnabled());
 }
 
+// While the note shows, the keyboard is on its Close, which shows it; Space
+// closes the note, and Enter then closes the window.
+TEST_F(ScoreScreensTest, TheFileNoteHoldsTheKeyboardWhileItShows) {
+    std::filesystem::create_directory(file.path());
+    pressScoreButton();
+    Besttime& w = *besttime();
+    ASSERT_EQ(testkit::activeScreen({&game().screen(), &w.screen()}), &w.screen());
+    ASSERT_TRUE(w.filenote->showing());
+    EXPECT_EQ(w.screen().focusControl(), w.closfilenote);
+    EXPECT_TRUE(testkit::focusMarkShows(testkit::grab(w.screen()), *w.closfilenote)) << "no focus mark on Close";
+    testkit::pressOnKeyboard(Qt::Key_Space);
+    EXPECT_FALSE(w.filenote->showing());
+    EXPECT_TRUE(w.screen().visible());
+    testkit::pressOnKeyboard(Qt::Key_Return);
+    EXPECT_FALSE(w.screen().visible());
+    EXPECT_TRUE(gameEnabled());
+}
+
 TEST_F(ScoreScreensTest, DamagedRecordsAreToldAndShownAsFreePlaces) {
     storeTable({player("Ann", 1, 200, 300), player("Bob", 1, 100, 100), player("Cy", 1, 50, 50)});
     std::string b = bytes();

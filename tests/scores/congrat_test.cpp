@@ -232,6 +232,71 @@ TEST_F(ScoreScreensTest, EnterPressesAVisibleButtonInEitherMode) {
     EXPECT_EQ(table().storedNames().size(), 2u) << "Close stores nothing";
 }
 
+// The note over the dialog holds the keyboard while it shows: its Close has
+// it and shows it, and a click, Enter or Space closes the note alone. The
+// keyboard then goes to the first control the player can use.
+enum class NoteClose { Click, Enter, Space };
+
+class NoteOverTheDialog : public ScoreScreensTest, public ::testing::WithParamInterface<NoteClose> {
+protected:
+    void answerTheNote(Congrat& d) {
+        ASSERT_TRUE(d.mistaknote->showing());
+        EXPECT_EQ(d.screen().focusControl(), d.closnote);
+        EXPECT_TRUE(testkit::focusMarkShows(testkit::grab(d.screen()), *d.closnote)) << "no focus mark on Close";
+        switch (GetParam()) {
+        case NoteClose::Click: click(*d.closnote); break;
+        case NoteClose::Enter: testkit::pressOnKeyboard(Qt::Key_Return); break;
+        case NoteClose::Space: testkit::pressOnKeyboard(Qt::Key_Space); break;
+        }
+        ASSERT_EQ(congrat(), &d) << "the note's Close leaves the dialog open";
+        EXPECT_FALSE(d.mistaknote->showing());
+    }
+};
+
+TEST_P(NoteOverTheDialog, AfterNoNameTheNameTypedNextIsStored) {
+    ASSERT_TRUE(file.reset());
+    program.state.nameselected = 0;
+    win(1, 350, 1500);
+    Congrat& d = *congrat();
+    ASSERT_EQ(testkit::activeScreen({&game().screen(), &d.screen()}), &d.screen());
+    testkit::pressOnKeyboard(Qt::Key_Return);
+    EXPECT_EQ(d.notelb->caption(), "You did not Type your name!");
+    answerTheNote(d);
+    EXPECT_EQ(d.screen().focusControl(), d.nametext);
+    testkit::typeOnKeyboard(QStringLiteral("Gina"));
+    testkit::pressOnKeyboard(Qt::Key_Return);
+    EXPECT_EQ(table().storedNames(), std::vector<std::string>{paddedName("Gina")});
+    ASSERT_NE(besttime(), nullptr);
+    EXPECT_EQ(besttime()->namelb->caption(), "Gina");
+}
+
+TEST_P(NoteOverTheDialog, AFailedSaveIsToldAndTheDialogsCloseTakesTheKeyboardAfter) {
+    std::filesystem::create_directory(file.path());
+    choosePlayer("Ann", false);
+    win(1, 350, 1500);
+    Congrat& d = *congrat();
+    ASSERT_EQ(testkit::activeScreen({&game().screen(), &d.screen()}), &d.screen());
+    EXPECT_EQ(d.notelb->caption(), "The scores could not be saved.\rbestscores is a folder, not a file.");
+    answerTheNote(d);
+    EXPECT_EQ(d.screen().focusControl(), d.closcongrat);
+    EXPECT_FALSE(gameEnabled());
+    testkit::pressOnKeyboard(Qt::Key_Return);
+    EXPECT_EQ(congrat(), nullptr);
+    EXPECT_TRUE(gameEnabled());
+}
+
+std::string closedBy(const ::testing::TestParamInfo<NoteClose>& info) {
+    switch (info.param) {
+    case NoteClose::Click: return "ClosedByClick";
+    case NoteClose::Enter: return "ClosedByEnter";
+    case NoteClose::Space: return "ClosedBySpace";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Congrat, NoteOverTheDialog,
+                         ::testing::Values(NoteClose::Click, NoteClose::Enter, NoteClose::Space), closedBy);
+
 TEST_F(ScoreScreensTest, TheCloseBoxIsCloseAndGivesTheGameScreenBack) {
     for (int named = 0; named <= 1; ++named) {
         ASSERT_TRUE(file.reset());

@@ -133,6 +133,17 @@ bool seenWhole(const platform::Screen& screen) {
     return differ * 100 < static_cast<long>(own.width()) * own.height();
 }
 
+QRect clientOnDesktop(const platform::Screen& screen) {
+    Display* x = xServer();
+    const Window window = xWindow(screen);
+    XWindowAttributes attributes{};
+    if (!x || !window || !XGetWindowAttributes(x, window, &attributes)) return {};
+    int left = 0, top = 0;
+    Window child = 0;
+    XTranslateCoordinates(x, window, DefaultRootWindow(x), 0, 0, &left, &top, &child);
+    return QRect(left, top, attributes.width, attributes.height);
+}
+
 std::vector<std::string> allowedActions(const platform::Screen& screen) {
     std::vector<std::string> names;
     for (unsigned long atom : longs(xWindow(screen), "_NET_WM_ALLOWED_ACTIONS", XA_ATOM)) {

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <functional>
 #include <string>
@@ -36,6 +37,9 @@ bool active(const platform::Screen& screen);
 QImage shownOnDesktop(const platform::Screen& screen);
 // Whether the desktop shows the screen's client area whole.
 bool seenWhole(const platform::Screen& screen);
+// The screen's client area on the desktop, in pixels, as the X server has
+// it: where the player sees it, whatever the toolkit believes.
+QRect clientOnDesktop(const platform::Screen& screen);
 
 // What the X server holds for a screen's window: the actions the window
 // manager allows on it (_NET_WM_ACTION_... without the prefix), and whether

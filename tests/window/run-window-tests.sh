@@ -1,17 +1,27 @@
 #!/bin/sh
-# Runs PROGRAM under a virtual X server of its own with the openbox window
-# manager, on the xcb platform. Exits 77 (skipped) only when no X server can
-# be started here; a missing window manager or input tool is a failure.
-#   run-window-tests.sh PROGRAM [ARGS...]
+# Runs PROGRAM under a virtual X server of its own with a window manager,
+# openbox unless --wm names another (metacity), on the xcb platform. Exits 77
+# (skipped) only when no X server can be started here; a missing window
+# manager or input tool is a failure.
+#   run-window-tests.sh [--wm openbox|metacity] PROGRAM [ARGS...]
 set -u
-PROGRAM=${1:?usage: run-window-tests.sh PROGRAM [ARGS...]}
+WM_NAME=openbox
+if [ "${1:-}" = "--wm" ]; then
+    WM_NAME=${2:?usage: run-window-tests.sh [--wm openbox|metacity] PROGRAM [ARGS...]}
+    shift 2
+fi
+case "$WM_NAME" in
+    openbox | metacity) ;;
+    *) echo "run-window-tests.sh: no way known to start the window manager $WM_NAME" >&2; exit 1 ;;
+esac
+PROGRAM=${1:?usage: run-window-tests.sh [--wm openbox|metacity] PROGRAM [ARGS...]}
 shift
 
 if ! command -v Xvfb >/dev/null 2>&1; then
     echo "SKIPPED: the real-window tests need an X server, and Xvfb is not installed (scripts/setup-deps.sh installs it)."
     exit 77
 fi
-for tool in openbox xdotool; do
+for tool in "$WM_NAME" xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "The real-window tests need $tool: run scripts/setup-deps.sh." >&2
         exit 1
@@ -56,7 +66,7 @@ start_server() {
 # The window manager on that server; it is there once it has named its
 # desktops. Fails when it ends or does not come up in ten seconds.
 start_wm() {
-    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    "$WM_NAME" --sm-disable >"$WORK/wm.log" 2>&1 &
     WM=$!
     i=0
     until xdotool get_num_desktops >/dev/null 2>&1; do
@@ -73,12 +83,12 @@ if ! start_wm; then
     # On a loaded machine, with other servers starting, the window manager
     # has been seen not to reach a server that had just said it was ready.
     # Once more with a fresh server; a second failure is a failure.
-    said=$(tr '\n' ' ' <"$WORK/openbox.log")
+    said=$(tr '\n' ' ' <"$WORK/wm.log")
     echo "The window manager did not start on $DISPLAY (it said: ${said% }); starting a fresh X server once more." >&2
     stop_x
     start_server
     if ! start_wm; then
-        echo "The window manager did not start: $(cat "$WORK/openbox.log")" >&2
+        echo "The window manager did not start: $(cat "$WORK/wm.log")" >&2
         exit 1
     fi
 fi

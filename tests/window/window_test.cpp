@@ -2,6 +2,7 @@
 // screen they hold and take the keyboard.
 #include "platform/qt/screen_window.h"
 #include "scores/besttime.h"
+#include "scores/congrat.h"
 #include "window/real_window.h"
 
 namespace tumbrix::frontend {
@@ -83,6 +84,35 @@ TEST_F(RealWindowTest, TheScoreWindowStaysInFront) {
         << "the score window did not open with the keyboard";
 
     clickTheHeldScreenBeside(scores()->screen());
+}
+
+// The new-score dialog from the keyboard alone: Enter on the empty box
+// brings the note, whose Close has the keyboard and shows it; Space closes
+// the note, and the name typed next is stored.
+TEST_F(RealWindowTest, TheNewScoreDialogTakesTheNameTypedAfterTheNote) {
+    game::Thegame* opened = openLevelOne();
+    ASSERT_NE(opened, nullptr);
+    program.state.timescore = 350;
+    program.state.movesscore = 1500;
+    rt.runtime().dispatch([&] {
+        if (program.showNewScoreDialog()) opened->screen().setEnabled(false);
+    });
+    auto congrat = [&] { return scoreScreens.congrat.find(); };
+    ASSERT_TRUE(waitFor([&] { return congrat() && active(congrat()->screen()); }))
+        << "the new-score dialog did not open with the keyboard";
+    scores::Congrat& d = *congrat();
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(waitFor([&] { return d.mistaknote->showing(); })) << "Enter on the empty box brought no note";
+    EXPECT_TRUE(waitFor([&] { return testkit::focusMarkShows(shownOnDesktop(d.screen()), *d.closnote); }))
+        << "no focus mark on the note's Close";
+    xdotool({"key", "space"});
+    ASSERT_TRUE(waitFor([&] { return !d.mistaknote->showing(); })) << "Space did not close the note";
+    xdotool({"type", "--delay", "20", "Gina"});
+    xdotool({"key", "Return"});
+    EXPECT_TRUE(waitFor([&] { return congrat() == nullptr; })) << "Enter did not take the name";
+    scores::ScoreTable table;
+    ASSERT_TRUE(scores::ScoreFile(rt.workDir).load(table));
+    EXPECT_EQ(table.storedNames(), std::vector<std::string>{scores::paddedName("Gina")});
 }
 
 // Close, the about box's only button, has the keyboard as the box opens and

@@ -67,7 +67,10 @@ void ButtonItem::draw(QPainter* painter, const QRect& pixels) {
             painter->drawRect(ring);
             painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
         } else {
-            painter->setPen(QPen(QColor(0, 0, 0, 160), 1, Qt::DotLine));
+            // A plain face has one colour: black dots on a light one, white
+            // on a dark one, so that they stand out from any face.
+            const bool lightFace = qGray(toQColor(style.back).rgb()) >= 128;
+            painter->setPen(QPen(lightFace ? Qt::black : Qt::white, 1, Qt::DotLine));
         }
         painter->drawRect(ring);
     }

@@ -1,5 +1,6 @@
 #include "platform/qt/paint.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -33,6 +34,32 @@ QRect toDevicePixels(QPainter* painter, double width, double height) {
     const int right = static_cast<int>(std::lround(r.right()));
     const int bottom = static_cast<int>(std::lround(r.bottom()));
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QString captionText(const std::string& caption) {
+    QString text = toQString(caption);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+int captionFlags(Align align, bool wordWrap) {
+    int flags = Qt::AlignTop | (wordWrap ? Qt::TextWordWrap : 0);
+    switch (align) {
+    case Align::Left: flags |= Qt::AlignLeft; break;
+    case Align::Right: flags |= Qt::AlignRight; break;
+    case Align::Centre: flags |= Qt::AlignHCenter; break;
+    }
+    return flags;
+}
+
+int captionPixelHeight(const Font& font, const std::string& caption, Align align, bool wordWrap, int width) {
+    if (caption.empty()) return 0;
+    const QFontMetrics metrics(toQFont(font));
+    // As tall as any caption could be: the layout is bounded by the width alone.
+    constexpr int kUnbounded = 1 << 20;
+    return metrics.boundingRect(QRect(0, 0, width, kUnbounded), captionFlags(align, wordWrap), captionText(caption))
+        .height();
 }
 
 QPixmap pictureFor(const std::string& key) {

@@ -24,6 +24,15 @@ QFont toQFont(const Font& font);
 // device pixels. After the call the painter draws in device pixels.
 QRect toDevicePixels(QPainter* painter, double width, double height);
 
+// A label's caption as it is laid out: character 13 breaks the line.
+QString captionText(const std::string& caption);
+// How a label lays out its caption: from the top, aligned, and wrapped at
+// words when it wraps (a word longer than a line breaks where it must).
+int captionFlags(Align align, bool wordWrap);
+// The height in pixels that `caption` takes in `font` laid out so, `width`
+// pixels wide.
+int captionPixelHeight(const Font& font, const std::string& caption, Align align, bool wordWrap, int width);
+
 // Pictures and pointers by the keys the screens use: "" is no picture (and
 // the arrow pointer); a key that does not exist is a program error.
 QPixmap pictureFor(const std::string& key);

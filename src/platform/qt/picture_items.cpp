@@ -33,16 +33,9 @@ void LabelItem::draw(QPainter* painter, const QRect& pixels) {
     const LabelStyle& style = label.style();
     if (style.back) painter->fillRect(pixels, toQColor(*style.back));
 
-    QString text = toQString(style.caption);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     // Lines break at character 13, and at the label's width when it wraps.
-    int flags = Qt::AlignTop | (style.wordWrap ? Qt::TextWordWrap : 0);
-    switch (style.align) {
-    case Align::Left: flags |= Qt::AlignLeft; break;
-    case Align::Right: flags |= Qt::AlignRight; break;
-    case Align::Centre: flags |= Qt::AlignHCenter; break;
-    }
+    const QString text = captionText(style.caption);
+    const int flags = captionFlags(style.align, style.wordWrap);
     painter->setClipRect(pixels);
     painter->setFont(toQFont(style.font));
     if (label.usable()) {

@@ -85,7 +85,21 @@ void ScreenWindow::showAboveOwner() {
     // say) before this window covers part of it: nothing of it changes late
     // beneath the new window.
     if (owner_ && owner_->isVisible()) owner_->viewport()->repaint();
+    if (keptPlace_) {
+        // A window manager that puts the frame round a window after mapping
+        // it (metacity and most others) hands the window back, as it is
+        // hidden, with the frame's top-left corner where the client area
+        // stood: left alone, the window would come back a title bar higher
+        // at each showing.
+        setGeometry(QRect(*keptPlace_, size()));
+        keptPlace_.reset();
+    }
     show();
+}
+
+void ScreenWindow::hideKeepingPlace() {
+    if (isVisible()) keptPlace_ = geometry().topLeft();
+    hide();
 }
 
 QWidget* ScreenWindow::dialogAbove() const {

@@ -6,6 +6,7 @@
 #include <QGraphicsView>
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tumbrix::platform {
@@ -34,7 +35,10 @@ public:
     // title bar; a main window also offers minimise.
     void setBox(bool box);
     // Shows the window, its owner first brought up to date on the desktop.
+    // Shown again after hideKeepingPlace, its client area stands where it
+    // stood when it was hidden.
     void showAboveOwner();
+    void hideKeepingPlace();
     QGraphicsScene& graphicsScene() { return scene_; }
 
 protected:
@@ -71,6 +75,8 @@ private:
     QGraphicsPixmapItem* background_ = nullptr;
     QPointer<ScreenWindow> owner_;
     bool box_ = false;
+    // Where the client area stood on the desktop as the window was hidden.
+    std::optional<QPoint> keptPlace_;
     std::vector<std::unique_ptr<QEvent>> waitingKeys_;
 };
 

@@ -1,0 +1,48 @@
+#include "platform/note_layout.h"
+
+#include <algorithm>
+
+#include "platform/screen.h"
+
+namespace tumbrix::platform {
+
+namespace {
+
+// Between the last line of a grown message and Close.
+constexpr Twips kGap = 60;
+
+}  // namespace
+
+NoteLayout::NoteLayout(Frame& note, Label& message, Button& close)
+    : note_(note),
+      message_(message),
+      close_(close),
+      builtNote_(note.place()),
+      builtMessage_(message.place()),
+      builtClose_(close.place()),
+      builtScreenHeight_(note.screen().height()) {}
+
+void NoteLayout::fit() {
+    Place note = builtNote_;
+    Place message = builtMessage_;
+    Place close = builtClose_;
+    Twips screenHeight = builtScreenHeight_;
+    if (note_.visible()) {
+        // The message's text may run down to Close, as built.
+        const Twips text = message_.captionHeight();
+        const Twips room = builtClose_.top - builtMessage_.top;
+        if (text > room) {
+            const Twips grow = text - room + kGap;
+            message.height = std::max(message.height, text);
+            close.top += grow;
+            note.height += grow;
+        }
+        screenHeight = std::max(screenHeight, note.top + note.height + builtNote_.top);
+    }
+    message_.setPlace(message);
+    close_.setPlace(close);
+    note_.setPlace(note);
+    note_.screen().setHeight(screenHeight);
+}
+
+}  // namespace tumbrix::platform
