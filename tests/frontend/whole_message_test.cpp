@@ -153,6 +153,8 @@ const std::string kAnotherUsers = "bestscores cannot be read: it belongs to anot
 const std::string kNoLock = "bestscores.lock cannot be made in this folder: permission is denied.";
 const std::string kNoFileBeside = "No file can be made beside bestscores: permission is denied.";
 const std::string kDevice = "bestscores leads to a device, not a file.";
+const std::string kStays =
+    "bestscores.journal cannot be removed: permission is denied. No score can be saved until it is gone.";
 const std::string kFarCopy = "/home/someone/games/tumbrix/bestscores.bak";
 // A copy of a linked score file lies where the link leads, and is named by
 // its whole path.
@@ -170,6 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "bestscores.journal is not the game's own and was left alone: it belongs to a user who may "
                     "not write bestscores."},
         MessageCase{"title: a device", Where::Title, kNotRead + kDevice + kPlayOn},
+        MessageCase{"title: no file, and none can be made", Where::Title,
+                    "There is no score file.\rNo score file can be made in this folder: permission is denied." +
+                        kPlayOn},
+        MessageCase{"title: put back, and the journal stays", Where::Title, kPutBack + kStays},
         MessageCase{"title: put back, and kept far away", Where::Title,
                     kPutBack + "The score file was damaged. It was kept as " + kFarCopy +
                         ", and a fresh score table was made."},
@@ -187,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"score window: another user's file", Where::ScoreWindow, kNotRead + kAnotherUsers},
         MessageCase{"score window: a device", Where::ScoreWindow, kNotRead + kDevice},
         MessageCase{"score window: the disk full", Where::ScoreWindow, kNotSaved + kDiskFull},
+        MessageCase{"score window: put back, and the journal stays", Where::ScoreWindow, kPutBack + kStays},
         MessageCase{"score window: put back, and damaged records", Where::ScoreWindow,
                     kPutBack + "Some records of the score file are damaged. They are shown as free places, and "
                                "the file is kept aside before they are written over."},
