@@ -168,7 +168,7 @@ std::optional<fs::path> copyNameOf(const fs::path& target, const struct stat& st
     for (int n = 0; n < kMostCopies; ++n) {
         const fs::path copy = copyName(target, n);
         struct stat at {};
-        if (::lstat(copy.c_str(), &at) == 0 && at.st_dev == st.st_dev && at.st_ino == st.st_ino) return copy;
+        if (::lstat(copy.c_str(), &at) == 0 && sameFile(at, st)) return copy;
     }
     return std::nullopt;
 }

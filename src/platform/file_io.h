@@ -63,6 +63,11 @@ bool finishFile(int fd, bool written);
 // synced is no loss to the file itself.
 void syncFolder(const std::filesystem::path& folder);
 
+// Whether `a` and `b` describe one file (the same device and inode).
+inline bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // The folder a file lies in ("." for a bare name).
 std::filesystem::path folderOf(const std::filesystem::path& file);
 

@@ -22,8 +22,6 @@ namespace {
 
 std::string nameOf(const fs::path& path) { return path.filename().string(); }
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 // Empties the file open at `fd`, lets `fill` write it from its start, and
 // syncs it. False with errno set.
 bool rewrite(int fd, const std::function<bool(int)>& fill, WriteStep emptied, WriteStep written) {
@@ -287,12 +285,10 @@ bool makeJournal(int fd, const FoundFile& found, std::string& error) {
 // Puts the journal this run made back into the file open at `fd` at once,
 // and removes it. Whether the file is as it was.
 bool putBackOwn(int fd, const FoundFile& found) {
-    const fs::path journal = journalPath(found.target);
-    const Descriptor from(::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat st {};
+    const Standing journal = lookAtJournal(found, fd);
     std::string ignored;
-    return from.open() && ::fstat(from.get(), &st) == 0 && S_ISREG(st.st_mode) && copyBack(from.get(), fd) &&
-           dropJournal(found.target, &st, ignored);
+    return journal.is == Standing::Is::Ours && copyBack(journal.fd.get(), fd) &&
+           dropJournal(found.target, &journal.st, ignored);
 }
 
 }  // namespace

@@ -40,8 +40,10 @@ int openStanding(const fs::path& path) {
 // The lock file, made whole first when none stands: under a temp name of
 // ours it gets the access the file's users need, and only then its name,
 // so that no run ever opens a lock made too narrow. Where another run
-// named its own meanwhile, that one is used. -1 with errno set.
-int openOrMake(const fs::path& path, const FoundFile& found) {
+// named its own meanwhile, that one is used. -1 with errno set; `made`
+// says whether this run made it.
+int openOrMake(const fs::path& path, const FoundFile& found, bool& made) {
+    made = false;
     // A temp file taken away by a run tidying leftovers is made again.
     constexpr int kTries = 10;
     for (int i = 0; i < kTries; ++i) {
@@ -58,6 +60,7 @@ int openOrMake(const fs::path& path, const FoundFile& found) {
         ::unlink(temp.c_str());
         if (named) {
             syncFolder(folderOf(path));
+            made = true;
             return fd;
         }
         ::close(fd);
@@ -96,7 +99,8 @@ bool FileLock::open(const fs::path& file, bool make) {
     path += ".lock";
     const std::string lockName = path.filename().string();
 
-    fd_ = make ? openOrMake(path, *found) : ::open(path.c_str(), O_RDONLY | kOpenFlags);
+    bool made = false;
+    fd_ = make ? openOrMake(path, *found, made) : ::open(path.c_str(), O_RDONLY | kOpenFlags);
     if (fd_ < 0) {
         const int why = errno;
         const std::string standing = standingAt(path);
@@ -117,7 +121,7 @@ bool FileLock::open(const fs::path& file, bool make) {
     if (!S_ISREG(st.st_mode))
         return fail(Failure::Other, lockName + " stands in the way: it is " + kindInWords(st.st_mode));
     // A lock of ours made before follows the file's access as it is now.
-    if (make && found->exists && (st.st_uid == ::geteuid() || ::geteuid() == 0))
+    if (make && !made && found->exists && (st.st_uid == ::geteuid() || ::geteuid() == 0))
         if (const std::optional<FileAccess> access = FileAccess::at(found->target))
             giveAccess(fd_, *access, Share::Lock);
     return true;

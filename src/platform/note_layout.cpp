@@ -22,6 +22,21 @@ NoteLayout::NoteLayout(Frame& note, Label& message, Button& close)
       builtClose_(close.place()),
       builtScreenHeight_(note.screen().height()) {}
 
+void NoteLayout::show(const std::string& text) {
+    message_.setCaption(text);
+    note_.setVisible(true);
+    fit();
+    Screen& screen = note_.screen();
+    screen.setDefaultButton(&close_);
+    screen.focusOn(close_);
+}
+
+void NoteLayout::hide(Button& enter) {
+    note_.setVisible(false);
+    fit();
+    note_.screen().setDefaultButton(&enter);
+}
+
 void NoteLayout::fit() {
     Place note = builtNote_;
     Place message = builtMessage_;

@@ -6,6 +6,11 @@
 // that would then come nearer the bottom of the client area than it stands
 // from the top makes the client area grow. A message that fits the note as
 // built, and a hidden note, leave the note and the screen as built.
+//
+// While the note shows it holds the keyboard: its Close has it, and Space
+// and Enter close the note alone.
+
+#include <string>
 
 #include "platform/controls.h"
 
@@ -19,6 +24,11 @@ public:
     NoteLayout(const NoteLayout&) = delete;
     NoteLayout& operator=(const NoteLayout&) = delete;
 
+    // Shows `text` in the note, laid out to hold it whole, with the
+    // keyboard on Close.
+    void show(const std::string& text);
+    // Hides the note and lays it out as built; Enter presses `enter` again.
+    void hide(Button& enter);
     // Lays the note out for what it shows now.
     void fit();
 

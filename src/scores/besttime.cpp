@@ -161,11 +161,7 @@ void Besttime::buildFileNote() {
     closfilenote = &filenote->button("closfilenote", {1800, 2100, 1275, 375},
                                      {.caption = "Close", .back = kCyan, .font = kButtonFont});
     fileNoteLayout_.emplace(*filenote, *filenotelb, *closfilenote);
-    closfilenote->onClick = [this] {
-        filenote->setVisible(false);
-        fileNoteLayout_->fit();
-        screen_.setDefaultButton(closebest);
-    };
+    closfilenote->onClick = [this] { fileNoteLayout_->hide(*closebest); };
 }
 
 bool Besttime::load(ScoreTable& table) {
@@ -175,14 +171,7 @@ bool Besttime::load(ScoreTable& table) {
     return false;
 }
 
-void Besttime::showFileNote(const std::string& text) {
-    filenotelb->setCaption(text);
-    filenote->setVisible(true);
-    fileNoteLayout_->fit();
-    // While the note shows, it holds the keyboard: Space and Enter answer it.
-    screen_.setDefaultButton(closfilenote);
-    screen_.focusOn(*closfilenote);
-}
+void Besttime::showFileNote(const std::string& text) { fileNoteLayout_->show(text); }
 
 void Besttime::setWidth(platform::Twips width) { screen_.setWidth(width); }
 

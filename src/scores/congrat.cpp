@@ -134,14 +134,9 @@ bool Congrat::storeGame(bool onlyIfHigher, std::string& kept) {
 }
 
 void Congrat::showNote(const std::string& text) {
-    notelb->setCaption(text);
-    mistaknote->setVisible(true);
-    noteLayout_->fit();
     showscore->setEnabled(false);
     okcongrat->setEnabled(false);
-    // While the note shows, it holds the keyboard: Space and Enter answer it.
-    screen_.setDefaultButton(closnote);
-    screen_.focusOn(*closnote);
+    noteLayout_->show(text);
 }
 
 void Congrat::okcongrat_Click() {
@@ -180,9 +175,7 @@ void Congrat::closnote_Click() {
     if (screens_.soundOn()) clk->play();
     showscore->setEnabled(true);
     okcongrat->setEnabled(true);
-    mistaknote->setVisible(false);
-    noteLayout_->fit();
-    screen_.setDefaultButton(okcongrat->visible() ? okcongrat : closcongrat);
+    noteLayout_->hide(okcongrat->visible() ? *okcongrat : *closcongrat);
     nametext->setText("");
     // The keyboard went with the note: it comes back where the dialog
     // opened with it, on the first control the player can use.
