@@ -4,11 +4,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/file_io.h"
-#include "platform/file_journal.h"
-#include "platform/file_lock.h"
-#include "platform/file_replace.h"
-#include "platform/record_file.h"
+#include "platform/files/io.h"
+#include "platform/files/journal.h"
+#include "platform/files/lock.h"
+#include "platform/files/replace.h"
+#include "platform/files/record_file.h"
 
 namespace tumbrix::scores {
 

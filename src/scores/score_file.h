@@ -12,11 +12,11 @@
 // folder never lose each other's games, and a read shares it with other
 // readers, waiting while a game writes; a read that waits in vain says so,
 // and never shows a table the file did not hold. A write makes a whole new file
-// beside the old one and renames it over (platform/file_replace.h). Where
+// beside the old one and renames it over (platform/files/replace.h). Where
 // a new file would not be the same file to its users (one whose owner,
 // group and permissions this player cannot give it, one with a second name
 // or an access list), the file is written in place behind a rollback
-// journal (platform/file_journal.h). Every open that finds a journal left
+// journal (platform/files/journal.h). Every open that finds a journal left
 // by a write cut short puts it back first, and says so once in note(); a
 // player who may only read the file reads the journal instead. Only a
 // journal the game could have written is used: anything else under its
@@ -27,7 +27,7 @@
 // Nothing the game did not write is lost: a file that holds anything a
 // write would drop (damaged records, bytes beyond the table, a file without
 // the marker) is first kept aside as a fresh `bestscores.bak`,
-// `bestscores.bak.1`, ... (platform/file_copy.h), and when it cannot be
+// `bestscores.bak.1`, ... (platform/files/copy.h), and when it cannot be
 // kept, it is not written. A damaged record (wrong length, short text,
 // fields that are not numbers or above 9999) reads as a free record. Every
 // failure returns false with a message in error(); nothing is thrown.
@@ -38,8 +38,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/file_journal.h"
-#include "platform/file_lock.h"
+#include "platform/files/journal.h"
+#include "platform/files/lock.h"
 #include "scores/score_record.h"
 #include "scores/score_table.h"
 
@@ -109,7 +109,7 @@ private:
     bool fail(const std::string& what, const std::string& cause);
     void tell(const std::string& sentences);
     // Opens the file for `use` under its lock, putting back the journal of
-    // a write cut short (platform/file_journal.h); a failure is told as
+    // a write cut short (platform/files/journal.h); a failure is told as
     // `failure`.
     bool open(platform::FileLock& lock, platform::FileUse use, const char* failure, platform::OpenedFile& opened);
     // Reads the table from what `opened` holds; a failure to read is told

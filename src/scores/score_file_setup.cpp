@@ -1,7 +1,7 @@
 // The score file's first-run test at start-up, and the tidying of temp
 // files that a save cut short left behind.
-#include "platform/file_lock.h"
-#include "platform/temp_file.h"
+#include "platform/files/lock.h"
+#include "platform/files/temp_file.h"
 #include "scores/score_file.h"
 
 namespace tumbrix::scores {

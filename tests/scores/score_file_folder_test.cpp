@@ -29,9 +29,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/file_lock.h"
-#include "platform/file_replace.h"
-#include "platform/write_steps.h"
+#include "platform/files/lock.h"
+#include "platform/files/replace.h"
+#include "platform/files/write_steps.h"
 #include "scores/score_file.h"
 #include "support/as_player.h"
 #include "support/fake_runtime.h"

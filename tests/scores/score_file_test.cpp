@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/file_lock.h"
+#include "platform/files/lock.h"
 #include "scores/score_file.h"
 #include "support/fake_runtime.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The rollback journal of a file written in place (file_replace.h), and
+// The rollback journal of a file written in place (replace.h), and
 // every open of such a file.
 //
 // The journal is a whole copy of the file as it was, under the one name
@@ -7,10 +7,10 @@
 // a temp name of ours and given its name in one step that fails where the
 // name is taken, so it stands only once it is whole and synced, before the
 // file is touched; it goes once the file is whole and synced again, or,
-// where the old file is to be kept, it becomes that copy (file_copy.h).
+// where the old file is to be kept, it becomes that copy (copy.h).
 // While it stands, the file may be cut short, and the journal holds it as
 // it was. It has exactly the file's access, with a line for the file's
-// owner where another user made it (file_access.h), so that every user
+// owner where another user made it (access.h), so that every user
 // who may write the file may read it and put it back.
 //
 // Only a journal that is the game's own is trusted: a plain file with one
@@ -25,7 +25,7 @@
 // Every open of the file goes through openBehindJournal, which takes the
 // file's lock. Holding it alone, it puts a trusted journal back before
 // anything else, and undoes a set-aside cut short (a copy name still naming
-// the file: file_copy.h). Removing the journal afterwards needs the right
+// the file: copy.h). Removing the journal afterwards needs the right
 // to remove names in the folder: where that is missing, the file is whole
 // but the journal stays, and a change is refused until it is removed.
 
@@ -37,8 +37,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_io.h"
-#include "platform/file_lock.h"
+#include "platform/files/io.h"
+#include "platform/files/lock.h"
 
 namespace tumbrix::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/file_replace.h"
+#include "platform/files/replace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,12 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/file_access.h"
-#include "platform/file_copy.h"
-#include "platform/file_io.h"
-#include "platform/file_journal.h"
-#include "platform/temp_file.h"
-#include "platform/write_steps.h"
+#include "platform/files/access.h"
+#include "platform/files/copy.h"
+#include "platform/files/io.h"
+#include "platform/files/journal.h"
+#include "platform/files/temp_file.h"
+#include "platform/files/write_steps.h"
 
 namespace tumbrix::platform {
 

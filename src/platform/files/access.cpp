@@ -1,4 +1,4 @@
-#include "platform/file_access.h"
+#include "platform/files/access.h"
 
 #include <grp.h>
 #include <pwd.h>

@@ -11,7 +11,7 @@
 // The lock serves every user of the file: it is made whole under a temp
 // name of the game's own (temp_file.h), with the file's group and read and
 // write for whoever may write the file (read for whoever may only read it)
-// whatever the maker's umask (file_access.h), and only then given its name;
+// whatever the maker's umask (access.h), and only then given its name;
 // where another run gave it its name first, that lock is used.
 
 #include <chrono>

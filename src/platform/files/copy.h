@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/file_io.h"
+#include "platform/files/io.h"
 
 namespace tumbrix::platform {
 
@@ -39,7 +39,7 @@ bool renameWithoutReplacing(const std::filesystem::path& file, const std::filesy
 
 // Writes a whole copy of the file open at `from`, which `found` describes,
 // under a temp name beside it and syncs it. The copy has exactly the file's
-// access (file_access.h): its owner and group where the system allows it,
+// access (access.h): its owner and group where the system allows it,
 // and the rights of each of its users.
 // Then `name` gives the whole copy its own name (linking it, never
 // replacing anything) and returns it, or none with errno set. The copy's

@@ -1,4 +1,4 @@
-#include "platform/file_copy.h"
+#include "platform/files/copy.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/file_access.h"
-#include "platform/temp_file.h"
+#include "platform/files/access.h"
+#include "platform/files/temp_file.h"
 
 namespace tumbrix::platform {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "support/as_player.h"
 #include "support/fake_runtime.h"
 

@@ -1,4 +1,4 @@
-#include "platform/temp_file.h"
+#include "platform/files/temp_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_io.h"
+#include "platform/files/io.h"
 
 namespace tumbrix::platform {
 

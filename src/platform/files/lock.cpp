@@ -1,4 +1,4 @@
-#include "platform/file_lock.h"
+#include "platform/files/lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,10 +9,10 @@
 #include <optional>
 #include <thread>
 
-#include "platform/file_access.h"
-#include "platform/file_copy.h"
-#include "platform/file_io.h"
-#include "platform/temp_file.h"
+#include "platform/files/access.h"
+#include "platform/files/copy.h"
+#include "platform/files/io.h"
+#include "platform/files/temp_file.h"
 
 namespace tumbrix::platform {
 

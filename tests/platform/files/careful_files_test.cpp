@@ -20,13 +20,13 @@
 #include <map>
 #include <thread>
 
-#include "platform/file_copy.h"
-#include "platform/file_io.h"
-#include "platform/file_journal.h"
-#include "platform/file_lock.h"
-#include "platform/file_replace.h"
-#include "platform/temp_file.h"
-#include "platform/write_steps.h"
+#include "platform/files/copy.h"
+#include "platform/files/io.h"
+#include "platform/files/journal.h"
+#include "platform/files/lock.h"
+#include "platform/files/replace.h"
+#include "platform/files/temp_file.h"
+#include "platform/files/write_steps.h"
 #include "support/as_player.h"
 #include "support/fake_runtime.h"
 #include "support/full_disk.h"

@@ -2,14 +2,14 @@
 // A file of fixed-length records, each one text behind a 2-byte little-endian
 // length. Opened, used and closed within one handler. Every failure is
 // reported to the caller; none is ignored. Only a plain file is opened,
-// never blocking on a pipe or device in its place (file_io.h).
+// never blocking on a pipe or device in its place (io.h).
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/file_replace.h"
+#include "platform/files/replace.h"
 
 namespace tumbrix::platform {
 
@@ -47,7 +47,7 @@ public:
     void close();
 
     // Replaces the whole file by `records` (record 1 first) as replaceFile
-    // does (file_replace.h), with what `old` asks of the old file and tells
+    // does (replace.h), with what `old` asks of the old file and tells
     // of it. Closes the file first when it is open. Writes nothing when a
     // text is too long for a record.
     [[nodiscard]] bool replaceAll(const std::vector<std::string>& records, OldFile* old = nullptr);

@@ -16,13 +16,13 @@
 // - the file has more than one name (hard links): the other names would
 //   go on naming the old file;
 // - the file carries an access list: the new file would not carry it.
-// A write in place keeps a rollback journal (file_journal.h): a whole copy
+// A write in place keeps a rollback journal (journal.h): a whole copy
 // of the file, made before the file is touched and removed once it is whole
 // and synced again; where the old file is to be kept, the journal becomes
 // its copy. A write in place that fails puts the journal back at once; one
 // cut short by the end of the run leaves it, and the next open of the file
 // puts it back. Only one run may write the file at a time: open it through
-// openBehindJournal (file_journal.h), which takes its lock and puts back a
+// openBehindJournal (journal.h), which takes its lock and puts back a
 // journal that stands before anything else.
 //
 // A file that is a link is replaced at the end of its links, and the link
@@ -42,7 +42,7 @@ namespace tumbrix::platform {
 // What a replace is to do with the old file, and what it did.
 struct OldFile {
     // Keep the old file aside first, under the first free copy name
-    // (file_copy.h), and write nothing when it cannot be kept.
+    // (copy.h), and write nothing when it cannot be kept.
     bool keep = false;
     // Where it was kept.
     std::optional<std::filesystem::path> kept;

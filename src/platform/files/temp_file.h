@@ -5,7 +5,7 @@
 // before it gets its own name; a failing save or copy removes its temp
 // file, and what a run that ended meanwhile left under such a name, the
 // next start removes: a plain file under such a name is taken for ours.
-// (A write in place cut short leaves its journal instead: file_journal.h.)
+// (A write in place cut short leaves its journal instead: journal.h.)
 
 #include <sys/types.h>
 

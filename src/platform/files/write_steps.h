@@ -8,7 +8,7 @@ enum class WriteStep {
     // A new file renamed over the old one, which is to be kept: the old
     // file has its copy name too, and the rename is still to come.
     SetAside,
-    // A write in place (file_journal.h).
+    // A write in place (journal.h).
     JournalMade,
     FileEmptied,
     FileWritten,
