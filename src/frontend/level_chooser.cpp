@@ -42,7 +42,7 @@ void Welcm::scanScores(int level) {
     scores::ScoreFile file(screen_.runtime().workDir());
     if (!file.load(table)) table.reset();
     // The title goes at once: the game's next score screen tells it.
-    game::keepUntold(state_, file.note());
+    game::keepUntold(state_, file.notes());
     state_.scoretobeat = static_cast<std::int16_t>(table.scoreToBeat(level, state_.scoretobeat));
     state_.firstrecordname = scores::nameField(table.record(1));
     state_.lastrecordname = scores::nameField(table.record(scores::kTableRecords));

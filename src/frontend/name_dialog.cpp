@@ -82,7 +82,7 @@ void Entername::Form_Load() {
     scores::ScoreFile file(screen_.runtime().workDir());
     if (!file.load(table)) table.reset();
     // The dialog has no place for it: the game's next score screen tells it.
-    game::keepUntold(state_, file.note());
+    game::keepUntold(state_, file.notes());
     for (const std::string& name : table.storedNames()) namelist->addItem(name);
 
     switch (layout()) {
@@ -145,7 +145,7 @@ void Entername::lookUpAndClose() {
     scores::ScoreFile file(screen_.runtime().workDir());
     // A file that cannot be read holds no record of the player.
     if (!file.load(table)) table.reset();
-    game::keepUntold(state_, file.note());
+    game::keepUntold(state_, file.notes());
     if (const auto found = table.find(scores::paddedName(state_.playername))) {
         const std::string& record = table.record(*found);
         const int level = state_.currentlevel;

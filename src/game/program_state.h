@@ -2,8 +2,10 @@
 // The program-wide state: lives for the whole run, shared by every screen.
 // Flags are 1 or 0 and tested for 1.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tumbrix::game {
 
@@ -32,21 +34,27 @@ struct ProgramState {
     // What a read of the score file had to tell (a save cut short that it
     // put back) where no message can show: the level chooser's and the
     // name dialog's reads. The next screen that shows the score file's
-    // messages tells it.
-    std::string untoldscorenote;
+    // messages tells it. Each thing to tell is kept once, however many
+    // reads found it.
+    std::vector<std::string> untoldscorenotes;
 };
 
-// Keeps `note` (empty for nothing) for the next screen that can show it.
-inline void keepUntold(ProgramState& state, const std::string& note) {
-    if (note.empty()) return;
-    state.untoldscorenote += (state.untoldscorenote.empty() ? "" : " ") + note;
+// Keeps each of `notes` that is not kept yet for the next screen that can
+// show it.
+inline void keepUntold(ProgramState& state, const std::vector<std::string>& notes) {
+    for (const std::string& note : notes)
+        if (std::find(state.untoldscorenotes.begin(), state.untoldscorenotes.end(), note) ==
+            state.untoldscorenotes.end())
+            state.untoldscorenotes.push_back(note);
 }
 
-// What was kept untold, joined before `note`; nothing stays kept.
-inline std::string takeUntold(ProgramState& state, const std::string& note) {
-    std::string told = std::move(state.untoldscorenote);
-    state.untoldscorenote.clear();
-    if (!note.empty()) told += (told.empty() ? "" : " ") + note;
+// What was kept untold, then each of `notes` not among it, in one text;
+// nothing stays kept.
+inline std::string takeUntold(ProgramState& state, const std::vector<std::string>& notes) {
+    keepUntold(state, notes);
+    std::string told;
+    for (const std::string& note : state.untoldscorenotes) told += (told.empty() ? "" : " ") + note;
+    state.untoldscorenotes.clear();
     return told;
 }
 

@@ -185,7 +185,7 @@ void Besttime::Form_Load() {
         setWidth(kNarrowWidth);
         return;
     }
-    std::string told = game::takeUntold(state, file.note());
+    std::string told = game::takeUntold(state, file.notes());
     if (damaged > 0)
         told += std::string(told.empty() ? "" : " ") +
                 "Some records of the score file are damaged. They are shown as free places, and the file is kept "

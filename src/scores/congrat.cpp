@@ -129,7 +129,7 @@ bool Congrat::storeGame(bool onlyIfHigher, std::string& kept) {
         showNote(file.error());
         return false;
     }
-    kept = game::takeUntold(screens_.state(), file.note());
+    kept = game::takeUntold(screens_.state(), file.notes());
     return true;
 }
 

@@ -23,6 +23,7 @@ constexpr int kStoredRecordLength = RecordFile::recordLengthFor(kRecordLength);
 static_assert(game::kLevelCount != 13 || kStoredRecordLength == 157, "a score record of 13 levels takes 157 bytes");
 constexpr std::int64_t kFileSize = std::int64_t{kMarkerRecordNumber} * kStoredRecordLength;
 
+const char* const kCutShort = "The last save of the scores was cut short.";
 const char* const kPutBack = "The last save of the scores was cut short. The scores from before it are back.";
 const char* const kNotSaved = "The scores could not be saved";
 const char* const kNotKept = "The scores could not be saved without losing part of the score file";
@@ -38,10 +39,14 @@ ScoreFile::ScoreFile(const fs::path& folder, std::chrono::milliseconds lockWait)
 void ScoreFile::begin() {
     error_.clear();
     note_.clear();
+    notes_.clear();
     leftAlone_.clear();
 }
 
-void ScoreFile::tell(const std::string& sentences) { note_ += (note_.empty() ? "" : " ") + sentences; }
+void ScoreFile::tell(const std::string& sentences) {
+    notes_.push_back(sentences);
+    note_ += (note_.empty() ? "" : " ") + sentences;
+}
 
 bool ScoreFile::fail(const std::string& what, const std::string& cause) {
     // Two lines on a label: what it means for the player, then the cause.
@@ -52,15 +57,27 @@ bool ScoreFile::fail(const std::string& what, const std::string& cause) {
 bool ScoreFile::open(platform::FileLock& lock, platform::FileUse use, const char* failure,
                      platform::OpenedFile& opened) {
     std::string why;
-    if (!platform::openBehindJournal(path_, use, lockWait_, lock, opened, why)) return fail(failure, why);
+    if (!platform::openBehindJournal(path_, use, lockWait_, lock, opened, why)) {
+        // Put back, though the open failed after: both are told.
+        if (opened.journal == platform::JournalFound::PutBack) why = std::string(kPutBack) + " " + why;
+        return fail(failure, why);
+    }
+    const std::string name = opened.name.filename().string();
+    const std::string journal = platform::journalPath(opened.name).filename().string();
     switch (opened.journal) {
     case platform::JournalFound::PutBack: tell(kPutBack); break;
     case platform::JournalFound::LeftAlone:
-        leftAlone_ = platform::journalPath(opened.name).filename().string() +
-                     " is not the game's own and was left alone: " + opened.words + ".";
+        leftAlone_ = journal + " is not the game's own and was left alone: " + opened.words + ".";
         break;
-    case platform::JournalFound::None:
-    case platform::JournalFound::ReadInstead: break;
+    case platform::JournalFound::OfAGoneFile:
+        leftAlone_ = name + " has gone, and " + journal +
+                     (opened.words.empty() ? ", which another user left, is kept as it is."
+                                           : " is kept as it is: " + opened.words + ".");
+        break;
+    case platform::JournalFound::ReadInstead:
+        tell(std::string(kCutShort) + " " + opened.words + ". The scores from before it are shown.");
+        break;
+    case platform::JournalFound::None: break;
     }
     if (!opened.stays.empty()) tell(opened.stays + ". No score can be saved until it is gone.");
     return true;
@@ -132,7 +149,7 @@ bool ScoreFile::update(const std::function<bool(ScoreTable&)>& change) {
     // Not read, not written: the old file stays as it is.
     if (!read(table, reading, kNotSaved, opened)) return false;
     if (!change(table)) return true;
-    return write(table, reading, Writing::Change);
+    return write(table, reading, Writing::Change, opened);
 }
 
 bool ScoreFile::save(const ScoreTable& table) {
@@ -148,7 +165,8 @@ const char* ScoreFile::refusal(const Reading& reading, Writing writing) {
     return writing == Writing::SetUp && reading.size > 0 ? kLeftAsItIs : kNotSaved;
 }
 
-bool ScoreFile::write(const ScoreTable& table, const Reading& reading, Writing writing) {
+bool ScoreFile::write(const ScoreTable& table, const Reading& reading, Writing writing,
+                      const platform::OpenedFile& opened) {
     std::vector<std::string> records;
     records.reserve(kMarkerRecordNumber);
     for (int n = 1; n <= kTableRecords; ++n) records.push_back(table.record(n));
@@ -157,7 +175,7 @@ bool ScoreFile::write(const ScoreTable& table, const Reading& reading, Writing w
     // What a write would drop is kept aside first, or nothing is written.
     platform::OldFile old;
     old.keep = !reading.asWritten();
-    if (!file.replaceAll(records, &old)) {
+    if (!file.replaceAll(records, opened.toReplace(), &old)) {
         if (old.notKept) return fail(writing == Writing::SetUp ? kLeftAsItIs : kNotKept, file.error());
         // Cut short part-way: the file is no longer what it was until the
         // next open puts it back, as the error says.

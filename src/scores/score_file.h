@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/files/journal.h"
 #include "platform/files/lock.h"
@@ -89,6 +90,8 @@ public:
     // that a save cut short was put back, that a copy of the file was kept,
     // and where; empty when there is nothing to tell.
     const std::string& note() const { return note_; }
+    // The same, one thing to tell at a time, in the order told.
+    const std::vector<std::string>& notes() const { return notes_; }
     const std::filesystem::path& path() const { return path_; }
 
 private:
@@ -118,7 +121,8 @@ private:
     // Opens the file to read and reads the table, again where a write
     // went on meanwhile.
     bool readSteadily(ScoreTable& table, Reading& reading);
-    bool write(const ScoreTable& table, const Reading& reading, Writing writing);
+    // Writes through the file as `opened` holds it.
+    bool write(const ScoreTable& table, const Reading& reading, Writing writing, const platform::OpenedFile& opened);
     // What a write that does not happen means for the player.
     static const char* refusal(const Reading& reading, Writing writing);
     std::string shownName(const std::filesystem::path& copy) const;
@@ -128,6 +132,7 @@ private:
     std::chrono::milliseconds lockWait_;
     std::string error_;
     std::string note_;
+    std::vector<std::string> notes_;
     // Why the last open left what stands under the journal's name alone.
     std::string leftAlone_;
 };

@@ -28,14 +28,14 @@ bool ScoreFile::setUpIfNeeded(bool* wasReset) {
         // Nothing was saved, and there is nothing to be beside: what is so
         // is that this folder takes no new file.
         if (!reading.exists && lock.cannotBeMade())
-            return fail("There is no score file", "No score file can be made in this folder: " + lock.cause());
+            return fail("There is no score file", "No score file can be made in " + lock.folder() + ": " + lock.cause());
         return false;
     }
     // Another game may have set it up meanwhile.
     if (!read(table, reading, kNotRead, opened)) return false;
     platform::removeLeftoverTemps(path_);
     if (reading.marked) return true;
-    if (!write(ScoreTable(), reading, Writing::SetUp)) return false;
+    if (!write(ScoreTable(), reading, Writing::SetUp, opened)) return false;
     if (wasReset) *wasReset = true;
     return true;
 }

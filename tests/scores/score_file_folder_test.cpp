@@ -115,6 +115,8 @@ using Listing = std::map<std::string, Entry>;
 
 Entry file(const std::string& bytes, std::optional<Owner> owner = std::nullopt) { return {'f', bytes, owner}; }
 Entry link(const std::string& to) { return {'l', to}; }
+// A link made by `user`, whose owner is checked afterwards.
+Entry linkOf(const std::string& to, uid_t user) { return {'l', to, Owner{user, user, 0}}; }
 Entry secondName(const std::string& of) { return {'h', of}; }
 
 // An access list as the system stores it, line by line: whom each line
@@ -124,7 +126,8 @@ struct AccessLine {
     std::uint16_t rights;
     std::uint32_t id = 0xffffffff;  // none: the owner, the owning group, the most, others
 };
-constexpr std::uint16_t kOwnerLine = 0x01, kUserLine = 0x02, kGroupLine = 0x04, kMostLine = 0x10, kOthersLine = 0x20;
+constexpr std::uint16_t kOwnerLine = 0x01, kUserLine = 0x02, kGroupLine = 0x04, kNamedGroupLine = 0x08, kMostLine = 0x10,
+                        kOthersLine = 0x20;
 std::string accessList(std::initializer_list<AccessLine> lines) {
     std::string bytes;
     const auto add = [&bytes](std::uint32_t value, int size) {
@@ -161,7 +164,12 @@ Listing listing(const fs::path& dir) {
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir)) {
         const std::string name = e.path().lexically_relative(dir).string();
         const fs::file_status is = e.symlink_status();
-        if (fs::is_symlink(is)) found[name] = link(fs::read_symlink(e.path()).string());
+        if (fs::is_symlink(is)) {
+            struct stat st {};
+            ::lstat(e.path().c_str(), &st);
+            found[name] = linkOf(fs::read_symlink(e.path()).string(), st.st_uid);
+            found[name].owner->gid = st.st_gid;
+        }
         else if (fs::is_directory(is)) found[name] = kFolder;
         else if (fs::is_fifo(is)) found[name] = kPipe;
         else if (fs::is_socket(is)) found[name] = kSocket;
@@ -214,7 +222,10 @@ std::string lay(const fs::path& dir, const Listing& entries) {
         const fs::path at = dir / name;
         const std::string cannot = name + " cannot be laid out here: ";
         if (e.kind == 'd') fs::create_directory(at);
-        else if (e.kind == 'l') fs::create_symlink(e.content, at);
+        else if (e.kind == 'l') {
+            fs::create_symlink(e.content, at);
+            if (e.owner && ::lchown(at.c_str(), e.owner->uid, e.owner->gid) != 0) return cannot + std::strerror(errno);
+        }
         else if (e.kind == 'p') {
             if (::mkfifo(at.c_str(), 0666) != 0 || ::chmod(at.c_str(), 0666) != 0) return cannot + std::strerror(errno);
         } else if (e.kind == 's') {
@@ -349,6 +360,7 @@ enum class Act {
     TwoSavers,           // two games store twenty players each, at once
     KilledWhileCopying,  // a start is killed while it copies the file aside
     StartUpOnAFullDisk,  // the first-run test on a disk full after 4096 bytes
+    RemovedByHand,       // the score file is deleted, not by a game
 };
 // Who takes a step in a shared folder: a player of the group, the file's
 // owner, who is of the group too, or the same player outside the group.
@@ -378,6 +390,9 @@ struct FolderCase {
     // as a sticky folder every player may write (01777), or a group folder
     // whose new files take its group (02775).
     mode_t sharedMode = 0770;
+    // The user whose own the folder beside is, such as their home folder
+    // (it is root's otherwise, and so read-only to the players).
+    std::optional<uid_t> elsewhereOwner = std::nullopt;
 };
 void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
@@ -705,7 +720,9 @@ const std::vector<FolderCase>& cases() {
                      {{{"bestscores", file(cut, readable)},
                        {"bestscores.journal", file(kSound, readable)},
                        {"bestscores.lock", file("", readable)}}},
-                     {{Act::StartUp},
+                     {{Act::StartUp,
+                       "The last save of the scores was cut short. bestscores cannot be put back as it was: it "
+                       "belongs to another user. The scores from before it are shown."},
                       {Act::Show, "Ann, Bob"},
                       {Act::Store,
                        "The scores could not be saved.\rbestscores cannot be put back as it was: it belongs to another "
@@ -944,6 +961,197 @@ const std::vector<FolderCase>& cases() {
                          f.work["bestscores.lock"] = kLockFile;
                      }});
 
+        // A lock that stands is given the file's access only where it is the
+        // saver's own, with one name: a second name of a private file, or
+        // another player's file, planted as the lock is used as it is.
+        // (An access list's most stands in the group's permissions.)
+        Entry privateFile = file("the owner's notes", Owner{kAnotherUser, kAnotherUser, 0660});
+        privateFile.acl = accessList(
+            {{kOwnerLine, 6}, {kUserLine, 6, testkit::kPlayerId}, {kGroupLine, 0}, {kMostLine, 6}, {kOthersLine, 0}});
+        FolderCase plantedSecondName{
+            "LockPlantedAsASecondNameOfAPrivateFileIsUsedAsItIs",
+            {{{"bestscores", file(kSound, ownersOwn)},
+              {"a private file", privateFile},
+              {"bestscores.lock", secondName("a private file")}}},
+            {{.act = Act::Store, .record = kDee, .who = Who::Owner}},
+            [ownersOwn](Folders& f) {
+                f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee}), ownersOwn);
+                f.work["bestscores.lock"] = f.work["a private file"];
+            },
+            FolderCase::SharedFolder};
+        plantedSecondName.sharedMode = 01777;
+        c.push_back(plantedSecondName);
+        for (const auto& [name, lock] :
+             {std::pair{"PlayersFilePlantedAsTheLockIsNotGivenAwayByRoot",
+                        Listing{{"bestscores.lock", file("", Owner{testkit::kPlayerId, testkit::kPlayerId, 0600})}}},
+              std::pair{"SecondNameOfRootsFilePlantedAsTheLockIsNotGivenAway",
+                        Listing{{"a private file", file("root's notes", Owner{0, 0, 0600})},
+                                {"bestscores.lock", secondName("a private file")}}}}) {
+            Listing work = lock;
+            work["bestscores"] = file(kSound, kTheirs);
+            c.push_back({name, {work}, {{Act::Store, "", true, kDee}}, [lock](Folders& f) {
+                             f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee}), kTheirs);
+                             if (lock.count("a private file")) f.work["bestscores.lock"] = f.work["a private file"];
+                         }});
+        }
+
+        // In a folder that everyone may write and only a name's owner may
+        // clear, a link is followed only where it is the player's or the
+        // folder owner's, as the system follows them: another player's
+        // link leads the game nowhere, and nothing at its end changes.
+        const std::string notFollowed =
+            "bestscores is another user's link in a folder that everyone may write, which is not followed";
+        FolderCase plantedLink{
+            "LinkPlantedInAStickyFolderIsNotFollowed",
+            {{{"bestscores", linkOf("../elsewhere/letter", testkit::kPlayerId)}},
+             {{"letter", file("the owner's letter", Owner{kAnotherUser, kAnotherUser, 0600})}}},
+            {{.act = Act::StartUp, .told = "The scores could not be read.\r" + notFollowed + ".", .ok = false,
+              .who = Who::Owner},
+             {.act = Act::Show, .told = "The scores could not be read.\r" + notFollowed + ".", .ok = false,
+              .who = Who::Owner},
+             {.act = Act::Store,
+              .told = "The scores could not be saved.\r" + notFollowed + ".",
+              .ok = false,
+              .record = kDee,
+              .who = Who::Owner}},
+            [](Folders&) {},
+            FolderCase::SharedFolder};
+        plantedLink.sharedMode = 01777;
+        plantedLink.elsewhereOwner = kAnotherUser;
+        c.push_back(plantedLink);
+        for (const auto& [name, linker] : {std::pair{"OwnLinkInAStickyFolderIsFollowed", kAnotherUser},
+                                           std::pair{"FolderOwnersLinkInAStickyFolderIsFollowed", uid_t{0}}}) {
+            FolderCase followed{name,
+                                {{{"bestscores", linkOf("../elsewhere/scores", linker)}},
+                                 {{"scores", file(kSound, ownersOwn)}}},
+                                {{.act = Act::StartUp, .who = Who::Owner},
+                                 {.act = Act::Show, .told = "Ann, Bob", .who = Who::Owner},
+                                 {.act = Act::Store, .record = kDee, .who = Who::Owner}},
+                                [ownersOwn](Folders& f) {
+                                    f.elsewhere["scores"] = file(fileOf({kAnn, kBob, kDee}), ownersOwn);
+                                    f.elsewhere["scores.lock"] = kLockFile;
+                                },
+                                FolderCase::SharedFolder};
+            followed.sharedMode = 01777;
+            followed.elsewhereOwner = kAnotherUser;
+            c.push_back(followed);
+        }
+
+        // A journal's group proves nothing of who made it: a player outside
+        // the file's group may have been given that group by a folder, or
+        // have kept it since leaving the group.
+        FolderCase groupFromAFolder{
+            "JournalInTheFilesGroupOfAPlayerOutsideItIsLeftAlone",
+            {{{"bestscores", file(kSound, Owner{kAnotherUser, kSharedGroup, 0664})},
+              {"bestscores.journal", file(forged, Owner{testkit::kPlayerId, kSharedGroup, 0644})}}},
+            {{.act = Act::StartUp, .told = leftAlone(notAWriter), .who = Who::Owner},
+             {.act = Act::Show, .told = "Ann, Bob", .who = Who::Owner}},
+            [](Folders&) {},
+            FolderCase::SharedFolder};
+        groupFromAFolder.sharedMode = 01777;
+        c.push_back(groupFromAFolder);
+        // Nor does its owner: a file of the owner's that another player may
+        // write, written by that player and moved in.
+        Entry ownersWritableByAnother = file(forged, Owner{kAnotherUser, kAnotherUser, 0664});
+        ownersWritableByAnother.acl = accessList(testkit::kPlayerId);
+        c.push_back({"JournalThatAnotherPlayerMayWriteIsLeftAlone",
+                     {{{"bestscores", file(kSound, ownersOwn)}, {"bestscores.journal", ownersWritableByAnother}}},
+                     {{.act = Act::StartUp,
+                       .told = leftAlone("it lets a user who may not write bestscores write it"),
+                       .who = Who::Owner},
+                      {.act = Act::Show, .told = "Ann, Bob", .who = Who::Owner}},
+                     [](Folders&) {},
+                     FolderCase::SharedFolder});
+        // A journal that is a copy's name too is the copy a save kept, cut
+        // short before the journal's name went: the save was done, and only
+        // the journal's name goes.
+        c.push_back({"JournalThatIsACopyTooIsOnlyDropped",
+                     {{{"bestscores", file(fileOf({kAnn, kBob, kDee}))},
+                       {"bestscores.bak", file(kBadField)},
+                       {"bestscores.journal", secondName("bestscores.bak")}}},
+                     {{Act::StartUp}, {Act::Show, "Ann, Bob, Dee"}},
+                     [](Folders& f) {
+                         f.work.erase("bestscores.journal");
+                         f.work["bestscores.lock"] = kLockFile;
+                     }});
+        // Anything but a file under the journal's name is looked at without
+        // waiting on it.
+        c.push_back({"PipeAtTheJournalsNameIsLeftAloneWithoutWaiting",
+                     {{{"bestscores", file(kSound)}, {"bestscores.journal", kPipe}}},
+                     {{Act::StartUp, leftAlone("it is a pipe")}, {Act::Show, "Ann, Bob"}, {Act::Store, "", true, kDee}},
+                     [](Folders& f) {
+                         f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee}));
+                         f.work["bestscores.lock"] = kLockFile;
+                     }});
+
+        // A journal gives no one more than the file: the group a player's
+        // journal gets, which the file does not name, gets nothing, though
+        // others may read the file; its members may be in the file's group,
+        // which may not.
+        Entry closedToItsGroup = file(kSound, Owner{0, kSharedGroup, 0664});
+        closedToItsGroup.acl = accessList(
+            {{kOwnerLine, 6}, {kUserLine, 6, testkit::kPlayerId}, {kGroupLine, 0}, {kMostLine, 6}, {kOthersLine, 4}});
+        Entry outsidersJournal = file(kSound, Owner{testkit::kPlayerId, testkit::kPlayerId, 0664});
+        outsidersJournal.acl = accessList({{kOwnerLine, 6},
+                                           {kUserLine, 6, 0},
+                                           {kGroupLine, 0},
+                                           {kNamedGroupLine, 0, kSharedGroup},
+                                           {kMostLine, 6},
+                                           {kOthersLine, 4}});
+        FolderCase journalGivesNoMore{
+            "JournalGivesAGroupTheFileDoesNotNameNothing",
+            {{{"bestscores", closedToItsGroup}}},
+            {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::FileEmptied}, .who = Who::Outsider}},
+            [outsidersJournal](Folders& f) {
+                f.work["bestscores"].content = "";
+                f.work["bestscores.journal"] = outsidersJournal;
+                f.work["bestscores.lock"] = kLockFile;
+            },
+            FolderCase::SharedFolder};
+        journalGivesNoMore.sharedMode = 0777;
+        c.push_back(journalGivesNoMore);
+
+        // Told once, and true. A store that puts a journal back that it
+        // cannot remove says both.
+        FolderCase storePutsBack = journalStays;
+        storePutsBack.name = "StoreThatPutsBackAJournalItCannotRemoveSaysBoth";
+        storePutsBack.steps = {{.act = Act::Store,
+                                .told = "The scores could not be saved.\r" + kPutBack + " " + stays + ".",
+                                .ok = false,
+                                .record = kDee,
+                                .who = Who::Owner}};
+        c.push_back(storePutsBack);
+        // A member's journal beside a file deleted by hand is kept, and said
+        // to be so.
+        c.push_back({"JournalOfAFileThatHasGoneIsKeptAndSaidToBe",
+                     {{{"bestscores", file(kSound, kTheGroups)}}},
+                     {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::FileEmptied}},
+                      {.act = Act::RemovedByHand},
+                      {.act = Act::StartUp,
+                       .told = "bestscores has gone, and bestscores.journal, which another user left, is kept as it is.",
+                       .who = Who::Owner}},
+                     [](Folders& f) {
+                         f.work["bestscores"] = file(kFresh);
+                         f.work["bestscores.journal"] = file(kSound);
+                         f.work["bestscores.lock"] = kLockFile;
+                     },
+                     FolderCase::SharedFolder});
+        // The folder that takes no lock is named where a link leads there.
+        c.push_back({"LinkIntoAReadOnlyFolderNamesThatFolder",
+                     {{{"bestscores", link("../elsewhere/scores")}}, {{"scores", file(kSound)}}},
+                     {{Act::Store, "The scores could not be saved.\rscores.lock cannot be made in {elsewhere}: "
+                                   "permission is denied.",
+                       false, kDee}},
+                     [](Folders&) {},
+                     FolderCase::ReadOnlyFolder});
+        c.push_back({"LinkToNoFileInAReadOnlyFolderNamesThatFolder",
+                     {{{"bestscores", link("../elsewhere/scores")}}},
+                     {{Act::StartUp, "There is no score file.\rNo score file can be made in {elsewhere}: permission is "
+                                     "denied.",
+                       false}},
+                     [](Folders&) {},
+                     FolderCase::ReadOnlyFolder});
+
         // The copy of a file reached through a linked folder is named where
         // it really lies.
         c.push_back({"CopyThroughALinkedFolderNamedWhereItLies",
@@ -1015,6 +1223,7 @@ protected:
             return failures.empty() ? "" : failures.front();
         }
         case Act::KilledWhileCopying: ok = startKilledWhileCopying(work); break;
+        case Act::RemovedByHand: ok = fs::remove(work / kScoreFileName); break;
         case Act::StartUpOnAFullDisk: {
             const testkit::FullDisk full(4096);
             ok = scores.setUpIfNeeded();
@@ -1035,6 +1244,8 @@ TEST_P(ScoreFileFolderTest, KeepsEveryByteAndTellsTheTruth) {
                                fs::perms::others_read | fs::perms::others_exec;
     fs::permissions(rt.workDir, readable);
     fs::permissions(elsewhere, readable);
+    if (c.elsewhereOwner && ::chown(elsewhere.c_str(), *c.elsewhereOwner, *c.elsewhereOwner) != 0)
+        GTEST_SKIP() << "the folder beside cannot be given away: " << std::strerror(errno);
     if (c.rights == FolderCase::ReadOnlyFile)
         fs::permissions(work / kScoreFileName, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(work, c.rights == FolderCase::ReadOnlyFolder ? readable & ~fs::perms::owner_write : readable);

@@ -72,20 +72,51 @@ FileAccess FileAccess::fromMode(uid_t owner, gid_t group, mode_t mode) {
 
 namespace {
 
-// Reads an access list with `get` (from a descriptor or a path) into
-// `bytes`: its size, or -1 with errno set.
+// Reads an access list with `get` into `bytes`: its size, or -1 with errno
+// set.
 template <typename Get>
 ssize_t readList(std::string& bytes, Get get) {
     bytes.assign(4 + 32 * kEntrySize, '\0');
     ssize_t size = get(bytes.data(), bytes.size());
-    if (size < 0 && errno == ERANGE) {
+    // A list that grew between the two asks is asked for again.
+    for (int tries = 0; size < 0 && errno == ERANGE && tries < 3; ++tries) {
         size = get(nullptr, 0);
-        if (size > 0) {
-            bytes.resize(static_cast<std::size_t>(size));
-            size = get(bytes.data(), bytes.size());
-        }
+        if (size < 0) break;
+        bytes.resize(static_cast<std::size_t>(size) + kEntrySize);
+        size = get(bytes.data(), bytes.size());
     }
     return size;
+}
+
+bool noList(int err) { return err == ENODATA || err == ENOTSUP || err == EOPNOTSUPP; }
+
+// Whether the lines of a list are as the system keeps them: each tag
+// known, only read, write and run given, one line for the owner, the
+// owning group and others, a most where users or groups are named, and
+// each named one named once.
+bool wellFormed(const std::vector<FileAccess::Entry>& entries) {
+    int owners = 0, owningGroups = 0, masks = 0, others = 0, named = 0;
+    std::vector<std::pair<std::uint16_t, std::uint32_t>> seen;
+    for (const FileAccess::Entry& e : entries) {
+        if ((e.rights & ~Rights{7}) != 0) return false;
+        switch (e.tag) {
+        case FileAccess::kOwner: ++owners; break;
+        case FileAccess::kOwningGroup: ++owningGroups; break;
+        case FileAccess::kMask: ++masks; break;
+        case FileAccess::kOthers: ++others; break;
+        case FileAccess::kUser:
+        case FileAccess::kGroup: {
+            if (e.id == kNoId) return false;
+            const std::pair<std::uint16_t, std::uint32_t> who{e.tag, e.id};
+            if (std::find(seen.begin(), seen.end(), who) != seen.end()) return false;
+            seen.push_back(who);
+            ++named;
+            break;
+        }
+        default: return false;
+        }
+    }
+    return owners == 1 && owningGroups == 1 && others == 1 && masks <= 1 && (named == 0 || masks == 1);
 }
 
 }  // namespace
@@ -94,34 +125,42 @@ std::optional<FileAccess> FileAccess::of(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return std::nullopt;
     std::string bytes;
-    const ssize_t size =
+    ssize_t size =
         readList(bytes, [fd](char* into, std::size_t room) { return ::fgetxattr(fd, kListName, into, room); });
-    return read(st, bytes, size);
+    if (size < 0 && errno == EBADF) {
+        // A descriptor that only names the file: read through the name the
+        // system gives it, which is that same file.
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        size = readList(
+            bytes, [&self](char* into, std::size_t room) { return ::getxattr(self.c_str(), kListName, into, room); });
+    }
+    return fromRead(st.st_uid, st.st_gid, st.st_mode, bytes, size, size < 0 ? errno : 0);
 }
 
-std::optional<FileAccess> FileAccess::at(const std::filesystem::path& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
-    std::string bytes;
-    const ssize_t size = readList(
-        bytes, [&path](char* into, std::size_t room) { return ::lgetxattr(path.c_str(), kListName, into, room); });
-    return read(st, bytes, size);
-}
-
-std::optional<FileAccess> FileAccess::read(const struct stat& st, const std::string& bytes, ssize_t size) {
-    FileAccess access = fromMode(st.st_uid, st.st_gid, st.st_mode);
-    // No list (or none the disk keeps): the permissions say it all.
-    if (size <= 0) return access;
-    const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
+std::optional<FileAccess> FileAccess::fromRead(uid_t owner, gid_t group, mode_t mode, const std::string& list,
+                                               ssize_t size, int err) {
+    FileAccess access = fromMode(owner, group, mode);
+    if (size < 0) {
+        // Only where the file has no list do its permissions say it all: on
+        // a file with one, the group's bits are the list's most.
+        if (noList(err)) return access;
+        errno = err;
+        return std::nullopt;
+    }
+    const auto* raw = reinterpret_cast<const unsigned char*>(list.data());
     const std::size_t length = static_cast<std::size_t>(size);
-    if (length < 4 || (length - 4) % kEntrySize != 0 || readLittle(raw, 4) != kListVersion) {
+    if (length > list.size() || length < 4 || (length - 4) % kEntrySize != 0 || readLittle(raw, 4) != kListVersion) {
         errno = EINVAL;
         return std::nullopt;
     }
     access.entries_.clear();
     for (std::size_t at = 4; at < length; at += kEntrySize) {
         access.entries_.push_back({static_cast<std::uint16_t>(readLittle(raw + at, 2)),
-                                   static_cast<Rights>(readLittle(raw + at + 2, 2) & 7), readLittle(raw + at + 4, 4)});
+                                   static_cast<Rights>(readLittle(raw + at + 2, 2)), readLittle(raw + at + 4, 4)});
+    }
+    if (!wellFormed(access.entries_)) {
+        errno = EINVAL;
+        return std::nullopt;
     }
     return access;
 }
@@ -171,18 +210,10 @@ std::vector<uid_t> FileAccess::users() const {
     return users;
 }
 
-bool madeByAWriter(const FileAccess& access, const struct stat& made, const struct stat& folder) {
-    const uid_t user = made.st_uid;
-    const auto memberOf = [&](gid_t group) {
-        // A folder that hands its group to every file made in it proves
-        // nothing of the maker's groups; otherwise only a member could
-        // have given the file that group.
-        const bool groupFromFolder = (folder.st_mode & S_ISGID) != 0 && folder.st_gid == group;
-        if (made.st_gid == group && !groupFromFolder) return true;
-        if (user == ::geteuid() && ownGroup(group)) return true;
-        return listedMember(user, group);
-    };
-    return mayWrite(access, user, memberOf);
+std::string whoElseCouldWrite(const FileAccess& file, const FileAccess& made, const std::string& name) {
+    return whoElseCouldWrite(file, made, name, [](uid_t user, gid_t group) {
+        return (user == ::geteuid() && ownGroup(group)) || listedMember(user, group);
+    });
 }
 
 void giveAccess(int fd, const FileAccess& access, Share share) {
@@ -206,8 +237,9 @@ void giveAccess(int fd, const FileAccess& access, Share share) {
         users.push_back({FileAccess::kUser, derive(access.ownerRights()), access.owner()});
     for (const uid_t user : access.users())
         if (user != mine.st_uid) users.push_back({FileAccess::kUser, derive(*access.userRights(user)), user});
-    // A group the file does not name has what others have.
-    const Rights owningGroup = derive(access.groupRights(mine.st_gid).value_or(access.othersRights()));
+    // A group the file does not name gets nothing: its members may be in a
+    // group that the file shuts out, where others' rights would let them in.
+    const Rights owningGroup = derive(access.groupRights(mine.st_gid).value_or(0));
     std::vector<FileAccess::Entry> groups;
     for (const gid_t group : access.groups())
         if (group != mine.st_gid) groups.push_back({FileAccess::kGroup, derive(*access.groupRights(group)), group});

@@ -1,11 +1,11 @@
 #pragma once
 // Who may do what to a file: its access list where it carries one, else
 // its owner's, group's and others' permissions, read as one list. From it
-// the game tells whether a file beside it could be of its own making (its
-// owner could have written the file), and gives the files it makes beside
-// it (copies, the journal, the lock) exactly the access of the file: no
-// user reads a copy who could not read the file, and every user who may
-// write the file may use its journal and its lock.
+// the game tells whether a file beside it could have been written by a
+// user who may not write the file, and gives the files it makes beside it
+// (copies, the journal, the lock) exactly the access of the file: no user
+// reads a copy who could not read the file, and every user who may write
+// the file may use its journal and its lock.
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -35,13 +35,20 @@ public:
     static constexpr std::uint16_t kOwner = 0x01, kUser = 0x02, kOwningGroup = 0x04, kGroup = 0x08, kMask = 0x10,
                                    kOthers = 0x20;
 
-    // The access of the file open at `fd`; none, with errno set, when it
-    // cannot be told.
+    // The access of the file open at `fd` (also a descriptor that only
+    // names the file, opened with O_PATH); none, with errno set, when it
+    // cannot be told: its access list cannot be read, or is none the
+    // system could have kept.
     static std::optional<FileAccess> of(int fd);
-    // The same for the file at `path`, which is no link.
-    static std::optional<FileAccess> at(const std::filesystem::path& path);
     // The access that permissions alone give a file of `owner` and `group`.
     static FileAccess fromMode(uid_t owner, gid_t group, mode_t mode);
+    // The access of a file of `owner`, `group` and `mode` from what reading
+    // its access list gave: `size` bytes of `list`, or, where `size` is -1,
+    // the failure `err`. A file without a list (or on a disk that keeps
+    // none) has its permissions alone; none, with errno set, for any other
+    // failure and for a list that is not as the system keeps them.
+    static std::optional<FileAccess> fromRead(uid_t owner, gid_t group, mode_t mode, const std::string& list,
+                                              ssize_t size, int err);
 
     uid_t owner() const { return owner_; }
     gid_t group() const { return group_; }
@@ -61,9 +68,6 @@ public:
     std::vector<uid_t> users() const;
 
 private:
-    // The access of a file that `st` describes, whose access list, where
-    // it carries one, is the first `size` of `bytes`.
-    static std::optional<FileAccess> read(const struct stat& st, const std::string& bytes, ssize_t size);
     std::optional<Rights> find(std::uint16_t tag, std::uint32_t id) const;
     Rights masked(Rights rights) const;
 
@@ -90,12 +94,46 @@ bool mayWrite(const FileAccess& access, uid_t user, MemberOf memberOf) {
     return !inAGroup && (access.othersRights() & kWrite) != 0;
 }
 
-// Whether the file that `made` describes, which stands in `folder`, is
-// one whose owner could have written the file of `access`. A user's groups
-// are known from the system's user database, from this run's own groups
-// when it is this run's user, and from the file's group where the user
-// gave it that group (which the system allows only to its members).
-bool madeByAWriter(const FileAccess& access, const struct stat& made, const struct stat& folder);
+// Whether the members of `group` may write a file of `access` as a group:
+// the file gives that group write, or, where it does not name the group,
+// it lets others write.
+inline bool groupMayWrite(const FileAccess& access, gid_t group) {
+    if (const std::optional<Rights> rights = access.groupRights(group)) return (*rights & kWrite) != 0;
+    return (access.othersRights() & kWrite) != 0;
+}
+
+// Why a user who may not write the file `name`, of access `file`, could
+// have written a file of access `made`, in words ("it belongs to a user
+// who may not write bestscores"); empty where nobody but a writer of the
+// file could have. The owner of `made` must be one who may write the file:
+// root, its owner, a user its list lets write, a member of a group that
+// may write it, or anyone where others may; and every line of `made` that
+// gives write must name one who may write the file: a user who may, a
+// group that may, and others only where others may. Who belongs to a
+// group, `memberOf(user, group)` tells: never from the group of `made`,
+// which a user outside it may have been given by a folder, or have kept
+// since leaving it.
+template <typename MemberOf>
+std::string whoElseCouldWrite(const FileAccess& file, const FileAccess& made, const std::string& name,
+                              MemberOf memberOf) {
+    const auto writer = [&](uid_t user) {
+        return mayWrite(file, user, [&](gid_t group) { return memberOf(user, group); });
+    };
+    if (!writer(made.owner())) return "it belongs to a user who may not write " + name;
+    for (const uid_t user : made.users())
+        if ((*made.userRights(user) & kWrite) != 0 && !writer(user))
+            return "it lets a user who may not write " + name + " write it";
+    for (const gid_t group : made.groups())
+        if ((*made.groupRights(group) & kWrite) != 0 && !groupMayWrite(file, group))
+            return "it lets a group that may not write " + name + " write it";
+    if ((made.othersRights() & kWrite) != 0 && (file.othersRights() & kWrite) == 0)
+        return "it lets anyone write it";
+    return "";
+}
+
+// The same, where who belongs to a group is known from the system's user
+// database, and from this run's own groups for this run's own user.
+std::string whoElseCouldWrite(const FileAccess& file, const FileAccess& made, const std::string& name);
 
 // What a file made beside a file gives each of the file's users, from
 // what they may do to the file.
@@ -108,8 +146,9 @@ enum class Share {
 // `share` derives from `access`: the file's owner and group where the
 // system allows (root may give the owner, a member the group), and the
 // rights of every user and group the file names, in an access list where
-// the owner or group it gets is not the file's. Where the disk keeps no
-// access lists, the permissions alone, never more than the file gives.
+// the owner or group it gets is not the file's; a group the file does not
+// name gets nothing. Where the disk keeps no access lists, the permissions
+// alone, never more than the file gives.
 void giveAccess(int fd, const FileAccess& access, Share share);
 
 }  // namespace tumbrix::platform

@@ -92,6 +92,42 @@ bool copyData(int from, int to) {
     return ::ftruncate(to, size) == 0;
 }
 
+bool sameData(int a, int b) {
+    struct stat sa {};
+    struct stat sb {};
+    if (::fstat(a, &sa) != 0 || ::fstat(b, &sb) != 0 || sa.st_size != sb.st_size) return false;
+    const off_t size = sa.st_size;
+    // Where the next data of `fd` from `at` begins; the end where only a
+    // hole is left, and `at` itself where the system cannot tell.
+    const auto nextData = [size](int fd, off_t at) {
+        const off_t data = ::lseek(fd, at, SEEK_DATA);
+        if (data >= 0) return std::min(data, size);
+        return errno == ENXIO ? size : at;
+    };
+    const auto holeFrom = [size](int fd, off_t at) {
+        const off_t hole = ::lseek(fd, at, SEEK_HOLE);
+        return hole < 0 ? size : std::min(hole, size);
+    };
+    std::vector<char> x(1 << 16), y(1 << 16);
+    for (off_t at = 0; at < size;) {
+        // The next stretch where either file holds data, to where both
+        // are in a hole again; both read as zeros before it.
+        const off_t begin = std::min(nextData(a, at), nextData(b, at));
+        if (begin >= size) break;
+        const off_t end = std::max(holeFrom(a, begin), holeFrom(b, begin));
+        for (off_t from = begin; from < end;) {
+            const std::size_t want = static_cast<std::size_t>(std::min<off_t>(end - from, static_cast<off_t>(x.size())));
+            const std::int64_t got = readFullyAt(a, x.data(), want, from);
+            if (got <= 0 || readFullyAt(b, y.data(), want, from) != got ||
+                !std::equal(x.begin(), x.begin() + got, y.begin()))
+                return false;
+            from += static_cast<off_t>(got);
+        }
+        at = end;
+    }
+    return true;
+}
+
 bool linkWithoutReplacing(const fs::path& file, const fs::path& name) {
     if (::link(file.c_str(), name.c_str()) == 0) return true;
     if (!noLinks(errno)) return false;
@@ -141,8 +177,18 @@ std::optional<fs::path> keepCopy(const fs::path& file, std::string& error) {
 }
 
 std::optional<fs::path> setAside(int fd, const FoundFile& found, std::string& error) {
-    const auto link = [](const fs::path& file, const fs::path& name) {
-        return ::link(file.c_str(), name.c_str()) == 0;
+    // The descriptor's own file, through the name the system gives it;
+    // where the system gives none, the name, while it still names that file.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const auto link = [&](const fs::path&, const fs::path& name) {
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+        if (errno != ENOENT || ::access("/proc/self/fd", F_OK) == 0) return false;
+        struct stat now {};
+        if (::lstat(found.target.c_str(), &now) != 0 || !sameFile(now, found.st)) {
+            errno = ESTALE;
+            return false;
+        }
+        return ::link(found.target.c_str(), name.c_str()) == 0;
     };
     const std::optional<fs::path> copy = firstFreeCopyName(found.target, found.target, link);
     if (copy) {

@@ -27,6 +27,11 @@ namespace tumbrix::platform {
 // errno tells why.
 bool copyData(int from, int to);
 
+// Whether the files open at `a` and `b` hold the same bytes. Only the
+// stretches where either holds data are read: a hole reads as zeros, so
+// two sparse files of any size compare as fast as their data.
+bool sameData(int a, int b);
+
 // Gives `file` the name `name` beside it as well, replacing nothing (a
 // rename that replaces nothing where the disk has no links). False with
 // errno set (EEXIST when the name is taken).
@@ -55,10 +60,11 @@ std::optional<std::filesystem::path> keepCopy(int fd, const FoundFile& found, st
 // The same for `file` (at the end of its links, beside which the copy is made).
 std::optional<std::filesystem::path> keepCopy(const std::filesystem::path& file, std::string& error);
 
-// Keeps the file that `found` describes aside, about to be replaced by a
-// new file renamed over it: the first free copy name is linked to it, and
-// nothing is copied. Where the disk has no links, a copy of the file open
-// at `fd` is kept instead. Its path, or none with a reason in `error`.
+// Keeps the file open at `fd`, which `found` describes, aside, about to be
+// replaced by a new file renamed over it: the first free copy name is
+// linked to that very file, whatever its name holds meanwhile, and nothing
+// is copied. Where the disk has no links, a copy of it is kept instead.
+// Its path, or none with a reason in `error`.
 std::optional<std::filesystem::path> setAside(int fd, const FoundFile& found, std::string& error);
 
 // Keeps `file`, a whole copy of `target` made beside it, as the first free

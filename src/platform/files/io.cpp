@@ -68,6 +68,28 @@ void syncFolder(const fs::path& folder) {
 
 fs::path folderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
+std::string folderInWords(const fs::path& file, const fs::path& target) {
+    std::error_code ec;
+    const fs::path folder = fs::canonical(folderOf(target), ec);
+    if (ec) return fs::absolute(folderOf(target), ec).lexically_normal().string();
+    std::error_code homeEc;
+    if (folder == fs::canonical(folderOf(file), homeEc) && !homeEc) return "this folder";
+    return folder.string();
+}
+
+namespace {
+
+// Whether the system lets this run follow the link that `link` describes,
+// in the folder that `folder` describes: not where everyone may write the
+// folder and only a name's owner may remove it (a shared folder such as
+// /tmp), unless the link is this run's user's or the folder owner's.
+bool followable(const struct stat& link, const struct stat& folder) {
+    const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+}  // namespace
+
 std::optional<fs::path> followLinks(const fs::path& file, std::string& error) {
     // The system's own limit on links in a row.
     constexpr int kMostLinks = 40;
@@ -77,6 +99,12 @@ std::optional<fs::path> followLinks(const fs::path& file, std::string& error) {
         // Anything but a link (a missing file too) is where the links end;
         // whatever else is wrong with it shows when it is used.
         if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        struct stat folder {};
+        if (::stat(folderOf(at).c_str(), &folder) == 0 && !followable(st, folder)) {
+            error = file.filename().string() + (links == 0 ? " is" : " leads through") +
+                    " another user's link in a folder that everyone may write, which is not followed";
+            return std::nullopt;
+        }
         std::error_code ec;
         const fs::path to = fs::read_symlink(at, ec);
         if (ec) return at;

@@ -71,9 +71,18 @@ inline bool sameFile(const struct stat& a, const struct stat& b) {
 // The folder a file lies in ("." for a bare name).
 std::filesystem::path folderOf(const std::filesystem::path& file);
 
+// The folder that `target`, what the name `file` stands for, lies in, in
+// words: "this folder" where it is the folder of `file` itself, else where
+// it really lies, whatever links the way there passes.
+std::string folderInWords(const std::filesystem::path& file, const std::filesystem::path& target);
+
 // The file that `file` stands for: `file` itself, or, when it is a link, the
-// file at the end of its links (which need not exist yet). None, with a
-// reason in `error`, when the links go round in a circle.
+// file at the end of its links (which need not exist yet). A link is
+// followed only where the system would follow it for a program that opens
+// it: in a folder that is sticky and that everyone may write, only a link
+// of this run's user or of the folder's owner, at every step. None, with a
+// reason in `error`, when the links go round in a circle or lead through
+// a link that is not followed. Every name the game uses is found here.
 std::optional<std::filesystem::path> followLinks(const std::filesystem::path& file, std::string& error);
 
 // What the file `mode` describes is, in words, for what is no plain file:

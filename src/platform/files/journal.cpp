@@ -12,6 +12,7 @@
 #include "platform/files/access.h"
 #include "platform/files/copy.h"
 #include "platform/files/temp_file.h"
+#include "platform/files/trust.h"
 #include "platform/files/write_steps.h"
 
 namespace tumbrix::platform {
@@ -38,63 +39,57 @@ bool copyBack(int from, int to) {
         to, [from](int fd) { return copyData(from, fd); }, WriteStep::PutBackEmptied, WriteStep::PutBackWritten);
 }
 
-// Whether a second name of the file `st` describes is one that a run cut
-// short leaves beside `target`: a temp name or a copy name of ours.
-bool secondNameOfOurs(const fs::path& target, const struct stat& st) {
-    if (st.st_nlink != 2) return false;
-    for (const fs::path& temp : leftoverTemps(target)) {
-        struct stat at {};
-        if (::lstat(temp.c_str(), &at) == 0 && sameFile(at, st)) return true;
-    }
-    return copyNameOf(target, st).has_value();
-}
-
 // What stands under the journal's name.
 struct Standing {
-    enum class Is { Nothing, Ours, NotOurs, Unreadable } is = Is::Nothing;
+    enum class Is {
+        Nothing,
+        Ours,
+        NotOurs,
+        // Also under a copy name: a write that kept its journal as the old
+        // file's copy, cut short between naming it so and dropping the
+        // journal's name, where the disk cannot rename in one step. The
+        // write was done.
+        Done,
+        // Not this run's own, beside a file that has gone: nothing is left
+        // to ask who may write it.
+        OfAGoneFile,
+        Unreadable,
+    } is = Is::Nothing;
     Descriptor fd;  // for one of ours: open to read
     struct stat st {};
     std::string why;  // why it is not ours ("it is a link"); for one that cannot be read, the sentence
 };
 
-// Why the plain file `st` describes, under the journal's name of the file
-// that `found` describes (open at `fileFd` where it exists), cannot be the
-// game's own journal; empty where it can.
-std::string notOurs(const FoundFile& found, int fileFd, const struct stat& st) {
-    if (found.exists && sameFile(st, found.st)) return "it is " + nameOf(found.target) + " itself";
-    if (st.st_nlink > 1 && !secondNameOfOurs(found.target, st)) return "it has more than one name";
-    if (!found.exists) {
-        // Nothing is left to ask who may write it: only this run's own.
-        return st.st_uid == ::geteuid() || st.st_uid == 0 ? "" : "it belongs to another user";
-    }
-    const std::optional<FileAccess> access = FileAccess::of(fileFd);
-    struct stat folder {};
-    if (!access || ::stat(folderOf(found.target).c_str(), &folder) != 0) return "it cannot be checked";
-    if (!madeByAWriter(*access, st, folder)) return "it belongs to a user who may not write " + nameOf(found.target);
-    return "";
+// Why the journal open at `fd` (to read or only naming it), which `st`
+// describes, beside the file that `found` describes, open at `fileFd`
+// where it exists, is not the game's own; empty where it is.
+std::string notOurs(const FoundFile& found, int fileFd, int fd, const struct stat& st) {
+    if (found.exists) return whyNotAWritersOwn(found, FileAccess::of(fileFd), fd, st);
+    // With the file gone, nobody is left who may write it but this run's
+    // own user: a journal of theirs that lets no one else write it.
+    const uid_t me = ::geteuid();
+    return whyNotAWritersOwn(found, FileAccess::fromMode(me, static_cast<gid_t>(-1), 0600), fd, st);
 }
 
 // Looks at what stands under the journal's name of the file that `found`
-// describes, open at `fileFd` where it exists, opening it once.
+// describes, open at `fileFd` where it exists, opening it once to read.
+// What cannot be opened to read is looked at through a descriptor that
+// only names it; nothing is followed, and nothing waited on.
 Standing lookAtJournal(const FoundFile& found, int fileFd) {
     const fs::path journal = journalPath(found.target);
     Standing s;
     s.fd.reset(::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     const int openWhy = errno;
+    Descriptor named;
     if (!s.fd.open()) {
-        const int why = openWhy;
-        if (why == ENOENT) return s;
-        // Not opened: what stands there is only looked at.
-        if (::lstat(journal.c_str(), &s.st) != 0) {
-            if (errno == ENOENT) return s;
-            s.is = Standing::Is::Unreadable;
-            s.why = nameOf(journal) + " cannot be read: " + causeInWords(why);
-            return s;
-        }
-    } else if (::fstat(s.fd.get(), &s.st) != 0) {
-        const int why = errno;
+        if (openWhy == ENOENT) return s;
+        named.reset(::open(journal.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!named.open() && errno == ENOENT) return s;
+    }
+    const int looked = s.fd.open() ? s.fd.get() : named.get();
+    if (looked < 0 || ::fstat(looked, &s.st) != 0) {
         s.is = Standing::Is::Unreadable;
-        s.why = nameOf(journal) + " cannot be read: " + causeInWords(why);
+        s.why = nameOf(journal) + " cannot be read: " + causeInWords(openWhy);
         return s;
     }
     if (!S_ISREG(s.st.st_mode)) {
@@ -103,9 +98,14 @@ Standing lookAtJournal(const FoundFile& found, int fileFd) {
         s.fd.reset();
         return s;
     }
-    s.why = notOurs(found, fileFd, s.st);
+    if (s.st.st_nlink == 2 && copyNameOf(found.target, s.st)) {
+        s.is = Standing::Is::Done;
+        s.fd.reset();
+        return s;
+    }
+    s.why = notOurs(found, fileFd, looked, s.st);
     if (!s.why.empty()) {
-        s.is = Standing::Is::NotOurs;
+        s.is = found.exists ? Standing::Is::NotOurs : Standing::Is::OfAGoneFile;
         s.fd.reset();
     } else if (!s.fd.open()) {
         // It may be genuine, and this run cannot read what it holds.
@@ -137,6 +137,7 @@ struct Findings {
     FoundFile found;
     Descriptor file;                   // open to read; to write as well where asked and allowed
     bool writable = false;             // file is open to write
+    int writeRefused = 0;              // why it could not be opened to write, where asked
     std::optional<fs::path> cutAside;  // a copy name that still names the file
     Standing journal;
     bool putBack = false;
@@ -154,6 +155,7 @@ bool look(const fs::path& file, bool write, Findings& f, std::string& error) {
     if (f.found.exists) {
         int fd = write ? openPlainFile(file, O_RDWR, "read", error, &f.found) : -1;
         f.writable = fd >= 0;
+        if (write && fd < 0) f.writeRefused = errno;
         if (fd < 0) fd = openPlainFile(file, O_RDONLY, "read", error, &f.found);
         if (fd < 0 && errno != ENOENT) return false;
         f.found.exists = fd >= 0;
@@ -167,22 +169,8 @@ bool look(const fs::path& file, bool write, Findings& f, std::string& error) {
     return false;
 }
 
-bool needsRepair(const Findings& f) { return f.cutAside || f.journal.is == Standing::Is::Ours; }
-
-// Whether the files open at `a` and `b` hold the same bytes.
-bool sameBytes(int a, int b) {
-    struct stat sa {};
-    struct stat sb {};
-    if (::fstat(a, &sa) != 0 || ::fstat(b, &sb) != 0 || sa.st_size != sb.st_size) return false;
-    std::vector<char> x(1 << 16), y(1 << 16);
-    for (std::int64_t at = 0; at < sa.st_size;) {
-        const std::int64_t got = readFullyAt(a, x.data(), x.size(), at);
-        if (got <= 0 || readFullyAt(b, y.data(), y.size(), at) != got ||
-            !std::equal(x.begin(), x.begin() + got, y.begin()))
-            return false;
-        at += got;
-    }
-    return true;
+bool needsRepair(const Findings& f) {
+    return f.cutAside || f.journal.is == Standing::Is::Ours || f.journal.is == Standing::Is::Done;
 }
 
 // Puts right what a run cut short left, holding the lock alone: the copy
@@ -197,16 +185,24 @@ bool repair(const fs::path& file, Findings& f, std::string& error) {
         syncFolder(folderOf(f.found.target));
         f.cutAside.reset();
     }
+    if (f.journal.is == Standing::Is::Done) {
+        // The write is done, and its copy keeps the old file: only the
+        // journal's name goes, where the folder allows.
+        std::string ignored;
+        if (dropJournal(f.found.target, &f.journal.st, ignored)) f.journal = {};
+        return true;
+    }
     if (f.journal.is != Standing::Is::Ours) return true;
-    if (!f.found.exists || !sameBytes(f.journal.fd.get(), f.file.get())) {
+    if (!f.found.exists || !sameData(f.journal.fd.get(), f.file.get())) {
         const std::string cannot = nameOf(f.found.target) + " cannot be put back as it was: ";
         if (f.found.exists && !f.writable) {
             error = cannot + causeInWords(EACCES, f.found.st);
             return false;
         }
         if (!f.found.exists) {
-            // A file that had gone is made anew as the journal holds it.
-            const int fd = openPlainFile(file, O_RDWR | O_CREAT, "put back as it was", error, &f.found);
+            // A file that had gone is made anew as the journal holds it:
+            // only a file made here is given the journal's access.
+            const int fd = openPlainFile(file, O_RDWR | O_CREAT | O_EXCL, "put back as it was", error, &f.found);
             if (fd < 0) return false;
             f.file.reset(fd);
             f.writable = true;
@@ -238,6 +234,13 @@ void hand(Findings& f, bool steady, OpenedFile& opened) {
         opened.journal = JournalFound::LeftAlone;
         opened.words = f.journal.why;
     }
+    if (f.journal.is == Standing::Is::OfAGoneFile) {
+        opened.journal = JournalFound::OfAGoneFile;
+        opened.words = f.journal.st.st_uid == ::geteuid() || f.journal.st.st_uid == 0 ? f.journal.why : "";
+    }
+    opened.found = f.found;
+    opened.writable = f.writable;
+    opened.writeRefused = f.writeRefused;
     opened.fd = std::move(f.file);
     if (opened.fd.open()) ::fstat(opened.fd.get(), &opened.seen);
     opened.journalStood = ::lstat(journalPath(f.found.target).c_str(), &opened.journalSeen) == 0;
@@ -338,6 +341,8 @@ bool openBehindJournal(const fs::path& file, FileUse use, std::chrono::milliseco
         }
         if (!look(file, true, f, error) || !repair(file, f, error)) return false;
         if (!f.stays.empty()) {
+            // Put back all the same: that is told with why nothing is saved.
+            if (f.putBack) opened.journal = JournalFound::PutBack;
             error = f.stays;
             return false;
         }

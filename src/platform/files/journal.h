@@ -13,14 +13,19 @@
 // owner where another user made it (access.h), so that every user
 // who may write the file may read it and put it back.
 //
-// Only a journal that is the game's own is trusted: a plain file with one
-// name (or with a second that is a temp or copy name of ours, which a run
-// cut short leaves where the disk cannot rename in one step), that is not
-// the file itself, and whose owner could have written the file. It is
-// opened once, without following a link and without blocking, checked
-// through that descriptor, and copied and read through it alone. Anything
-// else under its name is left alone: never put back, never read, never
-// removed.
+// Only a journal that nobody but a writer of the file could have written
+// is trusted (trust.h): a plain file with one name (or with a second that
+// is a temp name of ours, which a run cut short while naming it leaves
+// where the disk cannot rename in one step), that is not the file itself,
+// whose owner may write the file and whose own access lets nobody else
+// write it. Where the file has gone, only a journal of this run's user
+// that lets nobody else write it is. It is opened once, without following
+// a link and without blocking, checked through that descriptor, and copied
+// and read through it alone. Anything else under its name is left alone:
+// never put back, never read, never removed. A journal that is also under
+// a copy name is the copy a write kept, cut short between naming it so and
+// dropping the journal's name: that write was done, and only the journal's
+// name goes.
 //
 // Every open of the file goes through openBehindJournal, which takes the
 // file's lock. Holding it alone, it puts a trusted journal back before
@@ -39,6 +44,7 @@
 
 #include "platform/files/io.h"
 #include "platform/files/lock.h"
+#include "platform/files/replace.h"
 
 namespace tumbrix::platform {
 
@@ -65,6 +71,9 @@ enum class JournalFound {
     PutBack,      // the file is as it was before the write that was cut short
     LeftAlone,    // what stands there is not the game's own (words say why)
     ReadInstead,  // a journal stands that could not be put back (words say why); it is read
+    // The file has gone, and the journal is not this run's own: it is left
+    // as it is. Words say why where it is this run's user's all the same.
+    OfAGoneFile,
 };
 
 enum class FileUse { Read, Change };
@@ -85,6 +94,13 @@ struct OpenedFile {
     // What fd reads cannot change while it is read: the lock is held, or
     // it is a journal. Else check with readStayedWhole after the read.
     bool steady = false;
+    // The file, as found at its name when it was opened, and, opened for a
+    // change, whether fd may write it, or why not (errno). A write goes
+    // through fd: toReplace() hands it on.
+    FoundFile found;
+    bool writable = false;
+    int writeRefused = 0;
+    OpenFile toReplace() const { return {fd.get(), found, writable ? 0 : writeRefused}; }
     struct stat seen {};  // what fd was when opened
     // What stood under the journal's name then.
     bool journalStood = false;

@@ -13,6 +13,7 @@
 #include "platform/files/copy.h"
 #include "platform/files/io.h"
 #include "platform/files/temp_file.h"
+#include "platform/files/trust.h"
 
 namespace tumbrix::platform {
 
@@ -42,7 +43,7 @@ int openStanding(const fs::path& path) {
 // so that no run ever opens a lock made too narrow. Where another run
 // named its own meanwhile, that one is used. -1 with errno set; `made`
 // says whether this run made it.
-int openOrMake(const fs::path& path, const FoundFile& found, bool& made) {
+int openOrMake(const fs::path& path, const FoundFile& found, const std::optional<FileAccess>& access, bool& made) {
     made = false;
     // A temp file taken away by a run tidying leftovers is made again.
     constexpr int kTries = 10;
@@ -52,9 +53,7 @@ int openOrMake(const fs::path& path, const FoundFile& found, bool& made) {
         fs::path temp;
         const int fd = makeTempBeside(found.target, 0666, temp);
         if (fd < 0) return -1;
-        if (found.exists)
-            if (const std::optional<FileAccess> access = FileAccess::at(found.target))
-                giveAccess(fd, *access, Share::Lock);
+        if (access) giveAccess(fd, *access, Share::Lock);
         const bool named = linkWithoutReplacing(temp, path);
         const int why = errno;
         ::unlink(temp.c_str());
@@ -69,6 +68,18 @@ int openOrMake(const fs::path& path, const FoundFile& found, bool& made) {
     }
     errno = EEXIST;
     return -1;
+}
+
+// The access of the file that `found` describes, read through a
+// descriptor that names that file without opening it (so that neither
+// reading it nor a pipe put there meanwhile is needed); none where it
+// cannot be told, or the name no longer names it.
+std::optional<FileAccess> accessOf(const FoundFile& found) {
+    if (!found.exists) return std::nullopt;
+    const Descriptor named(::open(found.target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!named.open() || ::fstat(named.get(), &st) != 0 || !sameFile(st, found.st)) return std::nullopt;
+    return FileAccess::of(named.get());
 }
 
 }  // namespace
@@ -95,12 +106,14 @@ bool FileLock::open(const fs::path& file, bool make) {
     const std::optional<FoundFile> found = findPlainFile(file, error_);
     if (!found) return fail(Failure::Other, error_);
     name_ = found->target.filename().string();
+    folder_ = folderInWords(file, found->target);
     fs::path path = found->target;
     path += ".lock";
     const std::string lockName = path.filename().string();
 
     bool made = false;
-    fd_ = make ? openOrMake(path, *found, made) : ::open(path.c_str(), O_RDONLY | kOpenFlags);
+    const std::optional<FileAccess> access = make ? accessOf(*found) : std::nullopt;
+    fd_ = make ? openOrMake(path, *found, access, made) : ::open(path.c_str(), O_RDONLY | kOpenFlags);
     if (fd_ < 0) {
         const int why = errno;
         const std::string standing = standingAt(path);
@@ -111,7 +124,7 @@ bool FileLock::open(const fs::path& file, bool make) {
                         lockName + " cannot be read: " + causeInWords(why));
         if (standing == "a file") return fail(Failure::Other, lockName + " cannot be opened: " + causeInWords(why));
         cause_ = causeInWords(why);
-        return fail(Failure::CannotBeMade, lockName + " cannot be made in this folder: " + cause_);
+        return fail(Failure::CannotBeMade, lockName + " cannot be made in " + folder_ + ": " + cause_);
     }
     struct stat st {};
     if (::fstat(fd_, &st) != 0) {
@@ -120,10 +133,11 @@ bool FileLock::open(const fs::path& file, bool make) {
     }
     if (!S_ISREG(st.st_mode))
         return fail(Failure::Other, lockName + " stands in the way: it is " + kindInWords(st.st_mode));
-    // A lock of ours made before follows the file's access as it is now.
-    if (make && !made && found->exists && (st.st_uid == ::geteuid() || ::geteuid() == 0))
-        if (const std::optional<FileAccess> access = FileAccess::at(found->target))
-            giveAccess(fd_, *access, Share::Lock);
+    // A lock made before follows the file's access as it is now, where it
+    // is this run's user's own and nobody but a writer of the file could
+    // have written it. Any other is used as it stands.
+    if (make && !made && access && st.st_uid == ::geteuid() && whyNotAWritersOwn(*found, access, fd_, st).empty())
+        giveAccess(fd_, *access, Share::Lock);
     return true;
 }
 

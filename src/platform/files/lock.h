@@ -12,7 +12,10 @@
 // name of the game's own (temp_file.h), with the file's group and read and
 // write for whoever may write the file (read for whoever may only read it)
 // whatever the maker's umask (access.h), and only then given its name;
-// where another run gave it its name first, that lock is used.
+// where another run gave it its name first, that lock is used. A lock made
+// before gets the file's access as it is now only where it is a plain file
+// with one name of this run's user's, that nobody but a writer of the file
+// could have written (trust.h): nothing else is ever given new access.
 
 #include <chrono>
 #include <filesystem>
@@ -49,6 +52,9 @@ public:
     // file's folder; cause() says why ("permission is denied").
     bool cannotBeMade() const { return failure_ == Failure::CannotBeMade; }
     const std::string& cause() const { return cause_; }
+    // The folder the lock file is made in, in words: "this folder" where it
+    // is the folder of the file's name, else where its link leads.
+    const std::string& folder() const { return folder_; }
 
 private:
     enum class Failure { None, Busy, Missing, CannotBeMade, Other };
@@ -60,6 +66,7 @@ private:
 
     int fd_ = -1;
     std::string name_;  // of the file locked
+    std::string folder_;
     std::string error_;
     std::string cause_;
     Failure failure_ = Failure::None;

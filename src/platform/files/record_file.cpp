@@ -134,23 +134,38 @@ bool RecordFile::write(int record, const std::string& text) {
     return true;
 }
 
-bool RecordFile::replaceAll(const std::vector<std::string>& records, OldFile* old) {
-    close();
-    std::vector<char> bytes;
+bool RecordFile::encodeAll(const std::vector<std::string>& records, std::vector<char>& bytes) {
+    bytes.clear();
     bytes.reserve(records.size() * static_cast<std::size_t>(recordLength_));
     for (const std::string& text : records) {
         if (static_cast<int>(text.size()) > maxTextLength())
             return fail("cannot hold a text of " + std::to_string(text.size()) + " characters in a record");
         encode(text, bytes);
     }
-
-    std::string why;
-    if (!replaceFile(path_, bytes, why, old)) {
-        error_ = why;
-        damaged_ = false;
-        return false;
-    }
     return true;
+}
+
+bool RecordFile::replaced(bool done, const std::string& why) {
+    if (done) return true;
+    error_ = why;
+    damaged_ = false;
+    return false;
+}
+
+bool RecordFile::replaceAll(const std::vector<std::string>& records, OldFile* old) {
+    close();
+    std::vector<char> bytes;
+    if (!encodeAll(records, bytes)) return false;
+    std::string why;
+    return replaced(replaceFile(path_, bytes, why, old), why);
+}
+
+bool RecordFile::replaceAll(const std::vector<std::string>& records, const OpenFile& file, OldFile* old) {
+    close();
+    std::vector<char> bytes;
+    if (!encodeAll(records, bytes)) return false;
+    std::string why;
+    return replaced(replaceFile(file, bytes, why, old), why);
 }
 
 }  // namespace tumbrix::platform

@@ -51,6 +51,9 @@ public:
     // of it. Closes the file first when it is open. Writes nothing when a
     // text is too long for a record.
     [[nodiscard]] bool replaceAll(const std::vector<std::string>& records, OldFile* old = nullptr);
+    // The same through `file`, the file at path() as it was opened already.
+    [[nodiscard]] bool replaceAll(const std::vector<std::string>& records, const OpenFile& file,
+                                  OldFile* old = nullptr);
 
     // What went wrong, for the last call that returned false.
     const std::string& error() const { return error_; }
@@ -62,6 +65,9 @@ private:
     bool damage(std::string message);
     bool checkOpen();
     void encode(const std::string& text, std::vector<char>& bytes) const;
+    // The bytes of a whole file of `records`; false where a text is too long.
+    bool encodeAll(const std::vector<std::string>& records, std::vector<char>& bytes);
+    bool replaced(bool done, const std::string& why);
 
     std::filesystem::path path_;
     int recordLength_;

@@ -52,6 +52,18 @@ bool writeInPlace(int fd, const FoundFile& found, const std::vector<char>& bytes
     return written;
 }
 
+// Whether the name of the file that `found` describes still names it (or,
+// for a file that was missing, still names nothing); where not, a sentence
+// in `error`.
+bool stillAtItsName(const FoundFile& found, std::string& error) {
+    struct stat now {};
+    const bool stands = ::lstat(found.target.c_str(), &now) == 0;
+    if (found.exists ? stands && sameFile(now, found.st) : !stands) return true;
+    error = found.target.filename().string() + (found.exists ? " was replaced" : " was made") +
+            " by another program while it was saved, and is left as it is";
+    return false;
+}
+
 // Writes `bytes` to the new file open at `temp`, and renames it over the
 // file that `found` describes, open at `fd` when it exists.
 bool renameOver(int tempFd, const fs::path& temp, int fd, const FoundFile& found, const std::vector<char>& bytes,
@@ -71,11 +83,17 @@ bool renameOver(int tempFd, const fs::path& temp, int fd, const FoundFile& found
         }
         reached(WriteStep::SetAside);
     }
-    if (std::rename(temp.c_str(), found.target.c_str()) != 0) {
+    // A first file takes a name that is still free; a file put in place of
+    // the old one meanwhile is not renamed over.
+    const bool named = found.exists ? stillAtItsName(found, error) && std::rename(temp.c_str(), found.target.c_str()) == 0
+                                    : renameWithoutReplacing(temp, found.target);
+    if (!named) {
         const int why = errno;
         ::unlink(temp.c_str());
         dropKeptCopy(old, found.target);
-        return fail(error, name + " cannot be replaced: " + causeInWords(why));
+        if (why == EEXIST && !found.exists) stillAtItsName(found, error);
+        else if (error.empty()) error = name + " cannot be replaced: " + causeInWords(why);
+        return false;
     }
     syncFolder(folderOf(found.target));
     return true;
@@ -83,33 +101,40 @@ bool renameOver(int tempFd, const fs::path& temp, int fd, const FoundFile& found
 
 }  // namespace
 
-bool replaceFile(const fs::path& file, const std::vector<char>& bytes, std::string& error, OldFile* asked) {
+bool replaceFile(const fs::path& file, const std::vector<char>& bytes, std::string& error, OldFile* old) {
+    const std::optional<FoundFile> at = findPlainFile(file, error);
+    if (!at) return false;
+    OpenFile open{-1, *at};
+    // The old file is opened once, to read and write: what is checked,
+    // copied and written in place is this one file.
+    Descriptor opened;
+    if (at->exists && (at->st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0) {
+        opened.reset(openPlainFile(file, O_RDWR, "written", error, &open.found));
+        if (!opened.open()) {
+            open.writeRefused = errno;
+            if (open.writeRefused == EINVAL) return false;
+        }
+        error.clear();
+        open.fd = opened.get();
+    }
+    return replaceFile(open, bytes, error, old);
+}
+
+bool replaceFile(const OpenFile& file, const std::vector<char>& bytes, std::string& error, OldFile* asked) {
     OldFile unasked;
     OldFile& old = asked ? *asked : unasked;
     old.kept.reset();
     old.notKept = old.cutShort = false;
-    const std::optional<FoundFile> at = findPlainFile(file, error);
-    if (!at) return false;
-    FoundFile found = *at;
+    error.clear();
+    const FoundFile& found = file.found;
     const std::string name = found.target.filename().string();
-
-    // The old file is opened once, to read and write: what is checked,
-    // copied and written in place is this one file.
-    Descriptor opened;
-    if (found.exists) {
-        if ((found.st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return fail(error, name + " is read-only");
-        opened.reset(openPlainFile(file, O_RDWR, "written", error, &found));
-        if (!opened.open()) {
-            const int why = errno;
-            if (why != EINVAL) error = notWritable(name, why, at->st);
-            return false;
-        }
-    }
     const struct stat& st = found.st;
     if (found.exists) {
-        const std::optional<FileAccess> access = FileAccess::of(opened.get());
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return fail(error, name + " is read-only");
+        if (file.writeRefused != 0 || file.fd < 0) return fail(error, notWritable(name, file.writeRefused, st));
+        const std::optional<FileAccess> access = FileAccess::of(file.fd);
         if (st.st_nlink > 1 || !access || access->listsMore())
-            return writeInPlace(opened.get(), found, bytes, error, old);
+            return writeInPlace(file.fd, found, bytes, error, old);
     }
 
     // The new file takes the old one's permissions; a first file, the usual ones.
@@ -122,9 +147,9 @@ bool replaceFile(const fs::path& file, const std::vector<char>& bytes, std::stri
     if (found.exists && !matchOwnership(tempFd, st)) {
         ::close(tempFd);
         ::unlink(temp.c_str());
-        return writeInPlace(opened.get(), found, bytes, error, old);
+        return writeInPlace(file.fd, found, bytes, error, old);
     }
-    return renameOver(tempFd, temp, opened.get(), found, bytes, error, old);
+    return renameOver(tempFd, temp, file.fd, found, bytes, error, old);
 }
 
 }  // namespace tumbrix::platform

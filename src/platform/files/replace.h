@@ -26,7 +26,9 @@
 // journal that stands before anything else.
 //
 // A file that is a link is replaced at the end of its links, and the link
-// stays a link. Only a plain file is replaced: a folder, pipe, socket or
+// stays a link. A new file is renamed over the old one only while the
+// old one's name still names the file that was opened: a file put there
+// meanwhile by anything but the game is left as it is, and the write fails. Only a plain file is replaced: a folder, pipe, socket or
 // device is refused before anything is opened. A read-only file (one
 // without any write permission, even for a user whom the system would let
 // write it), or one that the system does not let this run write, is not
@@ -37,7 +39,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/io.h"
+
 namespace tumbrix::platform {
+
+// A file opened to be replaced: written through its descriptor, and the
+// new file renamed over it only while its name still names it.
+struct OpenFile {
+    int fd = -1;      // open to read, and to write where it may; -1 where no file stands
+    FoundFile found;  // what its name stood for when it was opened
+    // 0 where fd is open to write as well; else why it could not be (errno).
+    int writeRefused = 0;
+};
 
 // What a replace is to do with the old file, and what it did.
 struct OldFile {
@@ -58,6 +71,12 @@ struct OldFile {
 // On failure `error` says why, naming the file. `old` (optional) asks for
 // the old file to be kept, and tells what became of it.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& file, const std::vector<char>& bytes, std::string& error,
+                               OldFile* old = nullptr);
+// The same for the file opened already, as `file` says. Nothing is looked
+// up again by its name: what is kept, written in place or renamed over is
+// that file. Where it was missing, the new file is named only where the
+// name is still free.
+[[nodiscard]] bool replaceFile(const OpenFile& file, const std::vector<char>& bytes, std::string& error,
                                OldFile* old = nullptr);
 
 }  // namespace tumbrix::platform
