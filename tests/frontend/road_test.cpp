@@ -5,6 +5,7 @@
 #include "scores/besttime.h"
 #include "scores/congrat.h"
 #include "scores/score_screens.h"
+#include "support/as_player.h"
 #include "support/play.h"
 
 namespace tumbrix::frontend {
@@ -125,6 +126,46 @@ TEST_F(RoadTest, AStoreCutShortPutBackWhereNoMessageShowsIsToldByTheScoreWindow)
         rt.advance(1000);
         std::filesystem::remove(scoreFile());
     }
+}
+
+// What a read of the score file keeps for later is told once, however
+// many reads found it: a journal put back that the player cannot remove
+// (the folder is theirs to read only) is found again by the level
+// chooser's read and by the score window's own.
+TEST_F(RoadTest, ASentenceKeptForLaterIsToldOnce) {
+    // The journal holds Bob and Ann; the file, cut short meanwhile, Ann.
+    const std::filesystem::path journal = rt.workDir / "bestscores.journal";
+    storeRecords({player("Bob", {{1, 100, 100}}), player("Ann", {{1, 200, 300}})});
+    writeFile(journal, fileBytes(scoreFile()));
+    writeFile(scoreFile(), fileBytes(journal).substr(0, 157));
+    using std::filesystem::perms;
+    const perms everyone = perms::owner_read | perms::owner_write | perms::group_read | perms::group_write |
+                           perms::others_read | perms::others_write;
+    std::filesystem::permissions(scoreFile(), everyone);
+    std::filesystem::permissions(rt.workDir / "bestscores.lock", everyone);
+    std::filesystem::permissions(journal, perms::owner_read | perms::owner_write | perms::others_read);
+    std::filesystem::permissions(rt.workDir, perms::owner_read | perms::owner_exec | perms::group_read |
+                                                 perms::group_exec | perms::others_read | perms::others_exec);
+    const std::string stays =
+        "bestscores.journal cannot be removed: permission is denied. No score can be saved until it is gone.";
+    {
+        testkit::AsPlayer asPlayer;
+        if (!asPlayer.available()) GTEST_SKIP() << asPlayer.why();
+        Welcm& w = levelChooser();
+        testkit::click(w.imgl(1));
+        game::Thegame& screen = *game();
+        testkit::click(screen.scoro());
+        scores::Besttime* window = scoreScreens.besttime.find();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->filenote->showing());
+        EXPECT_EQ(window->filenotelb->caption(), stays);
+        EXPECT_EQ(window->namelist->items(),
+                  (std::vector<std::string>{scores::paddedName("Bob"), scores::paddedName("Ann")}))
+            << "the scores from before the save that was cut short";
+        testkit::click(*window->closfilenote);
+        testkit::click(*window->closebest);
+    }
+    std::filesystem::permissions(rt.workDir, perms::owner_all);
 }
 
 }  // namespace

@@ -90,9 +90,14 @@ bool renameOver(int tempFd, const fs::path& temp, int fd, const FoundFile& found
     if (!named) {
         const int why = errno;
         ::unlink(temp.c_str());
-        dropKeptCopy(old, found.target);
         if (why == EEXIST && !found.exists) stillAtItsName(found, error);
-        else if (error.empty()) error = name + " cannot be replaced: " + causeInWords(why);
+        if (!error.empty() && old.kept) {
+            // The copy now holds the only bytes of the file that was there.
+            error += "; what it held is kept as " + old.kept->filename().string();
+            return false;
+        }
+        dropKeptCopy(old, found.target);
+        if (error.empty()) error = name + " cannot be replaced: " + causeInWords(why);
         return false;
     }
     syncFolder(folderOf(found.target));

@@ -521,6 +521,90 @@ TEST_F(CarefulFilesTest, ALockMadeUnderANarrowUmaskIsNeverSeenNarrow) {
     EXPECT_EQ(st.st_gid, kGroup);
 }
 
+// A save renames its new file over the old one only while the old one's
+// name still names the file it opened: a file that another program put in
+// its place meanwhile is left as it is, and so is the copy of the old one.
+TEST_F(CarefulFilesTest, AFilePutInPlaceWhileASaveRenamesIsLeftAsItIs) {
+    static fs::path intruder, at;
+    intruder = rt.workDir / "intruder";
+    at = path;
+    writeBytes(path, "old");
+    writeBytes(intruder, "another program's");
+    watchWriteSteps([](WriteStep step) {
+        if (step == WriteStep::SetAside) fs::rename(intruder, at);
+    });
+    std::string error;
+    OldFile old;
+    old.keep = true;
+    const bool replaced = replaceFile(path, {'n', 'e', 'w'}, error, &old);
+    watchWriteSteps(nullptr);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(error,
+              "records was replaced by another program while it was saved, and is left as it is; what it held is "
+              "kept as records.bak");
+    EXPECT_EQ(bytes(path), "another program's");
+    EXPECT_EQ(bytes(rt.workDir / "records.bak"), "old");
+    EXPECT_EQ(entries(), 2u) << "no temp file is left";
+}
+
+// Whether a journal holds what the file holds already is told from the
+// stretches where either holds data: holes and written zeros are the same,
+// and two huge sparse files compare as fast as their data.
+struct SameDataCase {
+    const char* what;
+    std::int64_t size;
+    std::vector<std::pair<std::int64_t, std::string>> file, journal;  // data written at offsets
+    bool putBack;  // the file is written from the journal
+    std::int64_t journalSize = 0;  // 0: the file's size
+};
+void PrintTo(const SameDataCase& c, std::ostream* os) { *os << c.what; }
+
+class JournalAndFile : public CarefulFilesTest, public ::testing::WithParamInterface<SameDataCase> {};
+
+TEST_P(JournalAndFile, AreComparedByTheirData) {
+    const SameDataCase& c = GetParam();
+    const std::int64_t journalSize = c.journalSize != 0 ? c.journalSize : c.size;
+    const auto lay = [&](const fs::path& at, const std::vector<std::pair<std::int64_t, std::string>>& data,
+                         std::int64_t size) {
+        const Descriptor fd(::open(at.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+        if (!fd.open()) return false;
+        for (const auto& [offset, bytes] : data)
+            if (::pwrite(fd.get(), bytes.data(), bytes.size(), offset) != static_cast<ssize_t>(bytes.size())) return false;
+        return ::ftruncate(fd.get(), size) == 0;
+    };
+    if (!lay(path, c.file, c.size) || !lay(rt.workDir / "records.journal", c.journal, journalSize))
+        GTEST_SKIP() << "the disk takes no file of " << c.size << " bytes: " << std::strerror(errno);
+    static int writes;
+    writes = 0;
+    watchWriteSteps([](WriteStep step) { writes += step == WriteStep::PutBackEmptied; });
+    FileLock lock;
+    OpenedFile opened;
+    std::string error;
+    const bool open = openBehindJournal(path, FileUse::Change, std::chrono::milliseconds(0), lock, opened, error);
+    watchWriteSteps(nullptr);
+    ASSERT_TRUE(open) << error;
+    EXPECT_EQ(opened.journal, JournalFound::PutBack) << "a save was cut short either way";
+    EXPECT_EQ(writes, c.putBack ? 1 : 0);
+    EXPECT_FALSE(fs::exists(rt.workDir / "records.journal"));
+    EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(path)), journalSize);
+}
+
+constexpr std::int64_t kTiB = std::int64_t{1} << 40;
+const std::string kZeros(4096, '\0');
+
+INSTANTIATE_TEST_SUITE_P(
+    CarefulFiles, JournalAndFile,
+    ::testing::Values(
+        SameDataCase{"SameDataSameHoles", 1 << 20, {{0, "head"}, {900000, "tail"}}, {{0, "head"}, {900000, "tail"}},
+                     false},
+        SameDataCase{"WrittenZerosWhereTheOtherHasAHole", 1 << 20, {{0, "head"}, {8192, kZeros}}, {{0, "head"}}, false},
+        SameDataCase{"DataWhereTheOtherHasAHole", 1 << 20, {{0, "head"}}, {{0, "head"}, {500000, "more"}}, true},
+        SameDataCase{"OtherDataInTheSamePlace", 1 << 20, {{700000, "new"}}, {{700000, "old"}}, true},
+        SameDataCase{"OfAnotherSize", 1 << 20, {{0, "head"}}, {{0, "head"}}, true, 2 << 20},
+        SameDataCase{"HugeAndSparse", kTiB, {{0, "head"}, {kTiB - 4, "tail"}}, {{0, "head"}, {kTiB - 4, "tail"}},
+                     false}),
+    [](const ::testing::TestParamInfo<SameDataCase>& info) { return std::string(info.param.what); });
+
 TEST_F(CarefulFilesTest, ReadersShareTheLockAndWaitWhileTheFileIsChanged) {
     using std::chrono::milliseconds;
     FileLock reader;
