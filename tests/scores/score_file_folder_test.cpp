@@ -981,19 +981,20 @@ const std::vector<FolderCase>& cases() {
             FolderCase::SharedFolder};
         plantedSecondName.sharedMode = 01777;
         c.push_back(plantedSecondName);
-        for (const auto& [name, lock] :
-             {std::pair{"PlayersFilePlantedAsTheLockIsNotGivenAwayByRoot",
-                        Listing{{"bestscores.lock", file("", Owner{testkit::kPlayerId, testkit::kPlayerId, 0600})}}},
-              std::pair{"SecondNameOfRootsFilePlantedAsTheLockIsNotGivenAway",
-                        Listing{{"a private file", file("root's notes", Owner{0, 0, 0600})},
-                                {"bestscores.lock", secondName("a private file")}}}}) {
-            Listing work = lock;
+        const auto plantedForRoot = [&](const char* name, Listing work, std::function<void(Folders&)> lockAfter) {
             work["bestscores"] = file(kSound, kTheirs);
-            c.push_back({name, {work}, {{Act::Store, "", true, kDee}}, [lock](Folders& f) {
+            c.push_back({name, {work}, {{Act::Store, "", true, kDee}}, [lockAfter](Folders& f) {
                              f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee}), kTheirs);
-                             if (lock.count("a private file")) f.work["bestscores.lock"] = f.work["a private file"];
+                             lockAfter(f);
                          }});
-        }
+        };
+        plantedForRoot("PlayersFilePlantedAsTheLockIsNotGivenAwayByRoot",
+                       {{"bestscores.lock", file("", Owner{testkit::kPlayerId, testkit::kPlayerId, 0600})}},
+                       [](Folders&) {});
+        plantedForRoot("SecondNameOfRootsFilePlantedAsTheLockIsNotGivenAway",
+                       {{"a private file", file("root's notes", Owner{0, 0, 0600})},
+                        {"bestscores.lock", secondName("a private file")}},
+                       [](Folders& f) { f.work["bestscores.lock"] = f.work["a private file"]; });
 
         // In a folder that everyone may write and only a name's owner may
         // clear, a link is followed only where it is the player's or the

@@ -277,7 +277,14 @@ TEST_P(HugeFileKeptAside, WithoutWritingOutItsHoles) {
     std::ifstream copy(*old.kept, std::ios::binary);
     EXPECT_EQ(copy.get(), 'x');
     EXPECT_LT(spaceTaken() - before, std::int64_t{1} << 20) << "the holes stay holes";
-    if (shared) expectStillTheGroups();
+    if (shared) {
+        expectStillTheGroups();
+    } else {
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, ::geteuid()) << "the player's own file stays theirs";
+        EXPECT_EQ(st.st_nlink, 1u) << "the copy is a name of the old file, not of the new";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CarefulFiles, HugeFileKeptAside, ::testing::Bool(),
