@@ -18,11 +18,13 @@
 // or an access list), the file is written in place behind a rollback
 // journal (platform/files/journal.h). Every open that finds a journal left
 // by a write cut short puts it back first, and says so once in note(); a
-// player who may only read the file reads the journal instead. Only a
-// journal the game could have written is used: anything else under its
-// name is left alone, which the first-run test says. Only a
-// plain file is read or written: a pipe, socket, device or folder at the
-// name, or at the end of its link, is refused without being opened.
+// player who may only read the file reads the journal instead, and is told
+// why. Only a journal that nobody but a player who may write the file could
+// have written is used (platform/files/trust.h): anything else under its
+// name is left alone, which the first-run test says. Only a plain file is
+// read or written: a pipe, socket, device or folder at the name, or at the
+// end of its link, is refused without being opened, and so is a link that
+// the system would not follow (platform/files/io.h).
 //
 // Nothing the game did not write is lost: a file that holds anything a
 // write would drop (damaged records, bytes beyond the table, a file without
