@@ -89,8 +89,10 @@ QImage drawBesttimeBackground() {
     QImage img = opaque(660, 454);
     paintCyanWash(img, img.rect(), 6103u);
     QPainter p(&img);
-    // The divider between the lists and the details grid.
-    const QRect divider(355, 8, 8, 438);
+    // The divider between the lists and the details grid. It belongs to the
+    // details: it lies wholly right of the narrow window's edge (359 px), so
+    // that the narrow window shows nothing of it.
+    const QRect divider(360, 8, 8, 438);
     p.fillRect(divider, QColor(70, 170, 180));
     bevel(p, divider, 2, -0.6f);
     // The plate behind the heading and the player's name.

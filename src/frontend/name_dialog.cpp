@@ -57,7 +57,7 @@ Entername::Entername(FrontEnd& frontEnd)
     cnclname = &screen_.button("cnclname", {600, 4440, 1290, 375},
                                {.caption = "Cancel", .back = kPlateBack, .font = kCaptionFont});
     mistaknote = &screen_.frame("mistaknote", {675, 420, 3180, 1575},
-                                {.back = kPlateBack, .border = false, .visible = false});
+                                {.back = kPlateBack, .border = false, .visible = false, .note = true});
     notelb = &mistaknote->label("notelb", {0, 0, 3180, 960},
                                 {.caption = "", .font = {"Times New Roman", 11.25, true}, .align = Align::Centre,
                                  .wordWrap = true, .fore = kBrown});

@@ -9,13 +9,13 @@
 
 namespace tumbrix::platform {
 
-Control::Control(Container& container, std::string name, int index, Place place, bool frontLayer, bool visible,
+Control::Control(Container& container, std::string name, int index, Place place, Layer layer, bool visible,
                  bool enabled, std::string cursor)
     : container_(container),
       name_(std::move(name)),
       index_(index),
       place_(place),
-      frontLayer_(frontLayer),
+      layer_(layer),
       visible_(visible),
       enabled_(enabled),
       cursor_(std::move(cursor)) {}
@@ -83,7 +83,7 @@ void Control::bringToFront() {
 }
 
 bool Control::inFrontOf(const Control& other) const {
-    if (frontLayer_ != other.frontLayer_) return frontLayer_;
+    if (layer_ != other.layer_) return layer_ > other.layer_;
     return stackOrder_ > other.stackOrder_;
 }
 
@@ -94,7 +94,9 @@ void Control::setCursor(const std::string& key) {
 
 bool Control::takesInput() const { return item_ && showing() && usable() && screen().takesInput(); }
 
-bool Control::takesKeyboard() const { return takesInput() && item_->canTakeFocus(); }
+bool Control::takesKeyboard() const {
+    return takesInput() && item_->canTakeFocus() && screen().keyboardReaches(*this);
+}
 
 bool Control::covered() const {
     const Place p = screenPlace();

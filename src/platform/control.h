@@ -51,9 +51,14 @@ public:
     // Enabled here and in every container up to the screen.
     bool usable() const;
 
+    // The layers a container's controls lie in, back to front: whatever is
+    // brought forward stays in its layer.
+    enum class Layer {
+        Back,   // pictures and labels
+        Front,  // buttons, frames, text and list boxes
+        Notes,  // notes over the screen
+    };
     // Moves the control in front of every other control of its layer.
-    // Buttons, frames, text and list boxes lie in a layer in front of pictures
-    // and labels, whatever is brought forward.
     void bringToFront();
     // Whether the control lies in front of `other` (same container).
     bool inFrontOf(const Control& other) const;
@@ -74,7 +79,8 @@ public:
     void raiseMouseMove(const MouseEvent& e);
     void raiseMouseUp(const MouseEvent& e);
     bool takesInput() const;
-    // Whether Tab stops at the control and keys reach it.
+    // Whether Tab stops at the control and keys reach it: never outside a
+    // note that shows.
     virtual bool takesKeyboard() const;
     // Whether another control lies in front of this one at its centre, so
     // that a pointer there would not reach it.
@@ -85,12 +91,11 @@ public:
     void dropItem() { item_ = nullptr; }
     // Brings the toolkit side up to date after a change.
     void refresh();
-    // Whether the control lies in the front layer (buttons, frames, boxes).
-    bool inFrontLayer() const { return frontLayer_; }
+    Layer layer() const { return layer_; }
     long long stackOrder() const { return stackOrder_; }
 
 protected:
-    Control(Container& container, std::string name, int index, Place place, bool frontLayer, bool visible,
+    Control(Container& container, std::string name, int index, Place place, Layer layer, bool visible,
             bool enabled, std::string cursor);
     // Hands the control its toolkit side and puts it in front of the others.
     void attach(detail::ControlItem* item);
@@ -101,7 +106,7 @@ private:
     std::string name_;
     int index_;
     Place place_;
-    bool frontLayer_;
+    Layer layer_;
     bool visible_;
     bool enabled_;
     std::string cursor_;

@@ -10,7 +10,7 @@
 namespace tumbrix::platform {
 
 Picture::Picture(Container& container, std::string name, int index, Place place, const PictureStyle& style)
-    : Control(container, std::move(name), index, place, false, style.visible, style.enabled, style.cursor),
+    : Control(container, std::move(name), index, place, Layer::Back, style.visible, style.enabled, style.cursor),
       picture_(style.picture),
       stretch_(style.stretch),
       border_(style.border) {
@@ -23,7 +23,7 @@ void Picture::setPicture(const std::string& key) {
 }
 
 Label::Label(Container& container, std::string name, int index, Place place, const LabelStyle& style)
-    : Control(container, std::move(name), index, place, false, style.visible, style.enabled, style.cursor),
+    : Control(container, std::move(name), index, place, Layer::Back, style.visible, style.enabled, style.cursor),
       style_(style),
       built_(place) {
     attach(new detail::LabelItem(*this));
@@ -70,7 +70,7 @@ void Label::setBackColor(std::optional<Rgb> colour) {
 }
 
 Button::Button(Container& container, std::string name, Place place, const ButtonStyle& style)
-    : Control(container, std::move(name), -1, place, true, style.visible, style.enabled, style.cursor),
+    : Control(container, std::move(name), -1, place, Layer::Front, style.visible, style.enabled, style.cursor),
       style_(style) {
     attach(new detail::ButtonItem(*this));
 }
@@ -85,8 +85,17 @@ void Button::setCaption(const std::string& caption) {
 }
 
 Frame::Frame(Container& container, std::string name, Place place, const FrameStyle& style)
-    : Control(container, std::move(name), -1, place, true, style.visible, style.enabled, ""), style_(style) {
+    : Control(container, std::move(name), -1, place, style.note ? Layer::Notes : Layer::Front, style.visible,
+              style.enabled, ""),
+      style_(style) {
     attach(new detail::FrameItem(*this));
+}
+
+bool Frame::holds(const Control& control) const {
+    for (const auto* frame = dynamic_cast<const Frame*>(&control.container()); frame;
+         frame = dynamic_cast<const Frame*>(&frame->container()))
+        if (frame == this) return true;
+    return false;
 }
 
 void Frame::setCaption(const std::string& caption) {
@@ -95,7 +104,7 @@ void Frame::setCaption(const std::string& caption) {
 }
 
 TextBox::TextBox(Container& container, std::string name, Place place, const TextBoxStyle& style)
-    : Control(container, std::move(name), -1, place, true, style.visible, style.enabled, ""), style_(style) {
+    : Control(container, std::move(name), -1, place, Layer::Front, style.visible, style.enabled, ""), style_(style) {
     text_ = style.maxLength > 0 ? style.text.substr(0, static_cast<std::size_t>(style.maxLength)) : style.text;
     attach(new detail::TextBoxItem(*this));
 }
@@ -116,7 +125,7 @@ void TextBox::textEdited(const std::string& text) {
 }
 
 ListBox::ListBox(Container& container, std::string name, Place place, const ListBoxStyle& style)
-    : Control(container, std::move(name), -1, place, true, style.visible, style.enabled, ""), style_(style) {
+    : Control(container, std::move(name), -1, place, Layer::Front, style.visible, style.enabled, ""), style_(style) {
     attach(new detail::ListBoxItem(*this));
 }
 

@@ -143,6 +143,11 @@ struct FrameStyle {
     bool border = true;
     bool visible = true;
     bool enabled = true;
+    // A note over its screen. While it shows, it lies in front of every
+    // other control of its container, whatever is built or brought forward
+    // after it, and it holds the keyboard: no control outside it takes the
+    // keyboard, so Tab goes round its own controls alone.
+    bool note = false;
 };
 
 // A container: its controls are placed relative to it and hide with it.
@@ -153,6 +158,9 @@ public:
     void setCaption(const std::string& caption);
     const std::string& caption() const { return style_.caption; }
     const FrameStyle& style() const { return style_; }
+    bool isNote() const { return style_.note; }
+    // Whether `control` lies in this frame, or in a frame inside it.
+    bool holds(const Control& control) const;
     Screen& screen() const override { return Control::screen(); }
 
     detail::ControlItem* containerItem() const override { return item(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/program_error.h"
 #include "platform/screen.h"
 
 namespace tumbrix::platform {
@@ -20,7 +21,9 @@ NoteLayout::NoteLayout(Frame& note, Label& message, Button& close)
       builtNote_(note.place()),
       builtMessage_(message.place()),
       builtClose_(close.place()),
-      builtScreenHeight_(note.screen().height()) {}
+      builtScreenHeight_(note.screen().height()) {
+    if (!note.isNote()) programError(note.name() + " is laid out as a note but not built as one");
+}
 
 void NoteLayout::show(const std::string& text) {
     message_.setCaption(text);

@@ -7,8 +7,10 @@
 // from the top makes the client area grow. A message that fits the note as
 // built, and a hidden note, leave the note and the screen as built.
 //
-// While the note shows it holds the keyboard: its Close has it, and Space
-// and Enter close the note alone.
+// The frame is built as a note (FrameStyle::note): while it shows it lies
+// in front of every other control of its screen and holds the keyboard. Its
+// Close has the keyboard as it shows; Tab stays on Close, and Space and
+// Enter close the note alone.
 
 #include <string>
 

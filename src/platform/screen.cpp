@@ -211,6 +211,14 @@ void Screen::moveFocus(bool forward) {
     focusAfter(at, forward);
 }
 
+bool Screen::keyboardReaches(const Control& control) const {
+    for (const auto& c : controls_) {
+        const auto* note = dynamic_cast<const Frame*>(c.get());
+        if (note && note->isNote() && note->showing() && !note->holds(control)) return false;
+    }
+    return true;
+}
+
 void Screen::focusFirst() {
     if (!controls_.empty()) focusAfter(controls_.size() - 1, true);
 }

@@ -125,6 +125,9 @@ public:
     void pressEnter();
     void moveFocus(bool forward);
     Control* focusControl() const;
+    // False while a note shows that does not hold `control`: the note holds
+    // the keyboard.
+    bool keyboardReaches(const Control& control) const;
     // Gives the keyboard to the first control in Tab order that takes it,
     // as a dialog does when a note over it has closed.
     void focusFirst();

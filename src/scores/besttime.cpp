@@ -152,7 +152,8 @@ void Besttime::buildDetailsGrid() {
 }
 
 void Besttime::buildFileNote() {
-    filenote = &screen_.frame("filenote", {375, 225, 4875, 2775}, {.back = {255, 240, 200}, .visible = false});
+    filenote = &screen_.frame("filenote", {375, 225, 4875, 2775},
+                              {.back = {255, 240, 200}, .visible = false, .note = true});
     filenotelb = &filenote->label("filenotelb", {240, 300, 4395, 1620},
                                   {.font = {"Times New Roman", 12, true},
                                    .align = Align::Centre,

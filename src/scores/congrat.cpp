@@ -56,7 +56,8 @@ void Congrat::build() {
                                 {.caption = "Show me my score", .back = kButtonPink, .font = kButtonFont, .visible = false});
     okcongrat->bringToFront();
 
-    mistaknote = &screen_.frame("mistaknote", {510, 120, 3180, 1575}, {.back = {255, 176, 197}, .visible = false});
+    mistaknote = &screen_.frame("mistaknote", {510, 120, 3180, 1575},
+                                {.back = {255, 176, 197}, .visible = false, .note = true});
     notelb = &mistaknote->label("notelb", {0, 240, 3180, 960},
                                 {.caption = kNoName,
                                  .font = {"Times New Roman", 12, true},

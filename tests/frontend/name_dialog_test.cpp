@@ -159,6 +159,45 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyboardCase{"list only: picked after the note", fullTable, {Qt::Key_Down}, "", "P1",
                                    Note::ClosedByClick}));
 
+// While the note shows, Tab leaves the keyboard on its Close, in every
+// layout: the arrows pick no name in the list beneath the note, and what is
+// typed reaches no box, covered or not; the note stays until Space closes
+// it alone.
+struct NoteCase {
+    const char* what;
+    std::vector<std::string> (*records)();
+};
+void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.what; }
+
+class NameDialogNote : public NameDialogTest, public ::testing::WithParamInterface<NoteCase> {};
+
+TEST_P(NameDialogNote, HoldsTheKeyboardUntilSpaceClosesIt) {
+    const NoteCase& c = GetParam();
+    Entername& d = openDialog(c.records());
+    ASSERT_EQ(testkit::activeScreen({&game()->screen(), &d.screen()}), &d.screen());
+    testkit::pressOnKeyboard(Qt::Key_Return);
+    ASSERT_TRUE(d.mistaknote->visible()) << "nothing given yet";
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+        testkit::pressOnKeyboard(key);
+        testkit::pressOnKeyboard(Qt::Key_Down);
+        testkit::typeOnKeyboard(QStringLiteral("Zed"));
+        EXPECT_TRUE(d.mistaknote->visible());
+        EXPECT_EQ(d.namelist->listIndex(), -1);
+        EXPECT_EQ(d.nametext->text(), "");
+        EXPECT_TRUE(testkit::focusMarkShows(testkit::grab(d.screen()), *d.closnote)) << "the keyboard left Close";
+    }
+    testkit::pressOnKeyboard(Qt::Key_Space);
+    EXPECT_EQ(nameDialog(), &d) << "Space closes the note alone";
+    EXPECT_FALSE(d.mistaknote->visible());
+    EXPECT_EQ(d.nametext->text(), "");
+    EXPECT_EQ(program.state.nameselected, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NameDialog, NameDialogNote,
+    ::testing::Values(NoteCase{"box only", noRecords}, NoteCase{"list and box", someRecords},
+                      NoteCase{"list only", fullTable}));
+
 // Rows of the list's first line, as the player sees it, that are a dotted
 // line in the list's ink: the frame that shows where the keyboard is.
 int markedRows(Entername& d) {

@@ -3,46 +3,30 @@
 // Each place gets the longest sentences it can carry. Most of them (another
 // user's file, a permission refused) cannot be brought about by a test run
 // as root, so they are put in the way the game puts them in: the title's
-// note as its load step does, the two dialogs through their notes.
-#include <QFontMetrics>
+// note as its load step does, the two dialogs through their notes. A
+// damaged file kept aside under a long path is brought about as a player
+// meets it, and what the game shows is read.
+#include <QGraphicsItem>
 #include <QRect>
-#include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
 #include "front_end_fixture.h"
-#include "platform/qt/paint.h"
+#include "platform/qt/control_item.h"
+#include "platform/qt/screen_window.h"
 #include "scores/besttime.h"
 #include "scores/congrat.h"
 #include "scores/score_screens.h"
+#include "support/play.h"
 
 namespace tumbrix::frontend {
 namespace {
 
 using platform::Control;
 using platform::Label;
-
-QRect inPixels(platform::Place p) {
-    const auto px = [](platform::Twips t) {
-        return static_cast<int>(std::lround(double(t) / platform::kTwipsPerPixel));
-    };
-    return QRect(QPoint(px(p.left), px(p.top)), QPoint(px(p.left + p.width) - 1, px(p.top + p.height) - 1));
-}
-
-// Where a label's caption lies on its screen, in pixels: laid out in the
-// label's font at its width, wrapped at words, lines broken at character 13.
-QRect textOf(const Label& label) {
-    const platform::LabelStyle& style = label.style();
-    QString text = QString::fromLatin1(label.caption().c_str());
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    int flags = Qt::AlignTop | (style.wordWrap ? Qt::TextWordWrap : 0);
-    flags |= style.align == platform::Align::Centre ? Qt::AlignHCenter
-             : style.align == platform::Align::Right ? Qt::AlignRight
-                                                     : Qt::AlignLeft;
-    const QRect box = inPixels(label.screenPlace());
-    const QFontMetrics metrics(platform::detail::toQFont(style.font));
-    return metrics.boundingRect(QRect(box.left(), box.top(), box.width(), 100000), flags, text);
-}
+using platform::detail::paintedCaption;
+using platform::detail::paintedPixels;
 
 // The control of the screen that holds `c`: its frame, or itself.
 const Control& outermost(const Control& c) {
@@ -56,33 +40,47 @@ std::string where(const QRect& r) {
     return s.str();
 }
 
-// The player reads the whole caption: it lies inside the label, inside the
-// frame that holds the label and inside the client area, and nothing the
-// screen shows covers it, neither a control in front nor another text.
+// The player reads the whole caption where the label paints it: inside the
+// label, inside the frame that holds the label and inside the client area,
+// and nothing the screen shows covers it. Going from the front to the back
+// as the screen stacks its controls, every control in front of the label
+// that is painted over the text covers it, but for a label without a ground,
+// which hides only with its own text; behind the label, such a label's text
+// shows through, up to the note that holds the label, whose ground hides
+// the rest.
 ::testing::AssertionResult shownWhole(const Label& label) {
-    const QRect text = textOf(label);
+    const QRect text = paintedCaption(label);
     auto failure = [&] {
         return ::testing::AssertionFailure() << label.name() << "'s text, " << where(text) << ", ";
     };
-    const QRect box = inPixels(label.screenPlace());
+    const QRect box = paintedPixels(label);
     if (!box.contains(text)) return failure() << "leaves the label, " << where(box);
     const platform::Screen& screen = label.screen();
-    if (!inPixels({0, 0, screen.width(), screen.height()}).contains(text)) return failure() << "leaves the client area";
+    if (!QRect(0, 0, screen.width() / platform::kTwipsPerPixel, screen.height() / platform::kTwipsPerPixel)
+             .contains(text))
+        return failure() << "leaves the client area";
     const Control& holder = outermost(label);
-    if (!inPixels(holder.screenPlace()).contains(text)) return failure() << "leaves " << holder.name();
-    const bool note = dynamic_cast<const platform::Frame*>(&holder) != nullptr;
-    for (const auto& c : screen.controls()) {
-        if (c.get() == &label || c.get() == &holder || !c->showing()) continue;
-        const Control& mine = outermost(*c);
-        // A note hides what lies behind it.
-        if (note && &mine != &holder && holder.inFrontOf(mine)) continue;
-        if (auto* other = dynamic_cast<const Label*>(c.get())) {
-            if (!other->caption().empty() && textOf(*other).intersects(text))
+    if (!paintedPixels(holder).contains(text)) return failure() << "leaves " << holder.name();
+    bool behind = false;
+    constexpr double twips = platform::kTwipsPerPixel;
+    const QRectF around(text.x() * twips, text.y() * twips, text.width() * twips, text.height() * twips);
+    QGraphicsScene& scene = platform::detail::windowOf(screen)->graphicsScene();
+    for (QGraphicsItem* item : scene.items(around, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
+        const auto* shown = dynamic_cast<const platform::detail::ControlItem*>(item);
+        const Control* c = shown ? shown->control() : nullptr;
+        if (!c || !c->showing()) continue;
+        if (c == &label) {
+            behind = true;
+            continue;
+        }
+        if (behind && c == &holder) break;
+        const auto* other = dynamic_cast<const Label*>(c);
+        if (other && !other->backColor()) {
+            if (!other->caption().empty() && paintedCaption(*other).intersects(text))
                 return failure() << "runs into the text of " << other->name();
             continue;
         }
-        const bool inFront = &mine == &holder ? c->inFrontOf(label) : mine.inFrontOf(holder);
-        if (inFront && inPixels(c->screenPlace()).intersects(text)) return failure() << "lies under " << c->name();
+        if (!behind && paintedPixels(*c).intersects(text)) return failure() << "lies under " << c->name();
     }
     return ::testing::AssertionSuccess();
 }
@@ -96,7 +94,7 @@ struct MessageCase {
 };
 void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.what; }
 
-class WholeMessage : public FrontEndTest, public ::testing::WithParamInterface<MessageCase> {
+class MessageTest : public FrontEndTest {
 protected:
     scores::ScoreScreens scoreScreens{program};
 
@@ -131,7 +129,19 @@ protected:
         }
         throw std::logic_error("no such place");
     }
+
+    // Plays the game screen's level to the win, from its Start.
+    void win() {
+        game::Thegame& screen = *game();
+        testkit::addSpreadDraws(rt.random, 2000, 12345u);
+        testkit::click(screen.strt());
+        for (int ms = 0; ms < 60000 && !screen.turnButton("lb4").visible(); ms += 100) rt.advance(100);
+        ASSERT_TRUE(screen.turnButton("lb4").visible()) << "the shuffle ends";
+        ASSERT_FALSE(testkit::playWayBack(screen, rt, 20).empty()) << "the shuffle leaves the board mixed";
+    }
 };
+
+class WholeMessage : public MessageTest, public ::testing::WithParamInterface<MessageCase> {};
 
 TEST_P(WholeMessage, ShowsWholeInItsPlace) {
     const MessageCase& c = GetParam();
@@ -199,6 +209,73 @@ INSTANTIATE_TEST_SUITE_P(
                                "the file is kept aside before they are written over."},
         MessageCase{"score window: put back, and kept deep down", Where::ScoreWindow,
                     kPutBack + "The score file had damaged records. They were kept as " + kDeepCopy + "."}));
+
+// The score file is a link into a folder far down, and one of its records
+// is damaged. The won game stores the file, keeping it aside first under the
+// whole path of where it lies; the player is told so as the game tells it:
+// a name given in the name dialog, in the new-score dialog's note as it
+// opens, a name typed there, in the note of the score window that OK opens.
+enum class NameGiven { InTheNameDialog, InTheNewScoreDialog };
+void PrintTo(NameGiven given, std::ostream* os) {
+    *os << (given == NameGiven::InTheNameDialog ? "a name given in the name dialog" : "a name typed after the win");
+}
+
+class KeptFarAway : public MessageTest, public ::testing::WithParamInterface<NameGiven> {
+protected:
+    // Where the copy of the damaged file is kept.
+    std::filesystem::path damageALinkedFile() {
+        const std::filesystem::path folder =
+            rt.workDir / "shared" / "the-scores-of-the-whole-family-and-of-every-friend-who-ever-came-round" /
+            "kept-on-the-old-disk-in-the-cellar-since-the-winter-the-big-computer-broke-down";
+        std::filesystem::create_directories(folder);
+        // Level scores low enough for the win to beat.
+        storeRecords({player("Ann", {{1, 10, 10}}), player("Bob", {{1, 20, 30}})});
+        std::string bytes = fileBytes(scoreFile());
+        bytes[157 + 2 + 25 + 2] = 'x';  // a letter in Bob's time field of level 1
+        writeFile(folder / "bestscores", bytes);
+        std::filesystem::remove(scoreFile());
+        std::filesystem::create_symlink(folder / "bestscores", scoreFile());
+        return std::filesystem::canonical(folder) / "bestscores.bak";
+    }
+
+    // Names the player "Lee" where the case says, wins level 1 and gives the
+    // label that tells what became of the file.
+    const Label& winAsLee() {
+        testkit::click(levelChooser().imgl(1));
+        if (GetParam() == NameGiven::InTheNameDialog) {
+            testkit::click(game()->namlb());
+            testkit::click(*nameDialog()->nametext);
+            testkit::typeText(nameDialog()->screen(), QStringLiteral("Lee"));
+            testkit::click(*nameDialog()->okname);
+            EXPECT_EQ(program.state.playername, "Lee");
+        }
+        win();
+        scores::Congrat* dialog = scoreScreens.congrat.find();
+        if (!dialog) throw std::logic_error("the win opens no new-score dialog");
+        if (GetParam() == NameGiven::InTheNameDialog) return *dialog->notelb;
+        testkit::typeText(dialog->screen(), QStringLiteral("Lee"));
+        testkit::click(*dialog->okcongrat);
+        scores::Besttime* window = scoreScreens.besttime.find();
+        if (!window) throw std::logic_error("OK opens no score window");
+        return *window->filenotelb;
+    }
+};
+
+TEST_P(KeptFarAway, ShowsWholeAndUncovered) {
+    const std::filesystem::path kept = damageALinkedFile();
+    const Label& label = winAsLee();
+    EXPECT_EQ(label.caption(), "The score file had damaged records. They were kept as " + kept.string() + ".");
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_TRUE(label.showing());
+    EXPECT_TRUE(shownWhole(label));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScoreFile, KeptFarAway,
+                         ::testing::Values(NameGiven::InTheNameDialog, NameGiven::InTheNewScoreDialog),
+                         [](const ::testing::TestParamInfo<NameGiven>& info) {
+                             return info.param == NameGiven::InTheNameDialog ? "NameGivenInTheNameDialog"
+                                                                             : "NameTypedInTheNewScoreDialog";
+                         });
 
 }  // namespace
 }  // namespace tumbrix::frontend

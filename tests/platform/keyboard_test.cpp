@@ -174,6 +174,52 @@ TEST_F(KeyboardTest, TheKeyboardGoesToTheControlAskedForAsSoonAsTheScreenShows) 
     EXPECT_EQ(screen.focusControl(), &other);
 }
 
+// While a note shows it holds the keyboard: Tab and Backtab stay on its
+// Close, and what is typed reaches no box, not even one clicked where it
+// shows beside the note; Space and Enter press Close alone. Once the note is
+// gone, Tab goes round the screen again.
+class NoteKeyboardTest : public KeyboardTest {
+public:
+    TextBox& box = screen.textBox("box", {0, 2000, 3000, 400}, {});
+    ListBox& list = screen.listBox("list", {4000, 1000, 1500, 1500}, {});
+    // Over all of the box but its last 100 twips; the list lies beside it.
+    Frame& note = screen.frame("note", {0, 1000, 3500, 1300}, {.visible = false, .note = true});
+    Button& close = note.button("close", {1000, 600, 1200, 400}, {.caption = "Close"});
+};
+
+TEST_F(NoteKeyboardTest, ANoteThatShowsHoldsTheKeyboard) {
+    screen.setInitialFocus(&box);
+    screen.show();
+    ASSERT_EQ(screen.focusControl(), &box);
+    close.onClick = [this] {
+        log.push_back("close");
+        note.setVisible(false);
+        screen.setDefaultButton(&other);
+    };
+    logClicks(other);
+    for (const Qt::Key closing : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(closing == Qt::Key_Space ? "Space" : "Enter");
+        log.clear();
+        note.setVisible(true);
+        screen.setDefaultButton(&close);
+        screen.focusOn(close);
+        EXPECT_EQ(tabRound(screen), std::vector<std::string>{"close"});
+        pressKey(screen, Qt::Key_Backtab);
+        EXPECT_EQ(screen.focusControl(), &close);
+        testkit::clickAt(screen, 1500, 2370);
+        EXPECT_EQ(screen.focusControl(), &close) << "a click on the box beside the note";
+        testkit::typeText(screen, QStringLiteral("Zed"));
+        EXPECT_EQ(box.text(), "");
+        pressKey(screen, closing);
+        EXPECT_EQ(log, std::vector<std::string>{"close"});
+        EXPECT_FALSE(note.visible());
+        const std::vector<std::string> round = tabRound(screen);
+        EXPECT_TRUE(contains(round, "box"));
+        EXPECT_TRUE(contains(round, "list"));
+        EXPECT_TRUE(contains(round, "other"));
+    }
+}
+
 // The ring that shows where the keyboard is stands out on any face: on a
 // plain one, pale or of a middle shade on either side, and on a dark or
 // light picture.

@@ -1,13 +1,17 @@
-// A caption shows whole: a label given room grows within it as far as its
-// caption needs, and a note makes way for its message, its Close and frame
-// moving and growing, its screen growing as a last resort.
+// A caption shows whole: it is measured as it is painted, a label given
+// room grows within it as far as its caption needs, and a note makes way
+// for its message, its Close and frame moving and growing, its screen
+// growing as a last resort.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <string>
 
 #include "platform/controls.h"
 #include "platform/note_layout.h"
+#include "platform/qt/control_item.h"
 #include "platform/screen.h"
+#include "support/driver.h"
 #include "support/fake_runtime.h"
 
 namespace tumbrix::platform {
@@ -25,6 +29,53 @@ protected:
     testkit::FakeRuntime rt;
     Screen screen{rt.runtime(), "s", "S", 6000, 3000};
 };
+
+struct CaptionCase {
+    const char* what;
+    Align align;
+    bool wordWrap;
+    std::string caption;
+};
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.what; }
+
+class MeasuredAsPainted : public RoomForText, public ::testing::WithParamInterface<CaptionCase> {};
+
+// The ink of a painted caption fills the rectangle measured for it: from
+// its first line to its last, and where it is aligned.
+TEST_P(MeasuredAsPainted, TheCaptionsInkFillsItsMeasure) {
+    const CaptionCase& c = GetParam();
+    const Label& label = screen.label("label", {300, 300, 3000, 2400},
+                                      {.caption = c.caption,
+                                       .font = {"Times New Roman", 12, true},
+                                       .align = c.align,
+                                       .wordWrap = c.wordWrap,
+                                       .back = kWhite});
+    screen.show();
+    const QImage seen = testkit::grab(screen);
+    const QRect box = detail::paintedPixels(label);
+    QRect ink;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (testkit::pixel(seen, x, y) != kWhite) ink |= QRect(x, y, 1, 1);
+    const QRect text = detail::paintedCaption(label);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(text.contains(ink)) << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << " x "
+                                    << ink.height() << " beyond the measure " << text.x() << "," << text.y() << " "
+                                    << text.width() << " x " << text.height();
+    // The space above a capital and below the baseline is a few pixels.
+    EXPECT_LE(ink.top() - text.top(), 6);
+    EXPECT_LE(text.bottom() - ink.bottom(), 6);
+    EXPECT_LE(ink.left() - text.left(), 3);
+    EXPECT_LE(text.right() - ink.right(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caption, MeasuredAsPainted,
+    ::testing::Values(CaptionCase{"one line, left", Align::Left, false, "Some words."},
+                      CaptionCase{"wrapped at words, centred", Align::Centre, true, words(4)},
+                      CaptionCase{"lines broken at character 13, right", Align::Right, true, "One\rtwo\r\nThree"},
+                      CaptionCase{"a word longer than a line", Align::Centre, true,
+                                  "/home/someone/games/tumbrix/shared/the-scores-of-the-whole-family/Bestscores"}));
 
 TEST_F(RoomForText, ALabelGrowsDownThenUpWithinItsRoomAndComesBackWithAShortCaption) {
     const Place built{600, 1200, 3000, 300};
@@ -57,7 +108,7 @@ TEST_F(RoomForText, ALabelGrowsDownThenUpWithinItsRoomAndComesBackWithAShortCapt
 TEST_F(RoomForText, ANoteMakesWayForItsMessageAndIsAsBuiltOnceHidden) {
     const Place builtNote{300, 150, 3300, 1500};
     const Place builtClose{1150, 1050, 1000, 375};
-    Frame& note = screen.frame("note", builtNote, {.visible = false});
+    Frame& note = screen.frame("note", builtNote, {.visible = false, .note = true});
     Label& message = note.label("message", {0, 150, 3300, 900},
                                 {.font = {"Arial", 10, true}, .align = Align::Centre, .wordWrap = true});
     Button& close = note.button("close", builtClose, {.caption = "Close"});

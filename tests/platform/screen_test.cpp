@@ -53,6 +53,32 @@ TEST_F(ScreenTest, ButtonsAndFramesLieInFrontOfPicturesAndLabelsWhateverIsBrough
     EXPECT_EQ(log, (std::vector<std::string>{"p-1 click"}));
 }
 
+// A note is made with its screen and shown later: by then the screen may
+// have brought other controls forward.
+TEST_F(ScreenTest, ANoteLiesInFrontOfEveryControlWhateverIsMadeOrBroughtForwardAfterIt) {
+    Frame& note = screen->frame("note", {0, 0, 3000, 1500}, {.visible = false, .note = true});
+    Label& message = note.label("message", {0, 0, 3000, 600}, {.caption = "Message"});
+    Button& early = screen->button("early", {0, 0, 1500, 1500}, {.caption = "Early"});
+    Frame& panel = screen->frame("panel", {1500, 0, 1500, 1500}, {});
+    Button& later = screen->button("later", {0, 900, 3000, 600}, {.caption = "Later"});
+    early.bringToFront();
+    screen->show();
+    note.setVisible(true);
+    panel.bringToFront();
+    for (const Control* c : std::initializer_list<const Control*>{&early, &panel, &later}) {
+        EXPECT_TRUE(note.inFrontOf(*c)) << c->name();
+        EXPECT_FALSE(c->inFrontOf(note)) << c->name();
+    }
+    EXPECT_EQ(screen->controlAt(300, 300), &message);
+    EXPECT_EQ(screen->controlAt(2000, 300), &message);
+    EXPECT_EQ(screen->controlAt(2000, 1200), &note);
+    logClicks(later);
+    clickAt(*screen, 300, 1200);
+    EXPECT_TRUE(log.empty()) << "a click on the note reaches nothing behind it";
+    note.setVisible(false);
+    EXPECT_EQ(screen->controlAt(300, 1200), &early);
+}
+
 TEST_F(ScreenTest, ControlsMadeLaterLieInFrontAndArrayElementsKeepTheirNumbers) {
     Picture& a = screen->picture("cell", 20, {0, 0, 1050, 1050}, {});
     Picture& b = screen->picture("cell", 10, {0, 0, 1050, 1050}, {});

@@ -34,6 +34,32 @@ TEST_F(ScoreScreensTest, TheScoreButtonOnAnEmptyTableOpensTheWindowNarrow) {
     EXPECT_GE(w.namelb->left(), Besttime::kNarrowWidth) << "the details lie outside";
 }
 
+// The narrow window ends with the face of its left half: its right edge
+// shows the same wash as the face beside the lists, nothing of the details
+// panel beyond it.
+TEST_F(ScoreScreensTest, TheNarrowWindowShowsNothingOfTheHiddenDetails) {
+    ASSERT_TRUE(file.reset());
+    pressScoreButton();
+    Besttime& w = *besttime();
+    ASSERT_EQ(w.screen().width(), Besttime::kNarrowWidth);
+    const QImage seen = testkit::grab(w.screen());
+    ASSERT_EQ(seen.width() * platform::kTwipsPerPixel, Besttime::kNarrowWidth);
+    // The mean lightness of a column of pixels, from `top` down `rows` rows.
+    const auto lightness = [&seen](int x, int top, int rows) {
+        double sum = 0;
+        for (int y = top; y < top + rows; ++y) sum += qGray(seen.pixel(x, y));
+        return sum / rows;
+    };
+    // Between the top three and the level buttons, where no control lies.
+    const int faceTop = (w.topframe->top() + w.topframe->height()) / platform::kTwipsPerPixel + 2;
+    const int faceRows = w.lv[0]->top() / platform::kTwipsPerPixel - 2 - faceTop;
+    double face = 0;
+    for (int x = 40; x < 320; ++x) face += lightness(x, faceTop, faceRows) / 280;
+    // The right edge, from the top to the bottom but for the face's rim.
+    for (int x = seen.width() - 4; x < seen.width(); ++x)
+        EXPECT_NEAR(lightness(x, 10, seen.height() - 20), face, 12) << "column " << x;
+}
+
 TEST_F(ScoreScreensTest, TheWindowListsTheStoredNamesAsStoredAndTheTopThreeInTotal) {
     storeTable({player("Ann", 1, 200, 300), groupReplacement(player("Bob", 2, 600, 900), 1, 0, 0),
                 player("Cy Di", 3, 10, 20), player("Ed", 4, 1, 1)});

@@ -297,6 +297,49 @@ std::string closedBy(const ::testing::TestParamInfo<NoteClose>& info) {
 INSTANTIATE_TEST_SUITE_P(Congrat, NoteOverTheDialog,
                          ::testing::Values(NoteClose::Click, NoteClose::Enter, NoteClose::Space), closedBy);
 
+// While the note shows, Tab and Backtab leave the keyboard on its Close:
+// what the player types then reaches no box, and the note stays until Space
+// closes it alone. It holds so over a name not typed, with the name box
+// mostly under the note, and over a save that failed, with the dialog's
+// Close beside the note.
+struct HeldCase {
+    const char* what;
+    bool named;
+};
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.what; }
+
+class NoteHoldsTheKeyboard : public ScoreScreensTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(NoteHoldsTheKeyboard, TabAndTypingLeaveTheNoteShowing) {
+    if (GetParam().named) {
+        std::filesystem::create_directory(file.path());
+        choosePlayer("Ann", false);
+    } else {
+        ASSERT_TRUE(file.reset());
+        program.state.nameselected = 0;
+    }
+    win(1, 350, 1500);
+    Congrat& d = *congrat();
+    ASSERT_EQ(testkit::activeScreen({&game().screen(), &d.screen()}), &d.screen());
+    if (!GetParam().named) testkit::pressOnKeyboard(Qt::Key_Return);
+    ASSERT_TRUE(d.mistaknote->showing());
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+        testkit::pressOnKeyboard(key);
+        testkit::typeOnKeyboard(QStringLiteral("Zed"));
+        EXPECT_TRUE(d.mistaknote->showing());
+        EXPECT_EQ(d.nametext->text(), "");
+        EXPECT_TRUE(testkit::focusMarkShows(testkit::grab(d.screen()), *d.closnote)) << "the keyboard left Close";
+    }
+    testkit::pressOnKeyboard(Qt::Key_Space);
+    ASSERT_EQ(congrat(), &d) << "Space closes the note alone";
+    EXPECT_FALSE(d.mistaknote->showing());
+    EXPECT_EQ(d.screen().focusControl(), GetParam().named ? static_cast<platform::Control*>(d.closcongrat)
+                                                          : d.nametext);
+}
+
+INSTANTIATE_TEST_SUITE_P(Congrat, NoteHoldsTheKeyboard,
+                         ::testing::Values(HeldCase{"no name typed", false}, HeldCase{"a save that failed", true}));
+
 TEST_F(ScoreScreensTest, TheCloseBoxIsCloseAndGivesTheGameScreenBack) {
     for (int named = 0; named <= 1; ++named) {
         ASSERT_TRUE(file.reset());

@@ -30,8 +30,9 @@ int buttonBits(Qt::MouseButtons buttons) {
     return bits;
 }
 
-// Stacking value: the front layer always lies in front of the back layer.
-constexpr double kFrontLayer = 1e9;
+// Stacking value: each layer lies in front of the one before it, whatever
+// is brought forward within it.
+constexpr double kLayerDepth = 1e9;
 
 }  // namespace
 
@@ -68,7 +69,7 @@ void ControlItem::sync() {
     }
     setPos(p.left, p.top);
     setVisible(control_->visible());
-    setZValue((control_->inFrontLayer() ? kFrontLayer : 0.0) + static_cast<double>(control_->stackOrder()));
+    setZValue(static_cast<int>(control_->layer()) * kLayerDepth + static_cast<double>(control_->stackOrder()));
     syncPointer();
     update();
 }

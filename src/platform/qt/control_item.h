@@ -72,6 +72,12 @@ protected:
     void draw(QPainter* painter, const QRect& pixels) override;
 };
 
+// Where the control is painted on its screen's client area, in pixels.
+QRect paintedPixels(const Control& control);
+// Where the label's caption is painted on its screen's client area, in
+// pixels: laid out and measured as the label paints it.
+QRect paintedCaption(const Label& label);
+
 class LabelItem final : public ControlItem {
 public:
     explicit LabelItem(Label& label);

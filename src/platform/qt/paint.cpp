@@ -26,15 +26,21 @@ QFont toQFont(const Font& font) {
     return f;
 }
 
+QRect wholePixels(const QRectF& rect) {
+    const int left = static_cast<int>(std::lround(rect.left()));
+    const int top = static_cast<int>(std::lround(rect.top()));
+    const int right = static_cast<int>(std::lround(rect.right()));
+    const int bottom = static_cast<int>(std::lround(rect.bottom()));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
 QRect toDevicePixels(QPainter* painter, double width, double height) {
     const QRectF r = painter->worldTransform().mapRect(QRectF(0, 0, width, height));
     painter->resetTransform();
-    const int left = static_cast<int>(std::lround(r.left()));
-    const int top = static_cast<int>(std::lround(r.top()));
-    const int right = static_cast<int>(std::lround(r.right()));
-    const int bottom = static_cast<int>(std::lround(r.bottom()));
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    return wholePixels(r);
 }
+
+namespace {
 
 QString captionText(const std::string& caption) {
     QString text = toQString(caption);
@@ -53,13 +59,26 @@ int captionFlags(Align align, bool wordWrap) {
     return flags;
 }
 
+}  // namespace
+
+CaptionLayout::CaptionLayout(const Font& font, const std::string& caption, Align align, bool wordWrap,
+                             const QRect& box)
+    : font_(toQFont(font)), text_(captionText(caption)), flags_(captionFlags(align, wordWrap)), box_(box) {}
+
+QRect CaptionLayout::textRect() const {
+    if (text_.isEmpty()) return QRect(box_.topLeft(), QSize(0, 0));
+    return QFontMetrics(font_).boundingRect(box_, flags_, text_);
+}
+
+void CaptionLayout::paint(QPainter* painter, QPoint offset) const {
+    painter->setFont(font_);
+    painter->drawText(box_.translated(offset), flags_, text_);
+}
+
 int captionPixelHeight(const Font& font, const std::string& caption, Align align, bool wordWrap, int width) {
-    if (caption.empty()) return 0;
-    const QFontMetrics metrics(toQFont(font));
     // As tall as any caption could be: the layout is bounded by the width alone.
     constexpr int kUnbounded = 1 << 20;
-    return metrics.boundingRect(QRect(0, 0, width, kUnbounded), captionFlags(align, wordWrap), captionText(caption))
-        .height();
+    return CaptionLayout(font, caption, align, wordWrap, QRect(0, 0, width, kUnbounded)).textRect().height();
 }
 
 QPixmap pictureFor(const std::string& key) {

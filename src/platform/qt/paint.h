@@ -20,15 +20,33 @@ namespace tumbrix::platform::detail {
 QColor toQColor(Rgb rgb);
 // A font name that does not exist is a program error.
 QFont toQFont(const Font& font);
+// The whole device pixels a rectangle in device coordinates is painted on:
+// each edge rounded to the nearest pixel boundary.
+QRect wholePixels(const QRectF& rect);
 // The rectangle (0, 0, width, height) of the item being painted, in whole
 // device pixels. After the call the painter draws in device pixels.
 QRect toDevicePixels(QPainter* painter, double width, double height);
 
-// A label's caption as it is laid out: character 13 breaks the line.
-QString captionText(const std::string& caption);
-// How a label lays out its caption: from the top, aligned, and wrapped at
-// words when it wraps (a word longer than a line breaks where it must).
-int captionFlags(Align align, bool wordWrap);
+// A label's caption laid out in `box` (device pixels) as the label shows it:
+// from the top, aligned, wrapped at words when it wraps (a word longer than
+// a line breaks where it must), lines broken at character 13. The painting
+// and every measure of a caption go through it, so what is measured is
+// what is painted.
+class CaptionLayout {
+public:
+    CaptionLayout(const Font& font, const std::string& caption, Align align, bool wordWrap, const QRect& box);
+    // Where the caption's text lies.
+    QRect textRect() const;
+    // Paints the caption in the painter's pen, moved by `offset`.
+    void paint(QPainter* painter, QPoint offset = {}) const;
+
+private:
+    QFont font_;
+    QString text_;
+    int flags_;
+    QRect box_;
+};
+
 // The height in pixels that `caption` takes in `font` laid out so, `width`
 // pixels wide.
 int captionPixelHeight(const Font& font, const std::string& caption, Align align, bool wordWrap, int width);

@@ -33,20 +33,28 @@ void LabelItem::draw(QPainter* painter, const QRect& pixels) {
     const LabelStyle& style = label.style();
     if (style.back) painter->fillRect(pixels, toQColor(*style.back));
 
-    // Lines break at character 13, and at the label's width when it wraps.
-    const QString text = captionText(style.caption);
-    const int flags = captionFlags(style.align, style.wordWrap);
+    const CaptionLayout caption(style.font, style.caption, style.align, style.wordWrap, pixels);
     painter->setClipRect(pixels);
-    painter->setFont(toQFont(style.font));
     if (label.usable()) {
         painter->setPen(toQColor(style.fore));
     } else {
         // A disabled label shows its text engraved.
         painter->setPen(Qt::white);
-        painter->drawText(pixels.translated(1, 1), flags, text);
+        caption.paint(painter, QPoint(1, 1));
         painter->setPen(QColor(128, 128, 128));
     }
-    painter->drawText(pixels, flags, text);
+    caption.paint(painter);
+}
+
+QRect paintedPixels(const Control& control) {
+    const Place p = control.screenPlace();
+    const double px = kTwipsPerPixel;
+    return wholePixels(QRectF(p.left / px, p.top / px, p.width / px, p.height / px));
+}
+
+QRect paintedCaption(const Label& label) {
+    const LabelStyle& style = label.style();
+    return CaptionLayout(style.font, style.caption, style.align, style.wordWrap, paintedPixels(label)).textRect();
 }
 
 FrameItem::FrameItem(Frame& frame) : ControlItem(frame) {

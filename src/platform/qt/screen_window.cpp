@@ -8,10 +8,23 @@
 #include <QWindow>
 
 #include "platform/qt/box_window.h"
+#include "platform/qt/control_item.h"
 #include "platform/qt/paint.h"
 #include "platform/screen.h"
 
 namespace tumbrix::platform::detail {
+
+namespace {
+
+// The control an item of the scene belongs to (a box's widget is an item
+// inside the box's own), or null.
+const Control* controlOf(QGraphicsItem* item) {
+    for (; item; item = item->parentItem())
+        if (auto* c = dynamic_cast<ControlItem*>(item)) return c->control();
+    return nullptr;
+}
+
+}  // namespace
 
 ScreenWindow::ScreenWindow(Screen& screen) : screen_(&screen) {
     setScene(&scene_);
@@ -34,6 +47,16 @@ ScreenWindow::ScreenWindow(Screen& screen) : screen_(&screen) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    // A click does not give the keyboard to a control that does not take it
+    // (a box beside a note that holds the keyboard): it stays where it was.
+    connect(&scene_, &QGraphicsScene::focusItemChanged, this,
+            [](QGraphicsItem* now, QGraphicsItem* before, Qt::FocusReason reason) {
+                if (reason != Qt::MouseFocusReason || !now) return;
+                const Control* control = controlOf(now);
+                if (!control || control->takesKeyboard()) return;
+                if (before) before->setFocus(Qt::OtherFocusReason);
+                else now->clearFocus();
+            });
 }
 
 ScreenWindow::~ScreenWindow() {
