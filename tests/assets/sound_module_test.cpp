@@ -110,15 +110,14 @@ AloneRun runAlone(const std::string& test, const std::vector<std::string>& env) 
 
 bool passed(const AloneRun& run) { return WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0; }
 
-// Run alone: without a sound server, the terminal hears one line. Without
-// it the library would tell the terminal so, and each sound effect would
-// say that it found no device.
+// Run alone: without a sound server, the terminal hears the game's one line,
+// and nothing from the sound library, however many clips are asked for.
 TEST(SoundModuleAlone, DISABLED_WithoutAServer) {
     TerminalLines terminal;
     QtSoundOutput sound(TUMBRIX_SOUND_MODULE);
     sound.loadInBackground();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sound.ready(); }, 10000));
-    ASSERT_FALSE(sound.hasPlayer()) << "a player with no device: each sound effect would say that it finds none";
+    ASSERT_FALSE(sound.hasPlayer()) << "a player with no server to play on";
     for (const char* holder : {"welcm.typ", "welcm.bigdkhool", "Thegame.clk", "Thegame.seetch", "Thegame.ovr"})
         sound.play(holder, "Clk1.wav");
     qWarning("a warning of the game's own");
@@ -216,11 +215,9 @@ protected:
         ASSERT_TRUE(server_->rendering()) << "the silent stream stopped";
     }
 
-    // What the sink heard while `test` ran alone; empty when it failed.
-    std::vector<testkit::Burst> heardDuring(const std::string& test) {
-        const std::string recorderWhyNot = server_->record();
-        EXPECT_EQ(recorderWhyNot, "");
-        if (!recorderWhyNot.empty()) return {};
+    // Runs `test` alone while the sink is recorded, into heard_.
+    void hear(const std::string& test) {
+        ASSERT_EQ(server_->record(), "") << "the recorder never ran";
         const AloneRun run = runAlone(test, server_->environment());
         EXPECT_TRUE(passed(run)) << run.terminal;
         EXPECT_EQ(run.terminal, "") << "the terminal stays quiet";
@@ -228,45 +225,45 @@ protected:
         QTest::qWait(150);
         const std::vector<std::int16_t> samples = server_->heard();
         recordedMs_ = static_cast<int>(samples.size() / 44);
-        return testkit::bursts(samples);
+        heard_ = testkit::bursts(samples);
     }
 
-    std::string lengths(const std::vector<testkit::Burst>& heard) const {
-        std::string text = "in " + std::to_string(recordedMs_) + " ms recorded, bursts (ms long at ms):";
-        for (const testkit::Burst& b : heard) text += " " + std::to_string(b.lengthMs) + "@" + std::to_string(b.startMs);
+    std::string heardText() const {
+        std::string text = "in " + std::to_string(recordedMs_) + " ms recorded, bursts (ms long@ms from start):";
+        for (const testkit::Burst& b : heard_) text += " " + std::to_string(b.lengthMs) + "@" + std::to_string(b.startMs);
         return text;
     }
 
     static testkit::PrivateSoundServer* server_;
+    std::vector<testkit::Burst> heard_;
     int recordedMs_ = 0;
 };
 
 testkit::PrivateSoundServer* SoundServer::server_ = nullptr;
 
-
 TEST_F(SoundServer, TheModuleLoadsOnAThreadOfItsOwnAndPlaysAClipWhole) {
-    const std::vector<testkit::Burst> heard = heardDuring("WithAServer");
-    ASSERT_EQ(heard.size(), 1u) << lengths(heard);
+    ASSERT_NO_FATAL_FAILURE(hear("WithAServer"));
+    ASSERT_EQ(heard_.size(), 1u) << heardText();
     // The chime is loud for 1219 of its 1263 ms.
-    EXPECT_GE(heard[0].lengthMs, 1200) << lengths(heard);
+    EXPECT_GE(heard_[0].lengthMs, 1200) << heardText();
 }
 
 TEST_F(SoundServer, TheTitlesTypingIsHeardAtEveryTickWhole) {
-    ASSERT_EQ(titleTypingTimes().size(), 10u);
-    const std::vector<testkit::Burst> heard = heardDuring("TitleTyping");
-    ASSERT_EQ(heard.size(), 10u) << lengths(heard);
+    ASSERT_EQ(titleTypingTimes().size(), 10u) << "the title types ten times";
+    ASSERT_NO_FATAL_FAILURE(hear("TitleTyping"));
+    ASSERT_EQ(heard_.size(), 10u) << heardText();
     // The key is loud for its first 32 ms: a play cut short is shorter.
-    for (const testkit::Burst& b : heard) EXPECT_GE(b.lengthMs, 30) << lengths(heard);
+    for (const testkit::Burst& b : heard_) EXPECT_GE(b.lengthMs, 30) << heardText();
 }
 
 TEST_F(SoundServer, TwoHoldersSoundTogether) {
     // The swish, then the swell, which stays quiet for its first 200 ms: a
     // player with one voice for both would give one or the other.
-    const std::vector<testkit::Burst> heard = heardDuring("TwoHolders");
-    ASSERT_EQ(heard.size(), 2u) << lengths(heard);
-    EXPECT_GE(heard[0].lengthMs, 20) << lengths(heard);
-    EXPECT_LE(heard[0].lengthMs, 60) << lengths(heard);
-    EXPECT_GE(heard[1].lengthMs, 600) << lengths(heard);
+    ASSERT_NO_FATAL_FAILURE(hear("TwoHolders"));
+    ASSERT_EQ(heard_.size(), 2u) << heardText();
+    EXPECT_GE(heard_[0].lengthMs, 20) << heardText();
+    EXPECT_LE(heard_[0].lengthMs, 60) << heardText();
+    EXPECT_GE(heard_[1].lengthMs, 600) << heardText();
 }
 
 }  // namespace
