@@ -230,7 +230,8 @@ protected:
 
     std::string heardText() const {
         std::string text = "in " + std::to_string(recordedMs_) + " ms recorded, bursts (ms long@ms from start):";
-        for (const testkit::Burst& b : heard_) text += " " + std::to_string(b.lengthMs) + "@" + std::to_string(b.startMs);
+        for (const testkit::Burst& b : heard_)
+            text += " " + std::to_string(b.lengthMs) + "@" + std::to_string(b.startMs);
         return text;
     }
 
