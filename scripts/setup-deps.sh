@@ -5,14 +5,16 @@
 #   setup-deps.sh bench   also for the start-up benchmark (make bench)
 set -e
 
-PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins \
+PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins \
 libgtest-dev libxcb1-dev fonts-liberation2 xvfb xauth"
 # The real-window tests: two window managers (openbox frames a window before
 # it is mapped, metacity after), X input sent through the server, and the
 # pointer's picture and the windows' properties read from it.
 PACKAGES="$PACKAGES openbox metacity xdotool libx11-dev libxfixes-dev"
-# The sound test plays a clip through a sound server of its own, with a
-# sink that goes nowhere, and records what reaches it.
+# The sound module plays through the sound server's own client library.
+PACKAGES="$PACKAGES libpulse-dev"
+# The sound tests play clips through a sound server of their own, with a
+# sink that goes nowhere, and record what reaches it.
 PACKAGES="$PACKAGES pulseaudio pulseaudio-utils"
 # The benchmark watches windows being painted through the X server.
 if [ "$1" = "bench" ]; then

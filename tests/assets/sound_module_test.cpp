@@ -1,16 +1,16 @@
 // The sound module loads beside the game on a thread of its own; clips asked
 // for meanwhile wait for it, and without it, or without an audio device, the
-// game is silent.
+// game is silent. Through a sound server, every play of a clip is heard,
+// whole, as a listener would tell the sounds apart.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +18,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "assets/private_sound_server.h"
+#include "frontend/title_animation.h"
 #include "platform/qt/qt_services.h"
 
 namespace tumbrix::platform {
@@ -61,8 +62,8 @@ private:
     int saved_ = -1;
 };
 
-// The sound library finds its sound server once for the whole program, so
-// each case about a server runs in a program of its own: this one, started
+// A case about a sound server runs in a program of its own, which is given
+// the server in its environment as a desktop gives it: this one, started
 // again for just that case, which is left out of the usual run.
 struct AloneRun {
     int status = -1;       // as waitpid gives it
@@ -109,15 +110,14 @@ AloneRun runAlone(const std::string& test, const std::vector<std::string>& env) 
 
 bool passed(const AloneRun& run) { return WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0; }
 
-// Run alone: without a sound server, the terminal hears one line. Without
-// it the library would tell the terminal so, and each sound effect would
-// say that it found no device.
+// Run alone: without a sound server, the terminal hears the game's one line,
+// and nothing from the sound library, however many clips are asked for.
 TEST(SoundModuleAlone, DISABLED_WithoutAServer) {
     TerminalLines terminal;
     QtSoundOutput sound(TUMBRIX_SOUND_MODULE);
     sound.loadInBackground();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sound.ready(); }, 10000));
-    ASSERT_FALSE(sound.hasPlayer()) << "a player with no device: each sound effect would say that it finds none";
+    ASSERT_FALSE(sound.hasPlayer()) << "a player with no server to play on";
     for (const char* holder : {"welcm.typ", "welcm.bigdkhool", "Thegame.clk", "Thegame.seetch", "Thegame.ovr"})
         sound.play(holder, "Clk1.wav");
     qWarning("a warning of the game's own");
@@ -127,122 +127,60 @@ TEST(SoundModuleAlone, DISABLED_WithoutAServer) {
     EXPECT_EQ(sound.whySilent(), kNoDevice);
 }
 
-// Run alone, with a sound server: the module loads on a thread of its own,
-// gives a player, and a clip plays through it without a word.
-TEST(SoundModuleAlone, DISABLED_WithAServer) {
+struct Play {
+    int atMs;
+    const char* holder;
+    const char* clip;
+};
+
+// Loads the module as the game does, plays each clip at its time, and stays
+// for `thenMs`, while the last plays out.
+void playInTime(const std::vector<Play>& plays, int thenMs) {
     QtSoundOutput sound(TUMBRIX_SOUND_MODULE);
     sound.loadInBackground();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sound.ready(); }, 10000));
     ASSERT_TRUE(sound.hasPlayer()) << sound.whySilent();
-    sound.play("Thegame.bigdkhool", "Dhkool2.wav");
-    // Long enough for the clip to arrive and play out.
-    QTest::qWait(2000);
+    QElapsedTimer clock;
+    clock.start();
+    for (const Play& play : plays) {
+        QTest::qWait(static_cast<int>(std::max<qint64>(0, play.atMs - clock.elapsed())));
+        sound.play(play.holder, play.clip);
+    }
+    QTest::qWait(thenMs);
+}
+
+// When the title types, in ms from its first letter: each tick of its timer
+// comes after the interval that the tick before left.
+std::vector<int> titleTypingTimes() {
+    std::vector<int> times;
+    int at = 0;
+    int interval = 0;
+    for (int tick = 1; frontend::titleTick(tick).sound == frontend::TitleSound::Typing; ++tick) {
+        times.push_back(at);
+        if (frontend::titleTick(tick).interval > 0) interval = frontend::titleTick(tick).interval;
+        at += interval;
+    }
+    return times;
+}
+
+// Run alone, with a sound server: the module loads on a thread of its own,
+// gives a player, and a clip plays through it without a word.
+TEST(SoundModuleAlone, DISABLED_WithAServer) { playInTime({{0, "Thegame.bigdkhool", "Dhkool2.wav"}}, 1600); }
+
+TEST(SoundModuleAlone, DISABLED_TitleTyping) {
+    std::vector<Play> typing;
+    for (int at : titleTypingTimes()) typing.push_back({at, "welcm.typ", "TYPEshort2.wav"});
+    playInTime(typing, 300);
+}
+
+// A long swell on one holder and, at once, a turn's swish on another.
+TEST(SoundModuleAlone, DISABLED_TwoHolders) {
+    playInTime({{0, "Thegame.bigkhroog", "dkhool.wav"}, {0, "Thegame.seetch", "Seetch.wav"}}, 1000);
 }
 
 TEST(SoundModule, WithoutAnAudioDeviceTheTerminalHearsOneLineAndOtherWarningsStillPass) {
     const AloneRun run = runAlone("WithoutAServer", {"PULSE_SERVER=unix:/nonexistent/tumbrix-sound-server"});
     EXPECT_TRUE(passed(run)) << run.terminal;
-}
-
-// A sound server of the test's own, with a sink that goes nowhere, and what
-// the sink hears, recorded from its monitor.
-class PrivateSoundServer {
-public:
-    PrivateSoundServer() {
-        char dir[] = "/tmp/tumbrix-pulse-XXXXXX";
-        if (!::mkdtemp(dir)) return;
-        dir_ = dir;
-        std::filesystem::create_directory(dir_ + "/run");
-        std::filesystem::permissions(dir_ + "/run", std::filesystem::perms::owner_all);
-        server_ = "unix:" + dir_ + "/native";
-        server_pid_ = spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                             "--disable-shm=yes", "-L", "module-null-sink sink_name=tumbrix", "-L",
-                             "module-native-protocol-unix auth-anonymous=1 socket=" + dir_ + "/native"},
-                            dir_ + "/server.log");
-        if (server_pid_ <= 0) return;
-        for (int i = 0; i < 100 && !std::filesystem::exists(dir_ + "/native"); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        up_ = std::filesystem::exists(dir_ + "/native");
-    }
-    ~PrivateSoundServer() {
-        stopRecording();
-        if (server_pid_ > 0) {
-            ::kill(server_pid_, SIGTERM);
-            ::waitpid(server_pid_, nullptr, 0);
-        }
-        if (!dir_.empty()) std::filesystem::remove_all(dir_);
-    }
-
-    bool up() const { return up_; }
-    std::string why() const {
-        std::ifstream in(dir_ + "/server.log");
-        return "no PulseAudio server can run here: " + std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    const std::string& address() const { return server_; }
-    // A runtime folder of the player's, as a desktop gives one.
-    std::string runtimeFolder() const { return dir_ + "/run"; }
-
-    void record() {
-        recorder_pid_ = spawn({"parec", "--device=tumbrix.monitor", "--raw", "--format=s16le", "--channels=1",
-                               "--rate=44100", dir_ + "/heard.raw"},
-                              dir_ + "/recorder.log");
-        // The recorder is ready once it has asked for the monitor.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-    // The loudest sample the sink heard, from 0 to 32768.
-    int loudest() {
-        stopRecording();
-        std::ifstream in(dir_ + "/heard.raw", std::ios::binary);
-        int most = 0;
-        for (char pair[2]; in.read(pair, 2);) {
-            const auto sample = static_cast<std::int16_t>(static_cast<std::uint8_t>(pair[0]) |
-                                                          (static_cast<std::uint8_t>(pair[1]) << 8));
-            most = std::max(most, std::abs(static_cast<int>(sample)));
-        }
-        return most;
-    }
-
-private:
-    pid_t spawn(std::vector<std::string> args, const std::string& log) {
-        std::vector<std::string> environment{"PULSE_SERVER=" + server_, "XDG_RUNTIME_DIR=" + dir_ + "/run",
-                                             "HOME=" + dir_, "PATH=/usr/bin:/bin"};
-        std::vector<char*> argv, envp;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (std::string& e : environment) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        pid_t pid = -1;
-        if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        return pid;
-    }
-    void stopRecording() {
-        if (recorder_pid_ <= 0) return;
-        ::kill(recorder_pid_, SIGINT);
-        ::waitpid(recorder_pid_, nullptr, 0);
-        recorder_pid_ = -1;
-    }
-
-    std::string dir_;
-    std::string server_;
-    pid_t server_pid_ = -1;
-    pid_t recorder_pid_ = -1;
-    bool up_ = false;
-};
-
-TEST(SoundModule, LoadsOnAThreadOfItsOwnAndPlaysThroughADeviceThatAnswers) {
-    PrivateSoundServer server;
-    if (!server.up()) GTEST_SKIP() << server.why();
-    server.record();
-    const AloneRun run =
-        runAlone("WithAServer", {"PULSE_SERVER=" + server.address(), "XDG_RUNTIME_DIR=" + server.runtimeFolder()});
-    EXPECT_TRUE(passed(run)) << run.terminal;
-    EXPECT_EQ(run.terminal, "") << "the terminal stays quiet";
-    EXPECT_GT(server.loudest(), 1000) << "the clip reached the sink";
 }
 
 TEST(SoundModule, WithoutTheModuleTheGameIsSilent) {
@@ -260,6 +198,73 @@ TEST(SoundModule, WithoutTheModuleTheGameIsSilent) {
     first.play("Thegame.clk", "Clk1.wav");
     EXPECT_TRUE(first.ready());
     EXPECT_FALSE(first.hasPlayer());
+}
+
+// The cases that play through the tests' own sound server, which is started
+// once for them all: where it cannot run they are all skipped, and their
+// CTest entry shows so (tests/CMakeLists.txt).
+class SoundServer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server_ = new testkit::PrivateSoundServer; }
+    static void TearDownTestSuite() {
+        delete server_;
+        server_ = nullptr;
+    }
+    void SetUp() override {
+        if (!server_->up()) GTEST_SKIP() << server_->why();
+        ASSERT_TRUE(server_->rendering()) << "the silent stream stopped";
+    }
+
+    // Runs `test` alone while the sink is recorded, into heard_.
+    void hear(const std::string& test) {
+        ASSERT_EQ(server_->record(), "") << "the recorder never ran";
+        const AloneRun run = runAlone(test, server_->environment());
+        EXPECT_TRUE(passed(run)) << run.terminal;
+        EXPECT_EQ(run.terminal, "") << "the terminal stays quiet";
+        // What the sink played last reaches the recorder a little later.
+        QTest::qWait(150);
+        const std::vector<std::int16_t> samples = server_->heard();
+        recordedMs_ = static_cast<int>(samples.size() / 44);
+        heard_ = testkit::bursts(samples);
+    }
+
+    std::string heardText() const {
+        std::string text = "in " + std::to_string(recordedMs_) + " ms recorded, bursts (ms long@ms from start):";
+        for (const testkit::Burst& b : heard_)
+            text += " " + std::to_string(b.lengthMs) + "@" + std::to_string(b.startMs);
+        return text;
+    }
+
+    static testkit::PrivateSoundServer* server_;
+    std::vector<testkit::Burst> heard_;
+    int recordedMs_ = 0;
+};
+
+testkit::PrivateSoundServer* SoundServer::server_ = nullptr;
+
+TEST_F(SoundServer, TheModuleLoadsOnAThreadOfItsOwnAndPlaysAClipWhole) {
+    ASSERT_NO_FATAL_FAILURE(hear("WithAServer"));
+    ASSERT_EQ(heard_.size(), 1u) << heardText();
+    // The chime is loud for 1219 of its 1263 ms.
+    EXPECT_GE(heard_[0].lengthMs, 1200) << heardText();
+}
+
+TEST_F(SoundServer, TheTitlesTypingIsHeardAtEveryTickWhole) {
+    ASSERT_EQ(titleTypingTimes().size(), 10u) << "the title types ten times";
+    ASSERT_NO_FATAL_FAILURE(hear("TitleTyping"));
+    ASSERT_EQ(heard_.size(), 10u) << heardText();
+    // The key is loud for its first 32 ms: a play cut short is shorter.
+    for (const testkit::Burst& b : heard_) EXPECT_GE(b.lengthMs, 30) << heardText();
+}
+
+TEST_F(SoundServer, TwoHoldersSoundTogether) {
+    // The swish, then the swell, which stays quiet for its first 200 ms: a
+    // player with one voice for both would give one or the other.
+    ASSERT_NO_FATAL_FAILURE(hear("TwoHolders"));
+    ASSERT_EQ(heard_.size(), 2u) << heardText();
+    EXPECT_GE(heard_[0].lengthMs, 20) << heardText();
+    EXPECT_LE(heard_[0].lengthMs, 60) << heardText();
+    EXPECT_GE(heard_[1].lengthMs, 600) << heardText();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QResource>
+#include <cstdlib>
 
 // The resource file compiled into the program (see art_data.cpp).
 extern "C" const unsigned char tumbrix_art_rcc[];
@@ -10,7 +11,13 @@ extern "C" const unsigned char tumbrix_art_rcc[];
 namespace tumbrix::assets::detail {
 
 void loadArt() {
-    static const bool loaded = QResource::registerResource(tumbrix_art_rcc);
+    static const bool loaded = [] {
+        const bool registered = QResource::registerResource(tumbrix_art_rcc);
+        // Qt frees what it keeps of a registered file only when the file is
+        // unregistered; at exit this runs before Qt drops its list of them.
+        if (registered) std::atexit([] { QResource::unregisterResource(tumbrix_art_rcc); });
+        return registered;
+    }();
     (void)loaded;
 }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 #include "assets/store/clips.h"
 #include "platform/program_error.h"
@@ -37,12 +38,17 @@ void QtTimeSource::fire() {
 
 namespace {
 
-// The sound module beside the program; null and the reason when it cannot be loaded.
-std::pair<void*, std::string> openModule(const std::string& path) {
+// The player of the sound module at `path`, made at once; null and the
+// reason when the module cannot be loaded or has nothing to play on.
+std::pair<std::unique_ptr<detail::ClipPlayer>, std::string> makePlayer(const std::string& path) {
     // Every symbol bound now, so that playing never stops to look one up.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) return {nullptr, dlerror()};
-    return {module, {}};
+    auto make = reinterpret_cast<detail::MakeClipPlayer>(dlsym(module, detail::kMakeClipPlayer));
+    if (!make) return {nullptr, dlerror()};
+    std::string whyNot;
+    std::unique_ptr<detail::ClipPlayer> player(make(whyNot));
+    return {std::move(player), whyNot};
 }
 
 std::string besideTheProgram() {
@@ -58,32 +64,28 @@ QtSoundOutput::~QtSoundOutput() {
     if (loader_.joinable()) loader_.join();
     // The module stays loaded: its player goes first, and the program ends soon.
     player_.reset();
+    made_.reset();
 }
 
 void QtSoundOutput::loadInBackground() {
     if (ready_ || loader_.joinable()) return;
     if (module_.empty()) module_ = besideTheProgram();
+    // Making the player meets the sound server, which takes a few round
+    // trips: that waits on this thread too, not on the screen's.
     loader_ = std::thread([this, path = module_] {
-        auto [module, failure] = openModule(path);
-        QMetaObject::invokeMethod(
-            &receiver_, [this, module = module, failure = failure] { loaded(module, failure); },
-            Qt::QueuedConnection);
+        std::tie(made_, whyNotMade_) = makePlayer(path);
+        QMetaObject::invokeMethod(&receiver_, [this] { loaded(); }, Qt::QueuedConnection);
     });
 }
 
-void QtSoundOutput::loaded(void* module, const std::string& failure) {
+void QtSoundOutput::loaded() {
     if (loader_.joinable()) loader_.join();
     ready_ = true;
-    std::string whyNot = failure;
-    if (module) {
-        auto make = reinterpret_cast<detail::MakeClipPlayer>(dlsym(module, detail::kMakeClipPlayer));
-        if (make) player_.reset(make(whyNot));
-        else whyNot = dlerror();
-    }
+    player_ = std::move(made_);
     // One line, whatever the reason; the game goes on without sound.
     if (!player_) {
-        whySilent_ = whyNot;
-        std::fprintf(stderr, "Tumbrix II plays without sound: %s\n", whyNot.c_str());
+        whySilent_ = whyNotMade_;
+        std::fprintf(stderr, "Tumbrix II plays without sound: %s\n", whySilent_.c_str());
     }
     for (const auto& [holder, clip] : std::exchange(waiting_, {}))
         if (player_) player_->play(holder, clip);
@@ -99,8 +101,8 @@ void QtSoundOutput::play(const std::string& holder, const std::string& clip) {
     }
     if (!ready_) {
         if (module_.empty()) module_ = besideTheProgram();
-        auto [module, failure] = openModule(module_);
-        loaded(module, failure);
+        std::tie(made_, whyNotMade_) = makePlayer(module_);
+        loaded();
     }
     if (player_) player_->play(holder, *source);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The real services of a run: time from the toolkit's event loop, sound
-// through Qt Multimedia, and the end of the program.
+// through the sound module, and the end of the program.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -42,9 +42,9 @@ public:
     // `module`: the sound module's file; "" for the one beside the program.
     explicit QtSoundOutput(std::string module = {});
     ~QtSoundOutput() override;
-    // Loads the sound module on a thread of its own while the first screen
-    // is built; a clip asked for meanwhile starts as soon as it is there.
-    // Without this call the first clip loads it.
+    // Loads the sound module and makes its player on a thread of its own
+    // while the first screen is built; a clip asked for meanwhile starts as
+    // soon as the player is there. Without this call the first clip loads it.
     void loadInBackground();
     void play(const std::string& holder, const std::string& clip) override;
     // Whether loading the module is over, and whether it gave a player;
@@ -54,12 +54,16 @@ public:
     const std::string& whySilent() const { return whySilent_; }
 
 private:
-    // On the toolkit's thread: takes over what the loading gave and plays
+    // On the toolkit's thread: takes over what the loading made and plays
     // the clips that waited for it.
-    void loaded(void* module, const std::string& failure);
+    void loaded();
 
     std::string module_;
     std::thread loader_;
+    // What the loading made, and why nothing; the loader writes them before
+    // it ends, the toolkit's thread reads them after joining it.
+    std::unique_ptr<detail::ClipPlayer> made_;
+    std::string whyNotMade_;
     bool ready_ = false;
     std::unique_ptr<detail::ClipPlayer> player_;
     std::string whySilent_;
