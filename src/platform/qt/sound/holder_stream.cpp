@@ -18,20 +18,20 @@ void done(pa_operation* operation) {
 }  // namespace
 
 HolderStream::HolderStream(pa_context* context, const std::string& holder, const WavClip& clip)
-    : spec_{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(clip.rate), static_cast<std::uint8_t>(clip.channels)} {
+    : format_{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(clip.rate), static_cast<std::uint8_t>(clip.channels)} {
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    stream_ = pa_stream_new_with_proplist(context, holder.c_str(), &spec_, nullptr, properties);
+    stream_ = pa_stream_new_with_proplist(context, holder.c_str(), &format_, nullptr, properties);
     pa_proplist_free(properties);
     if (!stream_) return;
     pa_stream_set_state_callback(stream_, stateChanged, this);
     pa_stream_set_write_callback(stream_, wantsMore, this);
     pa_buffer_attr buffer;
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kLatency, &spec_));
+    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kLatency, &format_));
     // A clip is sent whole at once, and the server starts it on its first
     // frame rather than waiting for a buffer's worth that a short clip lacks.
-    buffer.prebuf = static_cast<std::uint32_t>(pa_frame_size(&spec_));
+    buffer.prebuf = static_cast<std::uint32_t>(pa_frame_size(&format_));
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
@@ -50,7 +50,7 @@ HolderStream::~HolderStream() {
 }
 
 bool HolderStream::takes(const WavClip& clip) const {
-    return static_cast<int>(spec_.rate) == clip.rate && spec_.channels == clip.channels;
+    return static_cast<int>(format_.rate) == clip.rate && format_.channels == clip.channels;
 }
 
 bool HolderStream::broken() const { return !stream_ || !PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)); }

@@ -37,7 +37,7 @@ private:
     void send(std::size_t bytes);
     void forgetPlayingOut();
 
-    pa_sample_spec spec_;
+    pa_sample_spec format_;
     pa_stream* stream_ = nullptr;
     const WavClip* clip_ = nullptr;
     std::size_t sent_ = 0;
