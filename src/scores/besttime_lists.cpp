@@ -56,7 +56,7 @@ void Besttime::restscore_Click() {
     showDetails("", table.record(1));
     fillTopThreeInTotal(table);
     // What the reset wrote over was kept aside first: say where.
-    if (!file.note().empty()) showFileNote(file.note());
+    if (const std::string note = file.note(); !note.empty()) showFileNote(note);
 }
 
 }  // namespace tumbrix::scores

@@ -38,14 +38,16 @@ ScoreFile::ScoreFile(const fs::path& folder, std::chrono::milliseconds lockWait)
 
 void ScoreFile::begin() {
     error_.clear();
-    note_.clear();
     notes_.clear();
     leftAlone_.clear();
 }
 
-void ScoreFile::tell(const std::string& sentences) {
-    notes_.push_back(sentences);
-    note_ += (note_.empty() ? "" : " ") + sentences;
+void ScoreFile::tell(const std::string& sentences) { notes_.push_back(sentences); }
+
+std::string ScoreFile::note() const {
+    std::string told;
+    for (const std::string& sentences : notes_) told += (told.empty() ? "" : " ") + sentences;
+    return told;
 }
 
 bool ScoreFile::fail(const std::string& what, const std::string& cause) {
@@ -196,14 +198,9 @@ bool ScoreFile::write(const ScoreTable& table, const Reading& reading, Writing w
 
 std::string ScoreFile::shownName(const fs::path& copy) const {
     // Beside the file, its name says enough; the copy of a linked file lies
-    // where the link leads, and is named by the folder it really lies in,
-    // whatever links the way there passes.
-    std::error_code ec;
-    const fs::path folder = fs::canonical(platform::folderOf(copy), ec);
-    if (ec) return fs::absolute(copy, ec).lexically_normal().string();
-    std::error_code homeEc;
-    if (folder == fs::canonical(platform::folderOf(path_), homeEc) && !homeEc) return copy.filename().string();
-    return (folder / copy.filename()).string();
+    // where the link leads, and is named by the folder it really lies in.
+    const std::optional<fs::path> folder = platform::folderElsewhere(path_, copy);
+    return folder ? (*folder / copy.filename()).string() : copy.filename().string();
 }
 
 }  // namespace tumbrix::scores

@@ -91,7 +91,7 @@ public:
     // What the player is to be told after the last call that succeeded:
     // that a save cut short was put back, that a copy of the file was kept,
     // and where; empty when there is nothing to tell.
-    const std::string& note() const { return note_; }
+    std::string note() const;
     // The same, one thing to tell at a time, in the order told.
     const std::vector<std::string>& notes() const { return notes_; }
     const std::filesystem::path& path() const { return path_; }
@@ -133,7 +133,6 @@ private:
     std::filesystem::path path_;
     std::chrono::milliseconds lockWait_;
     std::string error_;
-    std::string note_;
     std::vector<std::string> notes_;
     // Why the last open left what stands under the journal's name alone.
     std::string leftAlone_;

@@ -68,13 +68,18 @@ void syncFolder(const fs::path& folder) {
 
 fs::path folderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
-std::string folderInWords(const fs::path& file, const fs::path& target) {
+std::optional<fs::path> folderElsewhere(const fs::path& file, const fs::path& target) {
     std::error_code ec;
     const fs::path folder = fs::canonical(folderOf(target), ec);
-    if (ec) return fs::absolute(folderOf(target), ec).lexically_normal().string();
+    if (ec) return fs::absolute(folderOf(target), ec).lexically_normal();
     std::error_code homeEc;
-    if (folder == fs::canonical(folderOf(file), homeEc) && !homeEc) return "this folder";
-    return folder.string();
+    if (folder == fs::canonical(folderOf(file), homeEc) && !homeEc) return std::nullopt;
+    return folder;
+}
+
+std::string folderInWords(const fs::path& file, const fs::path& target) {
+    const std::optional<fs::path> folder = folderElsewhere(file, target);
+    return folder ? folder->string() : "this folder";
 }
 
 namespace {

@@ -71,9 +71,12 @@ inline bool sameFile(const struct stat& a, const struct stat& b) {
 // The folder a file lies in ("." for a bare name).
 std::filesystem::path folderOf(const std::filesystem::path& file);
 
-// The folder that `target`, what the name `file` stands for, lies in, in
-// words: "this folder" where it is the folder of `file` itself, else where
-// it really lies, whatever links the way there passes.
+// The folder that `target`, what the name `file` stands for (or a file
+// beside it), really lies in, whatever links the way there passes; none
+// where it is the folder of `file` itself.
+std::optional<std::filesystem::path> folderElsewhere(const std::filesystem::path& file,
+                                                     const std::filesystem::path& target);
+// The same in words: "this folder", or where it lies.
 std::string folderInWords(const std::filesystem::path& file, const std::filesystem::path& target);
 
 // The file that `file` stands for: `file` itself, or, when it is a link, the
