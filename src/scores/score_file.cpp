@@ -4,10 +4,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/files/io.h"
-#include "platform/files/journal.h"
-#include "platform/files/lock.h"
-#include "platform/files/replace.h"
 #include "platform/files/record_file.h"
 
 namespace tumbrix::scores {
@@ -36,10 +32,13 @@ bool ScoreFile::Reading::asWritten() const { return size == 0 || (size == kFileS
 ScoreFile::ScoreFile(const fs::path& folder, std::chrono::milliseconds lockWait)
     : path_(folder / kScoreFileName), lockWait_(lockWait) {}
 
-void ScoreFile::begin() {
+bool ScoreFile::begin(const char* failure) {
     error_.clear();
     notes_.clear();
     leftAlone_.clear();
+    std::string why;
+    place_ = platform::FilePlace::find(path_, why);
+    return place_ || fail(failure, why);
 }
 
 void ScoreFile::tell(const std::string& sentences) { notes_.push_back(sentences); }
@@ -59,22 +58,20 @@ bool ScoreFile::fail(const std::string& what, const std::string& cause) {
 bool ScoreFile::open(platform::FileLock& lock, platform::FileUse use, const char* failure,
                      platform::OpenedFile& opened) {
     std::string why;
-    if (!platform::openBehindJournal(path_, use, lockWait_, lock, opened, why)) {
+    if (!platform::openBehindJournal(*place_, use, lockWait_, lock, opened, why)) {
         // Put back, though the open failed after: both are told.
         if (opened.journal == platform::JournalFound::PutBack) why = std::string(kPutBack) + " " + why;
         return fail(failure, why);
     }
-    const std::string name = opened.name.filename().string();
-    const std::string journal = platform::journalPath(opened.name).filename().string();
+    const std::string& name = place_->name();
+    const std::string journal = place_->beside(".journal");
     switch (opened.journal) {
     case platform::JournalFound::PutBack: tell(kPutBack); break;
     case platform::JournalFound::LeftAlone:
         leftAlone_ = journal + " is not the game's own and was left alone: " + opened.words + ".";
         break;
     case platform::JournalFound::OfAGoneFile:
-        leftAlone_ = name + " has gone, and " + journal +
-                     (opened.words.empty() ? ", which another user left, is kept as it is."
-                                           : " is kept as it is: " + opened.words + ".");
+        leftAlone_ = name + " has gone, and " + journal + " is kept as it is.";
         break;
     case platform::JournalFound::ReadInstead:
         tell(std::string(kCutShort) + " " + opened.words + ". The scores from before it are shown.");
@@ -92,7 +89,7 @@ bool ScoreFile::read(ScoreTable& table, Reading& reading, const char* failure, c
     reading.exists = true;
 
     RecordFile file(opened.name, kStoredRecordLength);
-    if (!file.open(opened.fd.get())) return fail(failure, file.error());
+    if (!file.open(opened.fd.get(), opened.from)) return fail(failure, file.error());
     reading.size = file.size();
     for (int n = 1; n <= kMarkerRecordNumber; ++n) {
         std::string text;
@@ -127,22 +124,21 @@ bool ScoreFile::readSteadily(ScoreTable& table, Reading& reading) {
         if (platform::readStayedWhole(opened)) return true;
         if (tries == kTries) {
             table.reset();
-            return fail(kNotRead, "Another game is using " + opened.name.filename().string() + " just now");
+            return fail(kNotRead, "Another game is using " + opened.name + " just now");
         }
         std::this_thread::sleep_for(kPause);
     }
 }
 
 bool ScoreFile::load(ScoreTable& table, int* damaged) {
-    begin();
     Reading reading;
-    const bool read = readSteadily(table, reading);
+    const bool read = begin(kNotRead) && readSteadily(table, reading);
     if (damaged) *damaged = reading.damaged;
     return read;
 }
 
 bool ScoreFile::update(const std::function<bool(ScoreTable&)>& change) {
-    begin();
+    if (!begin(kNotSaved)) return false;
     platform::FileLock lock;
     platform::OpenedFile opened;
     if (!open(lock, platform::FileUse::Change, kNotSaved, opened)) return false;
@@ -185,6 +181,9 @@ bool ScoreFile::write(const ScoreTable& table, const Reading& reading, Writing w
         return fail(refusal(reading, writing), file.error());
     }
 
+    if (old.displaced)
+        tell("Another program put a file in place of " + place_->name() + " while the scores were saved. It was kept as " +
+             shownName(*old.displaced) + ".");
     if (!old.kept) return true;
     const std::string name = shownName(*old.kept);
     if (writing == Writing::SetUp)
@@ -199,8 +198,7 @@ bool ScoreFile::write(const ScoreTable& table, const Reading& reading, Writing w
 std::string ScoreFile::shownName(const fs::path& copy) const {
     // Beside the file, its name says enough; the copy of a linked file lies
     // where the link leads, and is named by the folder it really lies in.
-    const std::optional<fs::path> folder = platform::folderElsewhere(path_, copy);
-    return folder ? (*folder / copy.filename()).string() : copy.filename().string();
+    return place_->shown(copy.filename().string());
 }
 
 }  // namespace tumbrix::scores

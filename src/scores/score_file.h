@@ -19,12 +19,14 @@
 // journal (platform/files/journal.h). Every open that finds a journal left
 // by a write cut short puts it back first, and says so once in note(); a
 // player who may only read the file reads the journal instead, and is told
-// why. Only a journal that nobody but a player who may write the file could
-// have written is used (platform/files/trust.h): anything else under its
-// name is left alone, which the first-run test says. Only a plain file is
-// read or written: a pipe, socket, device or folder at the name, or at the
-// end of its link, is refused without being opened, and so is a link that
-// the system would not follow (platform/files/io.h).
+// why. Only the game's own journal of this very file, which nobody but a
+// player who may write the file could have written, is used
+// (platform/files/trust.h): anything else under its name is left alone,
+// which the first-run test says. Only a plain file is read or written: a
+// pipe, socket, device or folder at the name, or at the end of its link, is
+// refused without being opened, and so is a link that the system would not
+// follow. Each call finds where the file lies once, and does everything
+// else in that folder (platform/files/place.h).
 //
 // Nothing the game did not write is lost: a file that holds anything a
 // write would drop (damaged records, bytes beyond the table, a file without
@@ -38,11 +40,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/files/journal.h"
-#include "platform/files/lock.h"
+#include "platform/files/record_file.h"
 #include "scores/score_record.h"
 #include "scores/score_table.h"
 
@@ -110,7 +112,9 @@ private:
     enum class Writing { SetUp, Change };
     static constexpr const char* kNotRead = "The scores could not be read";
 
-    void begin();
+    // Clears what the last call left, and finds where the file lies, once
+    // for the whole call; a failure is told as `failure`.
+    bool begin(const char* failure);
     bool fail(const std::string& what, const std::string& cause);
     void tell(const std::string& sentences);
     // Opens the file for `use` under its lock, putting back the journal of
@@ -128,9 +132,10 @@ private:
     // What a write that does not happen means for the player.
     static const char* refusal(const Reading& reading, Writing writing);
     std::string shownName(const std::filesystem::path& copy) const;
-    void removeLeftovers();
 
     std::filesystem::path path_;
+    // Where the file lies, found by the call under way.
+    std::optional<platform::FilePlace> place_;
     std::chrono::milliseconds lockWait_;
     std::string error_;
     std::vector<std::string> notes_;

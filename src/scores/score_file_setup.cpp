@@ -1,7 +1,5 @@
 // The score file's first-run test at start-up, and the tidying of temp
 // files that a save cut short left behind.
-#include "platform/files/lock.h"
-#include "platform/files/temp_file.h"
 #include "scores/score_file.h"
 
 namespace tumbrix::scores {
@@ -9,8 +7,8 @@ namespace tumbrix::scores {
 namespace fs = std::filesystem;
 
 bool ScoreFile::setUpIfNeeded(bool* wasReset) {
-    begin();
     if (wasReset) *wasReset = false;
+    if (!begin(kNotRead)) return false;
     // A set-up file is only read: a valid file, however long, is not copied.
     ScoreTable table;
     Reading reading;
@@ -18,7 +16,8 @@ bool ScoreFile::setUpIfNeeded(bool* wasReset) {
     // Said once, at start-up: the screens that read the file later do not.
     if (!leftAlone_.empty()) tell(leftAlone_);
     if (reading.marked) {
-        removeLeftovers();
+        // Only while no other game is saving: its temp file is not left over.
+        platform::removeLeftovers(*place_, lockWait_);
         return true;
     }
 
@@ -33,18 +32,10 @@ bool ScoreFile::setUpIfNeeded(bool* wasReset) {
     }
     // Another game may have set it up meanwhile.
     if (!read(table, reading, kNotRead, opened)) return false;
-    platform::removeLeftoverTemps(path_);
     if (reading.marked) return true;
     if (!write(ScoreTable(), reading, Writing::SetUp, opened)) return false;
     if (wasReset) *wasReset = true;
     return true;
-}
-
-void ScoreFile::removeLeftovers() {
-    if (platform::leftoverTemps(path_).empty()) return;
-    // Only while no other game is saving: its temp file is not left over.
-    platform::FileLock lock;
-    if (lock.take(path_, lockWait_)) platform::removeLeftoverTemps(path_);
 }
 
 }  // namespace tumbrix::scores

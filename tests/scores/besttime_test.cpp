@@ -3,6 +3,7 @@
 
 #include "platform/qt/screen_window.h"
 #include "score_screens_fixture.h"
+#include "support/journal_of.h"
 
 namespace tumbrix::scores {
 namespace {
@@ -327,7 +328,7 @@ TEST_F(ScoreScreensTest, AStoreCutShortIsPutBackAndToldOnceInTheWindow) {
     storeTable({player("Ann", 1, 200, 300), player("Bob", 1, 100, 100)});
     const std::string whole = bytes();
     // What a game killed while it wrote the file in place leaves.
-    std::filesystem::copy_file(file.path(), rt.workDir / "bestscores.journal");
+    std::ofstream(rt.workDir / "bestscores.journal", std::ios::binary) << testkit::journalOf(file.path(), whole);
     std::filesystem::resize_file(file.path(), 1000);
 
     pressScoreButton();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -27,6 +28,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "platform/files/lock.h"
@@ -36,6 +38,7 @@
 #include "support/as_player.h"
 #include "support/fake_runtime.h"
 #include "support/full_disk.h"
+#include "support/journal_of.h"
 
 namespace tumbrix::scores {
 namespace {
@@ -74,6 +77,13 @@ const std::string kBadName = damaged(2, "\x01");
 constexpr uid_t kAnotherUser = 65533;
 constexpr gid_t kSharedGroup = 65532;
 
+// A user as the player is told of them: by their login name, where the
+// system knows one.
+std::string userNamed(uid_t user) {
+    const passwd* entry = ::getpwuid(user);
+    return entry ? entry->pw_name : "user " + std::to_string(user);
+}
+
 // Whose a file is, and its permissions.
 struct Owner {
     uid_t uid;
@@ -91,7 +101,9 @@ const Owner kPlayersCopy{testkit::kPlayerId, kSharedGroup, 0660};
 // a folder, a pipe, a socket or a device; or, only to lay out, a second
 // name of a file laid before it.
 struct Entry {
-    char kind;  // 'f' file, 'l' link, 'd' folder, 'p' pipe, 's' socket, 'c' device, 'h' second name of `content`
+    // 'f' file, 'j' the game's journal of a file that saved `content`, 'l' link, 'd' folder, 'p' pipe,
+    // 's' socket, 'c' device, 'h' second name of `content`
+    char kind;
     std::string content;
     // A file laid with an owner has it checked afterwards; for the others,
     // the test's own, it is not checked.
@@ -99,7 +111,12 @@ struct Entry {
     // A file laid with an access list has it checked afterwards: the list
     // as the system stores it (see accessList).
     std::string acl = "";
-    bool operator==(const Entry&) const = default;
+    // Only to lay out a journal: the file beside it that it names, where
+    // not the one its name is of.
+    std::string of = "";
+    bool operator==(const Entry& e) const {
+        return kind == e.kind && content == e.content && owner == e.owner && acl == e.acl;
+    }
 };
 void PrintTo(const Entry& e, std::ostream* os) {
     if (e.kind == 'd') *os << "folder";
@@ -107,6 +124,7 @@ void PrintTo(const Entry& e, std::ostream* os) {
     else if (e.kind == 'p') *os << "pipe";
     else if (e.kind == 's') *os << "socket";
     else if (e.kind == 'c') *os << "device";
+    else if (e.kind == 'j') *os << "journal of " << e.content.size() << " bytes " << ::testing::PrintToString(e.content.substr(0, 30));
     else *os << "file of " << e.content.size() << " bytes " << ::testing::PrintToString(e.content.substr(0, 30));
     if (e.owner) *os << " of " << e.owner->uid << ":" << e.owner->gid << " mode " << std::oct << e.owner->mode << std::dec;
     if (!e.acl.empty()) *os << " with an access list of " << e.acl.size() << " bytes";
@@ -114,6 +132,11 @@ void PrintTo(const Entry& e, std::ostream* os) {
 using Listing = std::map<std::string, Entry>;
 
 Entry file(const std::string& bytes, std::optional<Owner> owner = std::nullopt) { return {'f', bytes, owner}; }
+// The game's own journal, as a save cut short leaves it, that saved `bytes`
+// of the file beside it whose name it bears, or of `of`.
+Entry journal(const std::string& bytes, std::optional<Owner> owner = std::nullopt, std::string of = "") {
+    return {'j', bytes, owner, "", std::move(of)};
+}
 Entry link(const std::string& to) { return {'l', to}; }
 // A link made by `user`, whose owner is checked afterwards.
 Entry linkOf(const std::string& to, uid_t user) { return {'l', to, Owner{user, user, 0}}; }
@@ -153,6 +176,8 @@ std::string accessListOf(const fs::path& at) {
     const ssize_t size = ::getxattr(at.c_str(), kAccessListName, list.data(), list.size());
     return size > 0 ? list.substr(0, static_cast<std::size_t>(size)) : "";
 }
+// How a journal of the game's begins.
+const char* const kJournalMark = "TUMBRIX JOURNAL1";
 const Entry kFolder{'d', ""};
 const Entry kPipe{'p', ""};
 const Entry kSocket{'s', ""};
@@ -178,7 +203,9 @@ Listing listing(const fs::path& dir) {
             std::ifstream in(e.path(), std::ios::binary);
             struct stat st {};
             ::lstat(e.path().c_str(), &st);
-            found[name] = file(std::string(std::istreambuf_iterator<char>(in), {}), Owner{st.st_uid, st.st_gid, st.st_mode & 07777});
+            std::string bytes(std::istreambuf_iterator<char>(in), {});
+            const Owner owner{st.st_uid, st.st_gid, st.st_mode & 07777};
+            found[name] = bytes.rfind(kJournalMark, 0) == 0 ? journal(bytes.substr(48), owner) : file(bytes, owner);
             found[name].acl = accessListOf(e.path());
         }
     }
@@ -236,7 +263,8 @@ std::string lay(const fs::path& dir, const Listing& entries) {
         } else if (e.kind == 'h') {
             if (::link((dir / e.content).c_str(), at.c_str()) != 0) return cannot + std::strerror(errno);
         } else {
-            std::ofstream(at, std::ios::binary) << e.content;
+            const fs::path of = dir / (e.of.empty() ? at.stem().string() : e.of);
+            std::ofstream(at, std::ios::binary) << (e.kind == 'j' ? testkit::journalOf(of, e.content) : e.content);
             const Owner owner = e.owner.value_or(Owner{::geteuid(), ::getegid(), 0644});
             if (::chown(at.c_str(), owner.uid, owner.gid) != 0 || ::chmod(at.c_str(), owner.mode) != 0)
                 return cannot + std::strerror(errno);
@@ -656,7 +684,8 @@ const std::vector<FolderCase>& cases() {
                        false},
                       {Act::Store, "The scores could not be saved.\rbestscores cannot be read: it belongs to another user.",
                        false, kDee}},
-                     [](Folders& f) { f.work["bestscores.lock"] = kLockFile; },
+                     // No lock is made that could not carry the file's access.
+                     [](Folders&) {},
                      FolderCase::SharedFolder});
 
         // A copy cut short never stands under a copy's name, and the next
@@ -700,7 +729,7 @@ const std::vector<FolderCase>& cases() {
         // Cut inside the first record: the file alone shows no name.
         const std::string cut = kSound.substr(0, 100);
         c.push_back({"JournalPutBackByAStore",
-                     {{{"bestscores", file(cut)}, {"bestscores.journal", file(kSound)}}},
+                     {{{"bestscores", file(cut)}, {"bestscores.journal", journal(kSound)}}},
                      {{Act::Store, kPutBack, true, kDee}},
                      [](Folders& f) {
                          f.work.erase("bestscores.journal");
@@ -708,7 +737,7 @@ const std::vector<FolderCase>& cases() {
                          f.work["bestscores.lock"] = kLockFile;
                      }});
         c.push_back({"JournalPutBackByAScreen",
-                     {{{"bestscores", file(cut)}, {"bestscores.journal", file(kSound)}}},
+                     {{{"bestscores", file(cut)}, {"bestscores.journal", journal(kSound)}}},
                      {{Act::Show, "Ann, Bob"}},
                      [](Folders& f) {
                          f.work.erase("bestscores.journal");
@@ -718,7 +747,7 @@ const std::vector<FolderCase>& cases() {
         const Owner readable{kAnotherUser, kAnotherUser, 0644};
         c.push_back({"JournalReadWhereItCannotBePutBack",
                      {{{"bestscores", file(cut, readable)},
-                       {"bestscores.journal", file(kSound, readable)},
+                       {"bestscores.journal", journal(kSound, readable)},
                        {"bestscores.lock", file("", readable)}}},
                      {{Act::StartUp,
                        "The last save of the scores was cut short. bestscores cannot be put back as it was: it "
@@ -797,7 +826,7 @@ const std::vector<FolderCase>& cases() {
         // short while it is named keeps its temp name too: it is the game's.
         c.push_back({"JournalStillUnderItsTempNameIsPutBack",
                      {{{"bestscores", file(cut)},
-                       {"bestscores.journal", file(kSound)},
+                       {"bestscores.journal", journal(kSound)},
                        {"bestscores.tmp-Ab12Cd", secondName("bestscores.journal")}}},
                      {{Act::StartUp, kPutBack}},
                      [](Folders& f) {
@@ -830,7 +859,7 @@ const std::vector<FolderCase>& cases() {
         // as a save would be put back over by it.
         Entry listedCut = listedFile;
         listedCut.content = cut;
-        Entry playersJournal = file(kSound, Owner{testkit::kPlayerId, testkit::kPlayerId, 0660});
+        Entry playersJournal = journal(kSound, Owner{testkit::kPlayerId, testkit::kPlayerId, 0660});
         playersJournal.acl = accessList(
             {{kOwnerLine, 6}, {kUserLine, 6, kAnotherUser}, {kGroupLine, 0}, {kMostLine, 6}, {kOthersLine, 0}});
         const std::string stays = "bestscores.journal cannot be removed: permission is denied";
@@ -866,10 +895,11 @@ const std::vector<FolderCase>& cases() {
                      FolderCase::SharedFolder});
 
         // Nothing is left beside the file without a word. A store killed
-        // once its copy is kept is done: the next store keeps no other.
-        c.push_back({"SharedStoreKilledAtCopyKept",
+        // once its copy is kept and the file written is done: the next
+        // store keeps no other.
+        c.push_back({"SharedStoreKilledOnceItsCopyIsKept",
                      {{{"bestscores", file(kBadField, kTheGroups)}}},
-                     {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::CopyKept}},
+                     {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::JournalRemoved}},
                       {Act::StartUp},
                       {Act::Store, "", true, kEve}},
                      [](Folders& f) {
@@ -931,7 +961,9 @@ const std::vector<FolderCase>& cases() {
                      FolderCase::SharedFolder});
         c.push_back({"LockThatCannotBeOpenedIsNamed",
                      {{{"bestscores", file(kSound, kTheGroups)}, {"bestscores.lock", file("", kTheirs)}}},
-                     {{Act::Store, "The scores could not be saved.\rbestscores.lock cannot be opened: permission is denied.",
+                     {{Act::Store,
+                       "The scores could not be saved.\rbestscores.lock cannot be opened: it belongs to " +
+                           userNamed(kAnotherUser) + ", and shuts this player out, which is not the game's doing.",
                        false, kDee}},
                      [](Folders&) {},
                      FolderCase::SharedFolder});
@@ -995,6 +1027,77 @@ const std::vector<FolderCase>& cases() {
                        {{"a private file", file("root's notes", Owner{0, 0, 0600})},
                         {"bestscores.lock", secondName("a private file")}},
                        [](Folders& f) { f.work["bestscores.lock"] = f.work["a private file"]; });
+
+        // In a folder that a group shares, any member may rename any file
+        // in it: the owner's private files, renamed to the game's names by
+        // another member, are used as they stand or left alone, and never
+        // given the score file's access. (The other member is the player.)
+        const Owner sharedOwners{kAnotherUser, kSharedGroup, 0640};
+        const Entry ownersNotes = file("the owner's notes", Owner{kAnotherUser, kAnotherUser, 0600});
+        for (const auto& [name, fileMode, folderMode] :
+             {std::tuple{"PrivateFileRenamedToTheLockIsNotGivenAccess", mode_t{0640}, mode_t{02775}},
+              std::tuple{"PrivateFileRenamedToTheLockOfAWritableFileIsNotGivenAccess", mode_t{0660}, mode_t{02775}},
+              std::tuple{"PrivateFileMovedToTheLockInAStickyFolderIsNotGivenAccess", mode_t{0640}, mode_t{01777}}}) {
+            const Owner owners{kAnotherUser, kSharedGroup, fileMode};
+            FolderCase renamed{name,
+                               {{{"bestscores", file(kSound, owners)}, {"bestscores.lock", ownersNotes}}},
+                               {{.act = Act::Store, .record = kDee, .who = Who::Owner}},
+                               [owners](Folders& f) { f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee}), owners); },
+                               FolderCase::SharedFolder};
+            renamed.sharedMode = folderMode;
+            c.push_back(renamed);
+        }
+        // A journal is put back only where its own bytes say it is the
+        // game's journal of this very file: a private file, or the owner's
+        // table of another folder, renamed to the journal's name is left
+        // alone, and the start says why.
+        for (const auto& [name, planted, why] :
+             {std::tuple{"PrivateFileRenamedToTheJournalIsLeftAlone", file("the owner's diary", Owner{kAnotherUser, kAnotherUser, 0600}),
+                         "it bears no mark of the game's journals"},
+              std::tuple{"TableOfAnotherFolderRenamedToTheJournalIsLeftAlone", file(fileOf({kEve}), sharedOwners),
+                         "it bears no mark of the game's journals"},
+              std::tuple{"JournalOfAnotherFileRenamedToTheJournalIsLeftAlone",
+                         journal(fileOf({kEve}), sharedOwners, "another table"), "it is the journal of another file"}}) {
+            FolderCase renamed{name,
+                               {{{"bestscores", file(kSound, sharedOwners)},
+                                 {"bestscores.journal", planted},
+                                 {"another table", file(fileOf({kEve}), sharedOwners)}}},
+                               {{.act = Act::StartUp, .told = leftAlone(why), .who = Who::Owner},
+                                {.act = Act::Show, .told = "Ann, Bob", .who = Who::Owner}},
+                               [](Folders&) {},
+                               FolderCase::SharedFolder};
+            renamed.sharedMode = 02775;
+            c.push_back(renamed);
+        }
+        // A folder on the way that is another player's link in a folder
+        // that everyone may write is not followed, as the last link is not:
+        // the owner's own link leads through it to nothing of hers.
+        const std::string leadsThrough =
+            "bestscores leads through another user's link in a folder that everyone may write, which is not followed";
+        const Entry letter = file("the owner's letter", Owner{kAnotherUser, kAnotherUser, 0600});
+        for (const auto& [name, work] :
+             {std::pair{"LinkAsAFolderOnTheWayIsNotFollowed",
+                        Listing{{"bestscores", linkOf("scores/bestscores", kAnotherUser)},
+                                {"scores", linkOf("../elsewhere", testkit::kPlayerId)}}},
+              std::pair{"AnotherPlayersLinkFurtherOnAChainIsNotFollowed",
+                        Listing{{"bestscores", linkOf("mid", kAnotherUser)},
+                                {"mid", linkOf("../elsewhere/bestscores", testkit::kPlayerId)}}}}) {
+            FolderCase throughALink{
+                name,
+                {work, {{"bestscores", link("letter")}, {"letter", letter}}},
+                {{.act = Act::StartUp, .told = "The scores could not be read.\r" + leadsThrough + ".", .ok = false,
+                  .who = Who::Owner},
+                 {.act = Act::Store,
+                  .told = "The scores could not be saved.\r" + leadsThrough + ".",
+                  .ok = false,
+                  .record = kDee,
+                  .who = Who::Owner}},
+                [](Folders&) {},
+                FolderCase::SharedFolder};
+            throughALink.sharedMode = 01777;
+            throughALink.elsewhereOwner = testkit::kPlayerId;
+            c.push_back(throughALink);
+        }
 
         // In a folder that everyone may write and only a name's owner may
         // clear, a link is followed only where it is the player's or the
@@ -1063,18 +1166,15 @@ const std::vector<FolderCase>& cases() {
                       {.act = Act::Show, .told = "Ann, Bob", .who = Who::Owner}},
                      [](Folders&) {},
                      FolderCase::SharedFolder});
-        // A journal that is a copy's name too is the copy a save kept, cut
-        // short before the journal's name went: the save was done, and only
-        // the journal's name goes.
-        c.push_back({"JournalThatIsACopyTooIsOnlyDropped",
+        // A journal that is a copy's name too, as a save of an earlier game
+        // cut short could leave it, has two names and no mark: it is left
+        // alone, and said to be.
+        c.push_back({"JournalThatIsACopyTooIsLeftAlone",
                      {{{"bestscores", file(fileOf({kAnn, kBob, kDee}))},
                        {"bestscores.bak", file(kBadField)},
                        {"bestscores.journal", secondName("bestscores.bak")}}},
-                     {{Act::StartUp}, {Act::Show, "Ann, Bob, Dee"}},
-                     [](Folders& f) {
-                         f.work.erase("bestscores.journal");
-                         f.work["bestscores.lock"] = kLockFile;
-                     }});
+                     {{Act::StartUp, leftAlone("it has more than one name")}, {Act::Show, "Ann, Bob, Dee"}},
+                     [](Folders& f) { f.work["bestscores.journal"] = f.work["bestscores.bak"]; }});
         // Anything but a file under the journal's name is looked at without
         // waiting on it.
         c.push_back({"PipeAtTheJournalsNameIsLeftAloneWithoutWaiting",
@@ -1092,7 +1192,7 @@ const std::vector<FolderCase>& cases() {
         Entry closedToItsGroup = file(kSound, Owner{0, kSharedGroup, 0664});
         closedToItsGroup.acl = accessList(
             {{kOwnerLine, 6}, {kUserLine, 6, testkit::kPlayerId}, {kGroupLine, 0}, {kMostLine, 6}, {kOthersLine, 4}});
-        Entry outsidersJournal = file(kSound, Owner{testkit::kPlayerId, testkit::kPlayerId, 0664});
+        Entry outsidersJournal = journal(kSound, Owner{testkit::kPlayerId, testkit::kPlayerId, 0664});
         outsidersJournal.acl = accessList({{kOwnerLine, 6},
                                            {kUserLine, 6, 0},
                                            {kGroupLine, 0},
@@ -1129,11 +1229,26 @@ const std::vector<FolderCase>& cases() {
                      {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::FileEmptied}},
                       {.act = Act::RemovedByHand},
                       {.act = Act::StartUp,
-                       .told = "bestscores has gone, and bestscores.journal, which another user left, is kept as it is.",
+                       .told = "bestscores has gone, and bestscores.journal is kept as it is.",
                        .who = Who::Owner}},
                      [](Folders& f) {
                          f.work["bestscores"] = file(kFresh);
-                         f.work["bestscores.journal"] = file(kSound);
+                         f.work["bestscores.journal"] = journal(kSound);
+                         f.work["bestscores.lock"] = kLockFile;
+                     },
+                     FolderCase::SharedFolder});
+        // Nor is the player's own: nothing is ever put back where the file
+        // has gone, and beside the file made anew it is another file's.
+        c.push_back({"OwnJournalOfAFileThatHasGoneIsNeverPutBack",
+                     {{{"bestscores", file(kSound, kTheGroups)}}},
+                     {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::FileEmptied}},
+                      {.act = Act::RemovedByHand},
+                      {.act = Act::StartUp, .told = "bestscores has gone, and bestscores.journal is kept as it is."},
+                      {.act = Act::StartUp, .told = leftAlone("it lets a user who may not write bestscores write it")},
+                      {.act = Act::Show, .told = ""}},
+                     [](Folders& f) {
+                         f.work["bestscores"] = file(kFresh);
+                         f.work["bestscores.journal"] = journal(kSound);
                          f.work["bestscores.lock"] = kLockFile;
                      },
                      FolderCase::SharedFolder});

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <vector>
 
 #include "platform/files/access.h"
@@ -20,10 +19,10 @@ namespace {
 
 // How many numbered copies are tried before giving up.
 constexpr int kMostCopies = 1000;
+constexpr std::size_t kChunk = 1 << 16;
 
-fs::path copyName(const fs::path& target, int n) {
-    fs::path name = target;
-    name += ".bak";
+std::string copyName(const FilePlace& place, int n) {
+    std::string name = place.beside(".bak");
     if (n > 0) name += "." + std::to_string(n);
     return name;
 }
@@ -31,190 +30,196 @@ fs::path copyName(const fs::path& target, int n) {
 // Where the disk keeps no links, or keeps none for this run.
 bool noLinks(int err) { return err == EPERM || err == ENOTSUP || err == EOPNOTSUPP || err == EMLINK; }
 
-// Copies the bytes of `from` between `begin` and `end` to the same place
-// of `to`.
-bool copyRange(int from, int to, off_t begin, off_t end, std::vector<char>& buffer) {
-    for (off_t at = begin; at < end;) {
-        const std::size_t want = static_cast<std::size_t>(std::min<off_t>(end - at, static_cast<off_t>(buffer.size())));
-        const std::int64_t got = readFullyAt(from, buffer.data(), want, at);
-        if (got < 0) return false;
-        if (static_cast<std::size_t>(got) < want) {
-            // The file is shorter than it said: it changed under the copy.
-            errno = EIO;
-            return false;
-        }
-        if (::lseek(to, at, SEEK_SET) < 0 || !writeFully(to, buffer.data(), want)) return false;
-        at += static_cast<off_t>(want);
-    }
-    return true;
-}
-
-// Gives `file` the first free name for a copy of `target` by `give`
-// (a link or a rename, never replacing anything): its path, or none with
-// errno set.
+// Gives the name `name` the first free copy name by `give` (a link or a
+// rename, never replacing anything): that name, or none with errno set.
 template <typename Give>
-std::optional<fs::path> firstFreeCopyName(const fs::path& file, const fs::path& target, Give give) {
+std::optional<std::string> firstFreeCopyName(const FilePlace& place, const std::string& name, Give give) {
     for (int n = 0; n < kMostCopies; ++n) {
-        const fs::path copy = copyName(target, n);
-        if (give(file, copy)) return copy;
+        const std::string copy = copyName(place, n);
+        if (give(place, name, copy)) return copy;
         if (errno != EEXIST) return std::nullopt;
     }
     errno = EEXIST;
     return std::nullopt;
 }
 
-std::string noCopy(const fs::path& target, int why) {
-    const std::string cause = why == EEXIST ? "every name for it up to " +
-                                                  copyName(target, kMostCopies - 1).filename().string() + " is taken"
-                                            : causeInWords(why);
-    return "No copy of " + target.filename().string() + " can be made: " + cause;
+std::string noCopy(const FilePlace& place, int why) {
+    const std::string cause =
+        why == EEXIST ? "every name for it up to " + copyName(place, kMostCopies - 1) + " is taken" : causeInWords(why);
+    return "No copy of " + place.name() + " can be made: " + cause;
 }
 
 }  // namespace
 
-bool copyData(int from, int to) {
-    struct stat st {};
-    if (::fstat(from, &st) != 0) return false;
-    const off_t size = st.st_size;
-    std::vector<char> buffer(1 << 16);
-    for (off_t at = 0; at < size;) {
+bool eachDataStretch(int fd, std::int64_t at, std::int64_t length,
+                     const std::function<bool(std::int64_t from, const char* bytes, std::size_t size)>& seen) {
+    const std::int64_t end = at + length;
+    std::vector<char> buffer(kChunk);
+    for (std::int64_t pos = at; pos < end;) {
         // Only the stretches that hold data; where the system cannot tell,
         // all of the file does.
-        off_t data = ::lseek(from, at, SEEK_DATA);
+        off_t data = ::lseek(fd, static_cast<off_t>(pos), SEEK_DATA);
         if (data < 0 && errno == ENXIO) break;  // nothing but a hole to the end
         if (data < 0 && errno != EINVAL && errno != ENOTSUP && errno != EOPNOTSUPP) return false;
-        if (data < 0) data = at;
-        off_t hole = ::lseek(from, data, SEEK_HOLE);
-        if (hole < 0 || hole > size) hole = size;
-        if (!copyRange(from, to, data, hole, buffer)) return false;
-        at = hole;
+        if (data < 0) data = static_cast<off_t>(pos);
+        if (data >= end) break;
+        off_t hole = ::lseek(fd, data, SEEK_HOLE);
+        if (hole < 0 || hole > end) hole = static_cast<off_t>(end);
+        for (std::int64_t from = data; from < hole;) {
+            const std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(hole - from, kChunk));
+            const std::int64_t got = readFullyAt(fd, buffer.data(), want, from);
+            if (got < 0) return false;
+            if (static_cast<std::size_t>(got) < want) {
+                // The file is shorter than it said: it changed under the read.
+                errno = EIO;
+                return false;
+            }
+            if (!seen(from - at, buffer.data(), want)) return false;
+            from += static_cast<std::int64_t>(want);
+        }
+        pos = hole;
     }
-    return ::ftruncate(to, size) == 0;
+    return true;
 }
 
-bool sameData(int a, int b) {
+bool copyData(int from, std::int64_t fromAt, int to, std::int64_t toAt, std::int64_t length) {
+    const bool copied = eachDataStretch(from, fromAt, length, [&](std::int64_t at, const char* bytes, std::size_t size) {
+        return writeFullyAt(to, bytes, size, toAt + at);
+    });
+    return copied && ::ftruncate(to, static_cast<off_t>(toAt + length)) == 0;
+}
+
+bool copyData(int from, int to) {
+    struct stat st {};
+    return ::fstat(from, &st) == 0 && copyData(from, 0, to, 0, st.st_size);
+}
+
+bool sameData(int a, std::int64_t aAt, int b, std::int64_t bAt, std::int64_t length) {
     struct stat sa {};
     struct stat sb {};
-    if (::fstat(a, &sa) != 0 || ::fstat(b, &sb) != 0 || sa.st_size != sb.st_size) return false;
-    const off_t size = sa.st_size;
-    // Where the next data of `fd` from `at` begins; the end where only a
-    // hole is left, and `at` itself where the system cannot tell.
-    const auto nextData = [size](int fd, off_t at) {
-        const off_t data = ::lseek(fd, at, SEEK_DATA);
-        if (data >= 0) return std::min(data, size);
-        return errno == ENXIO ? size : at;
+    if (::fstat(a, &sa) != 0 || ::fstat(b, &sb) != 0 || sa.st_size < aAt + length || sb.st_size < bAt + length)
+        return false;
+    // Where the next data of `fd` from `at` (counted from `base`) begins;
+    // the end where only a hole is left, and `at` itself where the system
+    // cannot tell.
+    const auto nextData = [length](int fd, std::int64_t base, std::int64_t at) -> std::int64_t {
+        const off_t data = ::lseek(fd, static_cast<off_t>(base + at), SEEK_DATA);
+        if (data >= 0) return std::min<std::int64_t>(data - base, length);
+        return errno == ENXIO ? length : at;
     };
-    const auto holeFrom = [size](int fd, off_t at) {
-        const off_t hole = ::lseek(fd, at, SEEK_HOLE);
-        return hole < 0 ? size : std::min(hole, size);
+    const auto holeFrom = [length](int fd, std::int64_t base, std::int64_t at) -> std::int64_t {
+        const off_t hole = ::lseek(fd, static_cast<off_t>(base + at), SEEK_HOLE);
+        return hole < 0 ? length : std::min<std::int64_t>(hole - base, length);
     };
-    std::vector<char> x(1 << 16), y(1 << 16);
-    for (off_t at = 0; at < size;) {
+    std::vector<char> x(kChunk), y(kChunk);
+    for (std::int64_t at = 0; at < length;) {
         // The next stretch where either file holds data, to where both
         // are in a hole again; both read as zeros before it.
-        const off_t begin = std::min(nextData(a, at), nextData(b, at));
-        if (begin >= size) break;
-        const off_t end = std::max(holeFrom(a, begin), holeFrom(b, begin));
-        for (off_t from = begin; from < end;) {
-            const std::size_t want = static_cast<std::size_t>(std::min<off_t>(end - from, static_cast<off_t>(x.size())));
-            const std::int64_t got = readFullyAt(a, x.data(), want, from);
-            if (got <= 0 || readFullyAt(b, y.data(), want, from) != got ||
+        const std::int64_t begin = std::min(nextData(a, aAt, at), nextData(b, bAt, at));
+        if (begin >= length) break;
+        const std::int64_t end = std::max(holeFrom(a, aAt, begin), holeFrom(b, bAt, begin));
+        for (std::int64_t from = begin; from < end;) {
+            const std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(end - from, kChunk));
+            const std::int64_t got = readFullyAt(a, x.data(), want, aAt + from);
+            if (got <= 0 || readFullyAt(b, y.data(), want, bAt + from) != got ||
                 !std::equal(x.begin(), x.begin() + got, y.begin()))
                 return false;
-            from += static_cast<off_t>(got);
+            from += got;
         }
         at = end;
     }
     return true;
 }
 
-bool linkWithoutReplacing(const fs::path& file, const fs::path& name) {
-    if (::link(file.c_str(), name.c_str()) == 0) return true;
+bool linkWithoutReplacing(const FilePlace& place, const std::string& name, const std::string& as) {
+    if (::linkat(place.folder(), name.c_str(), place.folder(), as.c_str(), 0) == 0) return true;
     if (!noLinks(errno)) return false;
-    return ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
+    return ::renameat2(place.folder(), name.c_str(), place.folder(), as.c_str(), RENAME_NOREPLACE) == 0;
 }
 
-bool renameWithoutReplacing(const fs::path& file, const fs::path& name) {
-    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return true;
+bool renameWithoutReplacing(const FilePlace& place, const std::string& name, const std::string& as) {
+    if (::renameat2(place.folder(), name.c_str(), place.folder(), as.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     // A disk that cannot rename without replacing: the new name first,
     // then the old one goes. A run cut in between leaves both names.
-    if (::link(file.c_str(), name.c_str()) != 0) return false;
-    ::unlink(file.c_str());
+    if (::linkat(place.folder(), name.c_str(), place.folder(), as.c_str(), 0) != 0) return false;
+    ::unlinkat(place.folder(), name.c_str(), 0);
     return true;
 }
 
-std::optional<fs::path> copyBeside(int from, const FoundFile& found,
-                                   const std::function<std::optional<fs::path>(const fs::path& temp)>& name) {
-    fs::path temp;
-    const int to = makeTempBeside(found.target, 0600, temp);
+std::optional<std::string> writeBeside(const FilePlace& place, int like, const std::function<bool(int to)>& fill,
+                                       const std::function<std::optional<std::string>(const std::string& temp)>& name) {
+    std::string temp;
+    const int to = makeTempBeside(place, 0600, temp);
     if (to < 0) return std::nullopt;
     // Exactly the file's access, or none beyond this run's own.
-    if (const std::optional<FileAccess> access = FileAccess::of(from)) giveAccess(to, *access, Share::Copy);
-    std::optional<fs::path> copy;
-    if (finishFile(to, copyData(from, to))) copy = name(temp);
+    if (like >= 0)
+        if (const std::optional<FileAccess> access = FileAccess::of(like)) giveAccess(to, *access, Share::Copy);
+    std::optional<std::string> named;
+    if (finishFile(to, fill(to))) named = name(temp);
     const int why = errno;
-    ::unlink(temp.c_str());
-    if (copy) syncFolder(folderOf(found.target));
+    ::unlinkat(place.folder(), temp.c_str(), 0);
+    if (named) place.sync();
     errno = why;
-    return copy;
+    return named;
 }
 
 std::optional<fs::path> keepCopy(int fd, const FoundFile& found, std::string& error) {
-    const std::optional<fs::path> copy = copyBeside(
-        fd, found, [&](const fs::path& temp) { return firstFreeCopyName(temp, found.target, linkWithoutReplacing); });
-    if (!copy) error = noCopy(found.target, errno);
-    return copy;
+    const FilePlace& place = found.place;
+    const std::optional<std::string> copy = writeBeside(
+        place, fd, [fd](int to) { return copyData(fd, to); },
+        [&](const std::string& temp) { return firstFreeCopyName(place, temp, linkWithoutReplacing); });
+    if (!copy) {
+        error = noCopy(place, errno);
+        return std::nullopt;
+    }
+    return place.pathOf(*copy);
 }
 
 std::optional<fs::path> keepCopy(const fs::path& file, std::string& error) {
     FoundFile found;
-    const int fd = openPlainFile(file, O_RDONLY, "read", error, &found);
-    if (fd < 0) return std::nullopt;
-    std::optional<fs::path> copy = keepCopy(fd, found, error);
-    ::close(fd);
-    return copy;
+    const Descriptor fd(openPlainFile(file, O_RDONLY, "read", error, &found));
+    if (!fd.open()) return std::nullopt;
+    return keepCopy(fd.get(), found, error);
 }
 
 std::optional<fs::path> setAside(int fd, const FoundFile& found, std::string& error) {
-    // The descriptor's own file, through the name the system gives it;
-    // where the system gives none, the name, while it still names that file.
+    const FilePlace& place = found.place;
+    // The descriptor's own file: given a name straight where the system
+    // lets this run, else through the name the system gives it.
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    const auto link = [&](const fs::path&, const fs::path& name) {
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
-        if (errno != ENOENT || ::access("/proc/self/fd", F_OK) == 0) return false;
-        struct stat now {};
-        if (::lstat(found.target.c_str(), &now) != 0 || !sameFile(now, found.st)) {
-            errno = ESTALE;
-            return false;
-        }
-        return ::link(found.target.c_str(), name.c_str()) == 0;
+    const auto link = [&](const FilePlace&, const std::string&, const std::string& as) {
+        if (::linkat(fd, "", place.folder(), as.c_str(), AT_EMPTY_PATH) == 0) return true;
+        if (errno == EEXIST) return false;
+        return ::linkat(AT_FDCWD, self.c_str(), place.folder(), as.c_str(), AT_SYMLINK_FOLLOW) == 0;
     };
-    const std::optional<fs::path> copy = firstFreeCopyName(found.target, found.target, link);
+    const std::optional<std::string> copy = firstFreeCopyName(place, "", link);
     if (copy) {
-        syncFolder(folderOf(found.target));
-        return copy;
+        place.sync();
+        return place.pathOf(*copy);
     }
-    if (noLinks(errno)) return keepCopy(fd, found, error);
-    error = noCopy(found.target, errno);
+    // No links here, no name the system gives, or a file that has lost
+    // every name of its own meanwhile: what it holds is copied.
+    if (noLinks(errno) || errno == ENOENT) return keepCopy(fd, found, error);
+    error = noCopy(place, errno);
     return std::nullopt;
 }
 
-std::optional<fs::path> keepAsCopy(const fs::path& file, const fs::path& target, std::string& error) {
-    const std::optional<fs::path> copy = firstFreeCopyName(file, target, renameWithoutReplacing);
+std::optional<fs::path> keepUnderCopyName(const FilePlace& place, const std::string& name, std::string& error) {
+    const std::optional<std::string> copy = firstFreeCopyName(place, name, renameWithoutReplacing);
     if (!copy) {
-        error = noCopy(target, errno);
-        return copy;
+        error = noCopy(place, errno);
+        return std::nullopt;
     }
-    syncFolder(folderOf(target));
-    return copy;
+    place.sync();
+    return place.pathOf(*copy);
 }
 
-std::optional<fs::path> copyNameOf(const fs::path& target, const struct stat& st) {
+std::optional<std::string> copyNameOf(const FilePlace& place, const struct stat& st) {
     for (int n = 0; n < kMostCopies; ++n) {
-        const fs::path copy = copyName(target, n);
+        const std::string copy = copyName(place, n);
         struct stat at {};
-        if (::lstat(copy.c_str(), &at) == 0 && sameFile(at, st)) return copy;
+        if (place.look(copy, at) == 0 && sameFile(at, st)) return copy;
     }
     return std::nullopt;
 }

@@ -5,77 +5,92 @@
 // place of anything: a copy under its own name is always whole, and no
 // file, folder or link already there is ever written over or through. A
 // copy that fails is removed; one cut short by the end of the run stays
-// under its temp name, which the next start removes.
+// under its temp name, which the next start removes. Every name is made
+// in the file's folder as its place holds it (place.h).
 //
 // A file kept aside takes the first name of `<file>.bak`, `<file>.bak.1`,
 // `<file>.bak.2`, ... that does not exist yet. Only the bytes are copied:
 // the holes of a sparse file stay holes, so a huge file of nothing costs
 // next to nothing. A file about to be replaced by a new one is not copied
-// at all: its new name is linked to it (setAside).
+// at all where the system lets its descriptor be given a new name
+// (setAside).
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "platform/files/io.h"
+#include "platform/files/place.h"
 
 namespace tumbrix::platform {
 
-// Copies the bytes of the file open at `from` into the empty file open at
-// `to`, where it holds data only, and gives `to` its size. On failure
-// errno tells why.
+// Calls `seen` with each stretch of data that the file open at `fd` holds
+// between `at` and `at + length`: where it lies from `at`, and its bytes.
+// A hole holds none and is passed over; where the system cannot tell holes
+// from data, all of it is data. False, with errno set, where a read fails
+// or the file ends sooner.
+bool eachDataStretch(int fd, std::int64_t at, std::int64_t length,
+                     const std::function<bool(std::int64_t from, const char* bytes, std::size_t size)>& seen);
+
+// Copies the `length` bytes of the file open at `from` that begin at
+// `fromAt` into the file open at `to`, from `toAt` on, where they hold
+// data only, and gives `to` the size `toAt + length`. On failure errno
+// tells why.
+bool copyData(int from, std::int64_t fromAt, int to, std::int64_t toAt, std::int64_t length);
+// The whole file into an empty one.
 bool copyData(int from, int to);
 
-// Whether the files open at `a` and `b` hold the same bytes. Only the
-// stretches where either holds data are read: a hole reads as zeros, so
-// two sparse files of any size compare as fast as their data.
-bool sameData(int a, int b);
+// Whether the `length` bytes from `aAt` of the file open at `a` are those
+// from `bAt` of the file open at `b`. Only the stretches where either holds
+// data are read: a hole reads as zeros, so two sparse files of any size
+// compare as fast as their data.
+bool sameData(int a, std::int64_t aAt, int b, std::int64_t bAt, std::int64_t length);
 
-// Gives `file` the name `name` beside it as well, replacing nothing (a
-// rename that replaces nothing where the disk has no links). False with
-// errno set (EEXIST when the name is taken).
-bool linkWithoutReplacing(const std::filesystem::path& file, const std::filesystem::path& name);
+// Gives the file named `name` beside the file at `place` the name `as` as
+// well, replacing nothing (a rename that replaces nothing where the disk
+// has no links). False with errno set (EEXIST when the name is taken).
+bool linkWithoutReplacing(const FilePlace& place, const std::string& name, const std::string& as);
 
-// Gives `file` the name `name` instead, in one step that replaces nothing.
-// Where the disk cannot do that, the new name is linked first and the old
-// one removed after. False with errno set (EEXIST when the name is taken).
-bool renameWithoutReplacing(const std::filesystem::path& file, const std::filesystem::path& name);
+// Gives it the name `as` instead, in one step that replaces nothing. Where
+// the disk cannot do that, the new name is linked first and the old one
+// removed after. False with errno set (EEXIST when the name is taken).
+bool renameWithoutReplacing(const FilePlace& place, const std::string& name, const std::string& as);
 
-// Writes a whole copy of the file open at `from`, which `found` describes,
-// under a temp name beside it and syncs it. The copy has exactly the file's
-// access (access.h): its owner and group where the system allows it,
-// and the rights of each of its users.
-// Then `name` gives the whole copy its own name (linking it, never
-// replacing anything) and returns it, or none with errno set. The copy's
-// path, or none with errno set; the temp name is gone either way.
-std::optional<std::filesystem::path> copyBeside(
-    int from, const FoundFile& found,
-    const std::function<std::optional<std::filesystem::path>(const std::filesystem::path& temp)>& name);
+// Writes a new file under a temp name beside the file at `place`: it gets
+// exactly the access of the file open at `like` (access.h) where it can be
+// read, its owner and group where the system allows it, and `fill` writes
+// it; it is synced, and `name` gives it its own name (linking or renaming
+// it, never replacing anything) and returns that name, or none with errno
+// set. The name, or none with errno set; the temp name is gone either way.
+std::optional<std::string> writeBeside(const FilePlace& place, int like, const std::function<bool(int to)>& fill,
+                                       const std::function<std::optional<std::string>(const std::string& temp)>& name);
 
 // Keeps a copy of the file open at `fd`, which `found` describes, as it is
 // now, under the first free copy name. Its path, or none with a reason in
 // `error`.
 std::optional<std::filesystem::path> keepCopy(int fd, const FoundFile& found, std::string& error);
-// The same for `file` (at the end of its links, beside which the copy is made).
+// The same for the file at the end of the path `file`.
 std::optional<std::filesystem::path> keepCopy(const std::filesystem::path& file, std::string& error);
 
 // Keeps the file open at `fd`, which `found` describes, aside, about to be
-// replaced by a new file renamed over it: the first free copy name is
-// linked to that very file, whatever its name holds meanwhile, and nothing
-// is copied. Where the disk has no links, a copy of it is kept instead.
-// Its path, or none with a reason in `error`.
+// replaced by a new file renamed over it. Where the system lets this run
+// give the descriptor's own file a name, the first free copy name is linked
+// to that very file, whatever its name holds meanwhile, and nothing is
+// copied; elsewhere, or where the file has lost every name meanwhile, a
+// copy of it is kept, read through the descriptor. Its path, or none with a
+// reason in `error`.
 std::optional<std::filesystem::path> setAside(int fd, const FoundFile& found, std::string& error);
 
-// Keeps `file`, a whole copy of `target` made beside it, as the first free
-// copy name of `target`, renaming it there. Its path, or none with a
-// reason in `error`.
-std::optional<std::filesystem::path> keepAsCopy(const std::filesystem::path& file, const std::filesystem::path& target,
-                                                std::string& error);
+// Keeps what stands under `name` beside the file at `place` under the first
+// free copy name, renaming it there. Its path, or none with a reason in
+// `error`.
+std::optional<std::filesystem::path> keepUnderCopyName(const FilePlace& place, const std::string& name,
+                                                       std::string& error);
 
-// The copy name beside `target` that names the file `st` describes, which
-// a set-aside cut short leaves as a second name of the file itself; none
-// where no copy name does.
-std::optional<std::filesystem::path> copyNameOf(const std::filesystem::path& target, const struct stat& st);
+// The copy name beside the file at `place` that names the file `st`
+// describes, which a set-aside cut short leaves as a second name of the
+// file itself; none where no copy name does.
+std::optional<std::string> copyNameOf(const FilePlace& place, const struct stat& st);
 
 }  // namespace tumbrix::platform

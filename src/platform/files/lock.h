@@ -1,25 +1,28 @@
 #pragma once
 // A lock that lets one run at a time change a file that several runs of the
 // game may share, and lets a reader wait while a run changes it. It is an
-// advisory lock on a file `<file>.lock` beside the file (at the end of its
-// links); a run that changes the file makes it when missing, and it is never
-// written and never removed, so no run can take the lock while another
-// holds it. The system lets the lock go when its holder ends, however it
-// ends. Nothing that cannot hold a file's bytes (a folder, a pipe, a
-// device) is locked, and no lock file is made beside it.
+// advisory lock on a file `<file>.lock` beside the file, in its folder as
+// its place holds it (place.h); a run that changes the file makes it when
+// missing, and it is never written and never removed, so no run can take
+// the lock while another holds it. The system lets the lock go when its
+// holder ends, however it ends. Nothing that cannot hold a file's bytes (a
+// folder, a pipe, a device) is locked, and no lock file is made beside it.
 //
 // The lock serves every user of the file: it is made whole under a temp
 // name of the game's own (temp_file.h), with the file's group and read and
 // write for whoever may write the file (read for whoever may only read it)
 // whatever the maker's umask (access.h), and only then given its name;
-// where another run gave it its name first, that lock is used. A lock made
-// before gets the file's access as it is now only where it is a plain file
-// with one name of this run's user's, that nobody but a writer of the file
-// could have written (trust.h): nothing else is ever given new access.
+// where another run gave it its name first, that lock is used. The file's
+// access is read through the file opened to read, never through /proc; a
+// lock is not made where it cannot be read. A lock that stands is used as
+// it stands, whoever made it: its owner, permissions and access list are
+// never changed.
 
 #include <chrono>
 #include <filesystem>
 #include <string>
+
+#include "platform/files/place.h"
 
 namespace tumbrix::platform {
 
@@ -33,11 +36,13 @@ public:
     // Takes the lock of `file` to change it, waiting up to `wait` (real
     // time, in short steps) while another run holds it. False, with a
     // reason in error(), when it cannot be had.
+    [[nodiscard]] bool take(const FilePlace& place, std::chrono::milliseconds wait);
     [[nodiscard]] bool take(const std::filesystem::path& file, std::chrono::milliseconds wait);
     // Takes the lock of `file` to read it: readers share it, and wait up to
     // `wait` while a run changes the file. It makes nothing and needs only
     // read access: without a lock file there is no lock to take (no run has
     // changed the file yet), and false says so.
+    [[nodiscard]] bool takeToRead(const FilePlace& place, std::chrono::milliseconds wait);
     [[nodiscard]] bool takeToRead(const std::filesystem::path& file, std::chrono::milliseconds wait);
     void release();
     bool held() const { return fd_ >= 0; }
@@ -59,8 +64,9 @@ public:
 private:
     enum class Failure { None, Busy, Missing, CannotBeMade, Other };
     bool fail(Failure failure, std::string message);
-    // Opens the lock file of `file`, made when missing only when `make`.
-    bool open(const std::filesystem::path& file, bool make);
+    // Opens the lock file of the file at `place`, made when missing only
+    // when `make`.
+    bool open(const FilePlace& place, bool make);
     // Waits for the lock of the open lock file, exclusive or shared.
     bool hold(int operation, std::chrono::milliseconds wait);
 

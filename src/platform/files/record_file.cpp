@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/files/io.h"
+#include "platform/files/place.h"
 
 namespace tumbrix::platform {
 
@@ -47,14 +48,16 @@ bool RecordFile::checkOpen() {
 bool RecordFile::open(Access access) {
     close();
     damaged_ = false;
+    from_ = 0;
     fd_ = access == Access::Read ? openPlainFile(path_, O_RDONLY, "read", error_)
                                  : openPlainFile(path_, O_RDWR | O_CREAT, "opened", error_);
     return fd_ >= 0;
 }
 
-bool RecordFile::open(int fd) {
+bool RecordFile::open(int fd, std::int64_t from) {
     close();
     damaged_ = false;
+    from_ = from;
     fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (fd_ < 0) return fail("cannot be read" + reason());
     return true;
@@ -63,7 +66,7 @@ bool RecordFile::open(int fd) {
 std::int64_t RecordFile::size() const {
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
-    return st.st_size;
+    return st.st_size < from_ ? 0 : st.st_size - from_;
 }
 
 void RecordFile::close() {
@@ -86,7 +89,7 @@ bool RecordFile::read(int record, std::string& text) {
     // by someone who does not take its lock, or the system makes its
     // bytes up as they are read.
     const auto readAt = [&](char* bytes, std::size_t count, std::int64_t at) {
-        const std::int64_t got = readFullyAt(fd_, bytes, count, at);
+        const std::int64_t got = readFullyAt(fd_, bytes, count, from_ + at);
         if (got < 0) {
             const std::string why = reason();
             return fail("cannot be read at " + which + why);
@@ -129,7 +132,7 @@ bool RecordFile::write(int record, const std::string& text) {
         start = size;
     }
     encode(text, bytes);
-    if (::lseek(fd_, static_cast<off_t>(start), SEEK_SET) < 0 || !writeFully(fd_, bytes.data(), bytes.size()))
+    if (!writeFullyAt(fd_, bytes.data(), bytes.size(), from_ + start))
         return fail("cannot be written" + reason());
     return true;
 }

@@ -2,13 +2,18 @@
 // A file of fixed-length records, each one text behind a 2-byte little-endian
 // length. Opened, used and closed within one handler. Every failure is
 // reported to the caller; none is ignored. Only a plain file is opened,
-// never blocking on a pipe or device in its place (io.h).
+// never blocking on a pipe or device in its place (place.h).
+//
+// This is the front of the careful file code: a caller that keeps its
+// records in a file opens it behind its lock and journal (opening.h),
+// reads it here, and writes it whole with replaceAll (replace.h).
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/files/opening.h"
 #include "platform/files/replace.h"
 
 namespace tumbrix::platform {
@@ -28,8 +33,8 @@ public:
     enum class Access { Read, ReadWrite };
     [[nodiscard]] bool open(Access access);
     // Reads through `fd`, a descriptor already open on the file, which
-    // stays the caller's to close.
-    [[nodiscard]] bool open(int fd);
+    // stays the caller's to close; the records begin `from` bytes into it.
+    [[nodiscard]] bool open(int fd, std::int64_t from = 0);
 
     // Record numbers count from 1. A record that starts at or beyond the end
     // of the file reads as the empty text. A record whose length or text is cut
@@ -72,6 +77,7 @@ private:
     std::filesystem::path path_;
     int recordLength_;
     int fd_ = -1;
+    std::int64_t from_ = 0;
     std::string error_;
     bool damaged_ = false;
 };

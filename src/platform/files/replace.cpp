@@ -26,11 +26,11 @@ bool fail(std::string& error, std::string message) {
 }
 
 // A copy kept for this replace goes again when the old file stays.
-void dropKeptCopy(OldFile& old, const fs::path& target) {
+void dropKeptCopy(OldFile& old, const FilePlace& place) {
     if (!old.kept) return;
-    ::unlink(old.kept->c_str());
+    ::unlinkat(place.folder(), old.kept->filename().c_str(), 0);
     old.kept.reset();
-    syncFolder(folderOf(target));
+    place.sync();
 }
 
 // Why the file `st` describes could not be opened for writing, for `why`.
@@ -57,50 +57,92 @@ bool writeInPlace(int fd, const FoundFile& found, const std::vector<char>& bytes
 // in `error`.
 bool stillAtItsName(const FoundFile& found, std::string& error) {
     struct stat now {};
-    const bool stands = ::lstat(found.target.c_str(), &now) == 0;
+    const bool stands = found.place.look(found.place.name(), now) == 0;
     if (found.exists ? stands && sameFile(now, found.st) : !stands) return true;
-    error = found.target.filename().string() + (found.exists ? " was replaced" : " was made") +
+    error = found.place.name() + (found.exists ? " was replaced" : " was made") +
             " by another program while it was saved, and is left as it is";
     return false;
 }
 
-// Writes `bytes` to the new file open at `temp`, and renames it over the
-// file that `found` describes, open at `fd` when it exists.
-bool renameOver(int tempFd, const fs::path& temp, int fd, const FoundFile& found, const std::vector<char>& bytes,
+// Puts the new file `temp` in the place of the file that `found` describes:
+// swapped with whatever the name holds, where the system can swap, and
+// what came out goes, or is kept under a copy name where it is not that
+// file. False, with errno or a sentence in `error`, where the name keeps
+// what it holds.
+bool putInPlace(const std::string& temp, const FoundFile& found, std::string& error, OldFile& old) {
+    const FilePlace& place = found.place;
+    const std::string& name = place.name();
+    // A first file takes a name that is still free.
+    if (!found.exists) {
+        if (renameWithoutReplacing(place, temp, name)) return true;
+        if (errno == EEXIST) stillAtItsName(found, error);
+        return false;
+    }
+    if (::renameat2(place.folder(), temp.c_str(), place.folder(), name.c_str(), RENAME_EXCHANGE) == 0) {
+        struct stat out {};
+        if (place.look(temp, out) != 0 || sameFile(out, found.st)) {
+            ::unlinkat(place.folder(), temp.c_str(), 0);
+            return true;
+        }
+        // Another program put a file in its place meanwhile: it is kept.
+        std::string why;
+        old.displaced = keepUnderCopyName(place, temp, why);
+        if (old.displaced) return true;
+        // Where it cannot be, it goes back to its name, as it was.
+        if (::renameat2(place.folder(), temp.c_str(), place.folder(), name.c_str(), RENAME_EXCHANGE) == 0)
+            stillAtItsName(found, error);
+        else
+            error = name + " was replaced by another program while it was saved; " + why;
+        return false;
+    }
+    const int why = errno;
+    // The name has gone meanwhile: the new file takes it while it is free.
+    if (why == ENOENT) {
+        if (renameWithoutReplacing(place, temp, name)) return true;
+        if (errno == EEXIST) error = name + " was made by another program while it was saved, and is left as it is";
+        return false;
+    }
+    if (why != EINVAL && why != ENOSYS && why != ENOTSUP && why != EOPNOTSUPP) return false;
+    // A disk that cannot swap: the name is looked at, then renamed over.
+    return stillAtItsName(found, error) &&
+           ::renameat(place.folder(), temp.c_str(), place.folder(), name.c_str()) == 0;
+}
+
+// Writes `bytes` to the new file open at `tempFd`, named `temp`, and puts it
+// in the place of the file that `found` describes, open at `fd` when it
+// exists.
+bool renameOver(int tempFd, const std::string& temp, int fd, const FoundFile& found, const std::vector<char>& bytes,
                 std::string& error, OldFile& old) {
-    const std::string name = found.target.filename().string();
+    const FilePlace& place = found.place;
+    const std::string name = place.name();
     if (!finishFile(tempFd, writeFully(tempFd, bytes.data(), bytes.size()))) {
         const int why = errno;
-        ::unlink(temp.c_str());
+        ::unlinkat(place.folder(), temp.c_str(), 0);
         return fail(error, name + " cannot be written: " + causeInWords(why));
     }
+    reached(WriteStep::NewFileWritten);
     if (old.keep && found.exists) {
         old.kept = setAside(fd, found, error);
         if (!old.kept) {
-            ::unlink(temp.c_str());
+            ::unlinkat(place.folder(), temp.c_str(), 0);
             old.notKept = true;
             return false;
         }
         reached(WriteStep::SetAside);
     }
-    // A first file takes a name that is still free; a file put in place of
-    // the old one meanwhile is not renamed over.
-    const bool named = found.exists ? stillAtItsName(found, error) && std::rename(temp.c_str(), found.target.c_str()) == 0
-                                    : renameWithoutReplacing(temp, found.target);
-    if (!named) {
+    if (!putInPlace(temp, found, error, old)) {
         const int why = errno;
-        ::unlink(temp.c_str());
-        if (why == EEXIST && !found.exists) stillAtItsName(found, error);
+        ::unlinkat(place.folder(), temp.c_str(), 0);
         if (!error.empty() && old.kept) {
             // The copy now holds the only bytes of the file that was there.
             error += "; what it held is kept as " + old.kept->filename().string();
             return false;
         }
-        dropKeptCopy(old, found.target);
+        dropKeptCopy(old, place);
         if (error.empty()) error = name + " cannot be replaced: " + causeInWords(why);
         return false;
     }
-    syncFolder(folderOf(found.target));
+    place.sync();
     return true;
 }
 
@@ -114,7 +156,7 @@ bool replaceFile(const fs::path& file, const std::vector<char>& bytes, std::stri
     // copied and written in place is this one file.
     Descriptor opened;
     if (at->exists && (at->st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0) {
-        opened.reset(openPlainFile(file, O_RDWR, "written", error, &open.found));
+        opened.reset(openPlainFile(at->place, O_RDWR, "written", error, &open.found));
         if (!opened.open()) {
             open.writeRefused = errno;
             if (open.writeRefused == EINVAL) return false;
@@ -129,29 +171,35 @@ bool replaceFile(const OpenFile& file, const std::vector<char>& bytes, std::stri
     OldFile unasked;
     OldFile& old = asked ? *asked : unasked;
     old.kept.reset();
+    old.displaced.reset();
     old.notKept = old.cutShort = false;
     error.clear();
     const FoundFile& found = file.found;
-    const std::string name = found.target.filename().string();
+    const std::string name = found.place.name();
     const struct stat& st = found.st;
     if (found.exists) {
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return fail(error, name + " is read-only");
         if (file.writeRefused != 0 || file.fd < 0) return fail(error, notWritable(name, file.writeRefused, st));
         const std::optional<FileAccess> access = FileAccess::of(file.fd);
-        if (st.st_nlink > 1 || !access || access->listsMore())
-            return writeInPlace(file.fd, found, bytes, error, old);
+        // Without it, neither way can be told right: a new file might not
+        // carry a list the file carries, and a journal could not be judged.
+        if (!access) {
+            const int why = errno;
+            return fail(error, "The access of " + name + " cannot be read: " + causeInWords(why));
+        }
+        if (st.st_nlink > 1 || access->listsMore()) return writeInPlace(file.fd, found, bytes, error, old);
     }
 
     // The new file takes the old one's permissions; a first file, the usual ones.
-    fs::path temp;
-    const int tempFd = makeTempBeside(found.target, found.exists ? (st.st_mode & 07777) : 0666, temp);
+    std::string temp;
+    const int tempFd = makeTempBeside(found.place, found.exists ? (st.st_mode & 07777) : 0666, temp);
     if (tempFd < 0) {
         const int why = errno;
         return fail(error, "No file can be made beside " + name + ": " + causeInWords(why));
     }
     if (found.exists && !matchOwnership(tempFd, st)) {
         ::close(tempFd);
-        ::unlink(temp.c_str());
+        ::unlinkat(found.place.folder(), temp.c_str(), 0);
         return writeInPlace(file.fd, found, bytes, error, old);
     }
     return renameOver(tempFd, temp, file.fd, found, bytes, error, old);

@@ -1,21 +1,16 @@
 #include "platform/files/temp_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <optional>
 #include <random>
-#include <string>
 #include <string_view>
 
-#include "platform/files/io.h"
-
 namespace tumbrix::platform {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -42,37 +37,42 @@ bool isTempName(const std::string& name, const std::string& stem) {
 
 }  // namespace
 
-int makeTempBeside(const fs::path& target, mode_t mode, fs::path& temp) {
+int makeTempBeside(const FilePlace& place, mode_t mode, std::string& temp) {
     constexpr int kTries = 100;
     for (int i = 0; i < kTries; ++i) {
-        temp = folderOf(target) / (target.filename().string() + kTempInfix + randomLetters());
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        temp = place.name() + kTempInfix + randomLetters();
+        const int fd = place.open(temp, O_RDWR | O_CREAT | O_EXCL, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
     return -1;
 }
 
-std::vector<fs::path> leftoverTemps(const fs::path& file) {
-    std::string ignored;
-    const std::optional<fs::path> target = followLinks(file, ignored);
-    std::vector<fs::path> found;
-    if (!target) return found;
-    const std::string stem = target->filename().string();
-    std::error_code ec;
-    for (fs::directory_iterator it(folderOf(*target), ec), end; !ec && it != end; it.increment(ec)) {
-        // symlink_status: a link named like ours is someone else's.
-        if (isTempName(it->path().filename().string(), stem) && fs::is_regular_file(it->symlink_status()))
-            found.push_back(it->path());
+std::vector<std::string> leftoverTemps(const FilePlace& place) {
+    std::vector<std::string> found;
+    const int fd = place.openToList();
+    if (fd < 0) return found;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return found;
     }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat st {};
+        // Looked at without following: a link named like ours is someone else's.
+        if (isTempName(name, place.name()) && place.look(name, st) == 0 && S_ISREG(st.st_mode))
+            found.push_back(name);
+    }
+    ::closedir(dir);
     return found;
 }
 
-void removeLeftoverTemps(const fs::path& file) {
+void removeLeftoverTemps(const FilePlace& place) {
     // What cannot be removed stays; it harms nothing but the folder's looks.
-    for (const fs::path& temp : leftoverTemps(file)) {
+    for (const std::string& temp : leftoverTemps(place)) {
         struct stat st {};
-        if (::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(temp.c_str());
+        if (place.look(temp, st) == 0 && S_ISREG(st.st_mode)) ::unlinkat(place.folder(), temp.c_str(), 0);
     }
 }
 

@@ -1,34 +1,42 @@
 #include "platform/files/trust.h"
 
+#include <fcntl.h>
+
+#include "platform/files/access.h"
 #include "platform/files/temp_file.h"
 
 namespace tumbrix::platform {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // Whether the second name of the file `st` describes is a temp name of
-// ours beside `target`.
-bool secondNameIsATemp(const fs::path& target, const struct stat& st) {
+// ours beside the file at `place`.
+bool secondNameIsATemp(const FilePlace& place, const struct stat& st) {
     if (st.st_nlink != 2) return false;
-    for (const fs::path& temp : leftoverTemps(target)) {
+    for (const std::string& temp : leftoverTemps(place)) {
         struct stat at {};
-        if (::lstat(temp.c_str(), &at) == 0 && sameFile(at, st)) return true;
+        if (place.look(temp, at) == 0 && sameFile(at, st)) return true;
     }
     return false;
 }
 
 }  // namespace
 
-std::string whyNotAWritersOwn(const FoundFile& found, const std::optional<FileAccess>& file, int fd,
-                              const struct stat& st) {
-    const std::string name = found.target.filename().string();
-    if (found.exists && sameFile(st, found.st)) return "it is " + name + " itself";
-    if (st.st_nlink > 1 && !secondNameIsATemp(found.target, st)) return "it has more than one name";
+std::string whyNotTheGamesJournal(const FoundFile& found, int fileFd, int fd, const struct stat& st,
+                                  JournalMark& mark) {
+    const std::string name = found.place.name();
+    // Nobody is left who may write it, and nothing to put it back into.
+    if (!found.exists) return name + " has gone";
+    if (!S_ISREG(st.st_mode)) return std::string("it is ") + kindInWords(st.st_mode);
+    if (sameFile(st, found.st)) return "it is " + name + " itself";
+    if (st.st_nlink > 1 && !secondNameIsATemp(found.place, st)) return "it has more than one name";
+    const std::optional<FileAccess> file = FileAccess::of(fileFd);
     const std::optional<FileAccess> made = FileAccess::of(fd);
     if (!file || !made) return "it cannot be checked";
-    return whoElseCouldWrite(*file, *made, name);
+    if (std::string who = whoElseCouldWrite(*file, *made, name); !who.empty()) return who;
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status >= 0 && (status & O_PATH) != 0) return "";
+    return whyNotAJournalOf(fd, found.st, mark);
 }
 
 }  // namespace tumbrix::platform

@@ -1,33 +1,34 @@
 #pragma once
-// Whether a file that stands beside the player's file under a name of the
-// game's own (its journal, its lock) can be taken for the game's: one that
-// nobody but a user who may write the file could have written. The journal
-// is put back or read, and a lock of this run's user given the file's
-// access, only where it is; anything else under those names is left as it
-// is.
+// Whether what stands under the journal's name beside the player's file is
+// the game's own journal of that file, decided here alone. It is, where it
+// is a plain file with one name (or a second that is a temp name of the
+// game's, which a run cut short while naming it leaves where the disk
+// cannot rename in one step), it is not the file itself, nobody but a user
+// who may write the file could have written it (access.h), and its own
+// bytes say that it is a whole journal of this very file (journal_format.h).
+// Only such a journal is put back or read; anything else under its name is
+// left as it is. A lock that stands is never trusted for anything: it is
+// only locked, never given new access.
 
 #include <sys/stat.h>
 
-#include <optional>
 #include <string>
 
-#include "platform/files/access.h"
-#include "platform/files/io.h"
+#include "platform/files/journal_format.h"
+#include "platform/files/place.h"
 
 namespace tumbrix::platform {
 
-// Why the plain file open at `fd` (to read, or only naming it), which `st`
-// describes, could have been written by a user who may not write the file
-// that `found` describes, whose access is `file`, in words: "it has more
-// than one name", "it belongs to a user who may not write bestscores",
-// "it cannot be checked"; empty where nobody but a writer of the file
-// could have. It is not the file itself; it has one name, or a second that
-// is a temp name of the game's (which a run cut short while naming it
-// leaves where the disk cannot rename in one step); both its access and
-// the file's can be read (none for `file`: it could not); and, as
-// whoElseCouldWrite (access.h) says, its owner and everyone its access
-// lets write it may write the file.
-std::string whyNotAWritersOwn(const FoundFile& found, const std::optional<FileAccess>& file, int fd,
-                              const struct stat& st);
+// Why the file open at `fd`, which `st` describes and which stands under
+// the journal's name beside the file that `found` describes (open to read
+// at `fileFd` where it exists), is not the game's own journal of that file,
+// in words: "bestscores has gone", "it is a link", "it has more than one
+// name", "it belongs to a user who may not write bestscores", "it cannot be
+// checked", "it bears no mark of the game's journals", "it is the journal
+// of another file"; empty where it is, and then `mark` holds what its
+// header says. Where `fd` only names it (opened with O_PATH, as it cannot
+// be read), all but its bytes is checked.
+std::string whyNotTheGamesJournal(const FoundFile& found, int fileFd, int fd, const struct stat& st,
+                                  JournalMark& mark);
 
 }  // namespace tumbrix::platform

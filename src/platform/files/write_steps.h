@@ -5,15 +5,17 @@
 namespace tumbrix::platform {
 
 enum class WriteStep {
-    // A new file renamed over the old one, which is to be kept: the old
-    // file has its copy name too, and the rename is still to come.
+    // A new file put in place of the old one: it is whole under its temp
+    // name, and nothing else is done yet.
+    NewFileWritten,
+    // The old file, which is to be kept, has its copy name too, and the
+    // new file is still to take its place.
     SetAside,
     // A write in place (journal.h).
     JournalMade,
     FileEmptied,
     FileWritten,
     JournalRemoved,  // the write is done
-    CopyKept,        // the write is done, and its journal kept as the old file's copy
     // A journal put back.
     PutBackEmptied,
     PutBackWritten,

@@ -6,6 +6,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <map>
 #include <thread>
@@ -24,12 +26,15 @@
 #include "platform/files/io.h"
 #include "platform/files/journal.h"
 #include "platform/files/lock.h"
+#include "platform/files/opening.h"
 #include "platform/files/replace.h"
 #include "platform/files/temp_file.h"
 #include "platform/files/write_steps.h"
 #include "support/as_player.h"
 #include "support/fake_runtime.h"
+#include "support/failing_calls.h"
 #include "support/full_disk.h"
+#include "support/journal_of.h"
 
 namespace tumbrix::platform {
 namespace {
@@ -160,7 +165,7 @@ TEST_F(CarefulFilesTest, AJournalIsPutBackWholeAndGoes) {
     EXPECT_FALSE(opened.fd.open()) << "no file stands";
 
     writeBytes(path, "cut");
-    writeBytes(journal, "as it was");
+    writeBytes(journal, testkit::journalOf(path, "as it was"));
     EXPECT_EQ(open(opened), JournalFound::PutBack);
     EXPECT_EQ(bytes(path), "as it was");
     char first = 0;
@@ -168,15 +173,16 @@ TEST_F(CarefulFilesTest, AJournalIsPutBackWholeAndGoes) {
     EXPECT_EQ(first, 'a');
     EXPECT_EQ(entries(), 2u) << "the file and its lock";
 
-    // A file that had gone is made anew, as the journal holds it.
+    // Where the file has gone, nothing is put back: the journal is kept.
+    writeBytes(journal, testkit::journalOf(path, "as it was"));
     fs::remove(path);
-    writeBytes(journal, "as it was");
-    fs::permissions(journal, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(open(opened), JournalFound::PutBack);
-    EXPECT_EQ(bytes(path), "as it was");
-    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(open(opened), JournalFound::OfAGoneFile);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(bytes(journal).substr(48), "as it was");
 
     // Anything but a plain file under the journal's name is not ours.
+    fs::remove(journal);
+    writeBytes(path, "whole");
     fs::create_symlink("records", journal);
     EXPECT_EQ(open(opened), JournalFound::LeftAlone);
     EXPECT_EQ(opened.words, "it is a link");
@@ -327,8 +333,8 @@ TEST_P(WhatStandsAtTheName, IsOpenedOnlyWhenAPlainFile) {
         const int fd = openPlainFile(path, O_RDONLY, "read", why, &opened);
         EXPECT_EQ(why, c.refusal);
         if (fd >= 0) {
-            EXPECT_EQ(opened.target, c.kind == 'l' ? elsewhere : path);
-            EXPECT_EQ(opened.linked, c.kind == 'l');
+            EXPECT_EQ(opened.place.target(), c.kind == 'l' ? elsewhere : path);
+            EXPECT_EQ(opened.place.linked(), c.kind == 'l');
             ::close(fd);
         }
         return fd;
@@ -354,24 +360,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StandsCase>& info) { return std::string(info.param.what); });
 
 TEST_F(CarefulFilesTest, TempFilesAreMadeBesideTheFileUnderFreshNamesOfTheirOwn) {
-    fs::path first, second;
-    const int a = makeTempBeside(path, 0600, first);
-    const int b = makeTempBeside(path, 0600, second);
+    std::string error;
+    const std::optional<FilePlace> place = FilePlace::find(path, error);
+    ASSERT_TRUE(place) << error;
+    std::string first, second;
+    const int a = makeTempBeside(*place, 0600, first);
+    const int b = makeTempBeside(*place, 0600, second);
     ASSERT_GE(a, 0) << std::strerror(errno);
     ASSERT_GE(b, 0) << std::strerror(errno);
     EXPECT_EQ(::write(a, "x", 1), 1) << "open for writing";
     ::close(a);
     ::close(b);
     EXPECT_NE(first, second);
-    for (const fs::path& temp : {first, second}) {
-        EXPECT_EQ(temp.parent_path(), rt.workDir);
-        EXPECT_EQ(temp.filename().string().substr(0, 12), "records.tmp-") << temp;
-        EXPECT_EQ(temp.filename().string().size(), 18u) << temp;
-        EXPECT_EQ(fs::status(temp).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    for (const std::string& temp : {first, second}) {
+        EXPECT_EQ(temp.substr(0, 12), "records.tmp-") << temp;
+        EXPECT_EQ(temp.size(), 18u) << temp;
+        EXPECT_EQ(fs::status(rt.workDir / temp).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     }
-    std::vector<fs::path> left = leftoverTemps(path);
+    std::vector<std::string> left = leftoverTemps(*place);
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<fs::path>{std::min(first, second), std::max(first, second)}));
+    EXPECT_EQ(left, (std::vector<std::string>{std::min(first, second), std::max(first, second)}));
 }
 
 // A copy takes the first free name of `.bak`, `.bak.1`, ...: nothing
@@ -467,7 +475,7 @@ TEST_F(CarefulFilesTest, AReadWithoutTheLockTellsWhetherAWriteCameBetween) {
     writeBytes(path, "written anew");
     EXPECT_FALSE(readStayedWhole(beforeTheWrite));
     const OpenedFile beforeTheJournal = openToRead();
-    writeBytes(journal, "whole");
+    writeBytes(journal, testkit::journalOf(path, "whole"));
     EXPECT_FALSE(readStayedWhole(beforeTheJournal));
     EXPECT_EQ(entries(), 2u) << "a read makes nothing";
 
@@ -528,10 +536,10 @@ TEST_F(CarefulFilesTest, ALockMadeUnderANarrowUmaskIsNeverSeenNarrow) {
     EXPECT_EQ(st.st_gid, kGroup);
 }
 
-// A save renames its new file over the old one only while the old one's
-// name still names the file it opened: a file that another program put in
-// its place meanwhile is left as it is, and so is the copy of the old one.
-TEST_F(CarefulFilesTest, AFilePutInPlaceWhileASaveRenamesIsLeftAsItIs) {
+// A save swaps its new file with whatever the old one's name holds, and
+// looks at what came out: a file that another program put in its place
+// meanwhile is kept under a copy name of its own, as the old file is.
+TEST_F(CarefulFilesTest, AFilePutInPlaceWhileASaveRenamesIsKeptAside) {
     static fs::path intruder, at;
     intruder = rt.workDir / "intruder";
     at = path;
@@ -545,13 +553,114 @@ TEST_F(CarefulFilesTest, AFilePutInPlaceWhileASaveRenamesIsLeftAsItIs) {
     old.keep = true;
     const bool replaced = replaceFile(path, {'n', 'e', 'w'}, error, &old);
     watchWriteSteps(nullptr);
-    EXPECT_FALSE(replaced);
-    EXPECT_EQ(error,
-              "records was replaced by another program while it was saved, and is left as it is; what it held is "
-              "kept as records.bak");
-    EXPECT_EQ(bytes(path), "another program's");
+    EXPECT_TRUE(replaced) << error;
+    EXPECT_EQ(old.kept, rt.workDir / "records.bak");
+    EXPECT_EQ(old.displaced, rt.workDir / "records.bak.1");
+    EXPECT_EQ(bytes(path), "new");
     EXPECT_EQ(bytes(rt.workDir / "records.bak"), "old");
-    EXPECT_EQ(entries(), 2u) << "no temp file is left";
+    EXPECT_EQ(bytes(rt.workDir / "records.bak.1"), "another program's");
+    EXPECT_EQ(entries(), 3u) << "no temp file is left";
+}
+
+// The old file is set aside through the descriptor the save opened, never
+// by its name: replaced at its name before the set-aside, it is still the
+// old file's bytes that are kept, copied where it has no name left.
+TEST_F(CarefulFilesTest, TheOldFileIsSetAsideThroughItsDescriptor) {
+    static fs::path intruder, at;
+    intruder = rt.workDir / "intruder";
+    at = path;
+    writeBytes(path, "old");
+    writeBytes(intruder, "another program's");
+    watchWriteSteps([](WriteStep step) {
+        if (step == WriteStep::NewFileWritten) fs::rename(intruder, at);
+    });
+    std::string error;
+    OldFile old;
+    old.keep = true;
+    const bool replaced = replaceFile(path, {'n', 'e', 'w'}, error, &old);
+    watchWriteSteps(nullptr);
+    EXPECT_TRUE(replaced) << error;
+    EXPECT_EQ(bytes(path), "new");
+    ASSERT_TRUE(old.kept);
+    EXPECT_EQ(bytes(*old.kept), "old");
+    ASSERT_TRUE(old.displaced);
+    EXPECT_EQ(bytes(*old.displaced), "another program's");
+}
+
+// A child of the test that runs `act` and hands back what it says; where it
+// ends with `skipped`, none.
+std::optional<std::string> inAChild(const std::function<std::string()>& act, int skipped = 77) {
+    int told[2];
+    if (::pipe(told) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(told[0]);
+        const std::string said = act();
+        (void)::write(told[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(told[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+    ::close(told[0]);
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == skipped)
+        return std::nullopt;
+    return said;
+}
+
+// Where the file's access list cannot be read, it cannot be told whether a
+// new file would carry it, nor could the journal of a write in place be
+// judged after a cut: nothing is written, and the save says why.
+class AccessThatCannotBeRead : public CarefulFilesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AccessThatCannotBeRead, StopsTheSave) {
+    writeBytes(path, "old");
+    fs::create_hard_link(path, rt.workDir / "second");  // written in place
+    const std::optional<std::string> said = inAChild([&]() -> std::string {
+        if (!testkit::failCalls({SYS_fgetxattr, SYS_getxattr, SYS_lgetxattr}, GetParam())) ::_exit(77);
+        std::string error;
+        const bool replaced = replaceFile(path, {'n', 'e', 'w'}, error);
+        return (replaced ? "replaced: " : "refused: ") + error;
+    });
+    if (!said) GTEST_SKIP() << "system calls cannot be made to fail here";
+    EXPECT_EQ(*said, "refused: The access of records cannot be read: " + causeInWords(GetParam()));
+    EXPECT_EQ(bytes(path), "old");
+    EXPECT_EQ(entries(), 2u) << "no journal, no temp file";
+}
+
+INSTANTIATE_TEST_SUITE_P(CarefulFiles, AccessThatCannotBeRead, ::testing::Values(EIO, EPERM, EACCES, ENOSYS),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == EIO     ? "Fault"
+                                                : info.param == EPERM ? "NotPermitted"
+                                                : info.param == EACCES ? "Denied"
+                                                                      : "NotThere");
+                         });
+
+// A lock made by the game carries the file's access, read through the
+// file itself: where /proc is missing too, a player whose umask shuts
+// everyone else out makes one the whole group can open.
+TEST_F(CarefulFilesTest, ALockMadeWithoutProcCarriesTheFilesAccess) {
+    if (const std::string why = layOutGroupFile("old"); !why.empty()) GTEST_SKIP() << why;
+    const fs::path lockFile = rt.workDir / "records.lock";
+    const std::optional<std::string> said = inAChild([&]() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::umount2("/proc", MNT_DETACH) != 0 || ::access("/proc/self/fd", F_OK) == 0)
+            ::_exit(77);
+        testkit::AsPlayer player({kGroup});
+        if (!player.available()) ::_exit(77);
+        ::umask(077);
+        FileLock lock;
+        if (!lock.take(path, std::chrono::milliseconds(0))) return lock.error();
+        struct stat st {};
+        ::stat(lockFile.c_str(), &st);
+        char mode[16];
+        std::snprintf(mode, sizeof mode, "%o", st.st_mode & 0777);
+        return std::string(mode) + " " + std::to_string(st.st_gid);
+    });
+    if (!said) GTEST_SKIP() << "no mounts of its own without /proc here";
+    EXPECT_EQ(*said, "660 " + std::to_string(kGroup));
 }
 
 // Whether a journal holds what the file holds already is told from the
@@ -579,7 +688,7 @@ TEST_P(JournalAndFile, AreComparedByTheirData) {
             if (::pwrite(fd.get(), bytes.data(), bytes.size(), offset) != static_cast<ssize_t>(bytes.size())) return false;
         return ::ftruncate(fd.get(), size) == 0;
     };
-    if (!lay(path, c.file, c.size) || !lay(rt.workDir / "records.journal", c.journal, journalSize))
+    if (!lay(path, c.file, c.size) || !testkit::layJournal(rt.workDir / "records.journal", path, journalSize, c.journal))
         GTEST_SKIP() << "the disk takes no file of " << c.size << " bytes: " << std::strerror(errno);
     static int writes;
     writes = 0;
@@ -605,7 +714,8 @@ INSTANTIATE_TEST_SUITE_P(
         SameDataCase{"SameDataSameHoles", 1 << 20, {{0, "head"}, {900000, "tail"}}, {{0, "head"}, {900000, "tail"}},
                      false},
         SameDataCase{"WrittenZerosWhereTheOtherHasAHole", 1 << 20, {{0, "head"}, {8192, kZeros}}, {{0, "head"}}, false},
-        SameDataCase{"DataWhereTheOtherHasAHole", 1 << 20, {{0, "head"}}, {{0, "head"}, {500000, "more"}}, true},
+        SameDataCase{"DataWhereTheFileHasAHole", 1 << 20, {{0, "head"}}, {{0, "head"}, {500000, "more"}}, true},
+        SameDataCase{"DataWhereTheJournalHasAHole", 1 << 20, {{0, "head"}, {500000, "more"}}, {{0, "head"}}, true},
         SameDataCase{"OtherDataInTheSamePlace", 1 << 20, {{700000, "new"}}, {{700000, "old"}}, true},
         SameDataCase{"OfAnotherSize", 1 << 20, {{0, "head"}}, {{0, "head"}}, true, 2 << 20},
         SameDataCase{"HugeAndSparse", kTiB, {{0, "head"}, {kTiB - 4, "tail"}}, {{0, "head"}, {kTiB - 4, "tail"}},

@@ -1,0 +1,91 @@
+#pragma once
+// Every open of a file that is written behind a rollback journal
+// (journal.h) goes through openBehindJournal, which takes the file's lock
+// (lock.h). Holding it alone, it puts right what a run cut short left
+// before anything else: the game's own journal is put back into the file
+// and removed (trust.h), a set-aside cut short (a copy name still naming
+// the file: copy.h) gives the file its one name back, and the game's temp
+// files go (temp_file.h). Removing the journal needs the right to remove
+// names in the folder: where that is missing, the file is whole but the
+// journal stays, and a change is refused until it is removed. Every name is
+// looked up in the file's folder as its place holds it (place.h).
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "platform/files/io.h"
+#include "platform/files/lock.h"
+#include "platform/files/place.h"
+#include "platform/files/replace.h"
+
+namespace tumbrix::platform {
+
+// What an open found under the journal's name, and did with it.
+enum class JournalFound {
+    None,         // no journal stands: the file is whole
+    PutBack,      // the file is as it was before the write that was cut short
+    LeftAlone,    // what stands there is not the game's own (words say why)
+    ReadInstead,  // the game's own journal stands and could not be put back (words say why); it is read
+    OfAGoneFile,  // the file has gone, and what stands there is kept as it is
+};
+
+enum class FileUse { Read, Change };
+
+// The file to read, open, and what was done to get it so.
+struct OpenedFile {
+    // What to read the table from: the file, or where it could not be put
+    // back, its journal, whose saved bytes begin at `from`. Closed where no
+    // file stands.
+    Descriptor fd;
+    std::int64_t from = 0;
+    std::string name;  // of what fd reads
+    JournalFound journal = JournalFound::None;
+    std::string words;  // why it was left alone, or could not be put back: "it is a link"
+    // Where the game's own journal stays, though the file holds what it
+    // holds (it cannot be removed), why: "bestscores.journal cannot be
+    // removed: permission is denied". Until it goes, no write may be made:
+    // it would put the file back over it.
+    std::string stays;
+    // What fd reads cannot change while it is read: the lock is held, or
+    // it is a journal. Else check with readStayedWhole after the read.
+    bool steady = false;
+    // The file, as found at its place when it was opened, and, opened for a
+    // change, whether fd may write it, or why not (errno). A write goes
+    // through fd: toReplace() hands it on.
+    FoundFile found;
+    bool writable = false;
+    int writeRefused = 0;
+    OpenFile toReplace() const { return {fd.get(), found, writable ? 0 : writeRefused}; }
+    struct stat seen {};  // what fd was when opened
+    // What stood under the journal's name then.
+    bool journalStood = false;
+    struct stat journalSeen {};
+};
+
+// Opens the file at `place` for `use`, under its lock: a change takes it
+// alone, waiting up to `wait`, and fails without it; a read shares it, and
+// takes it alone only to put things right. A read that finds no lock file
+// (none was ever made) or cannot open it reads all the same, but not one
+// that waited in vain for another game's write. False, with a sentence in
+// `error`, when the file cannot be read, when the lock cannot be had as
+// `use` needs, when a journal that may be the game's own cannot be read,
+// or, for a change, when it cannot be put back.
+[[nodiscard]] bool openBehindJournal(const FilePlace& place, FileUse use, std::chrono::milliseconds wait,
+                                     FileLock& lock, OpenedFile& opened, std::string& error);
+// The same for the path `file`, walked first.
+[[nodiscard]] bool openBehindJournal(const std::filesystem::path& file, FileUse use, std::chrono::milliseconds wait,
+                                     FileLock& lock, OpenedFile& opened, std::string& error);
+
+// For a file read without its lock: true when no write in place began or
+// ended while it was read, so what was read is what the file held.
+bool readStayedWhole(const OpenedFile& opened);
+
+// Removes the temp files that a run cut short left beside the file at
+// `place`, where there are any, holding its lock alone (waiting up to
+// `wait`); where the lock cannot be had, they stay.
+void removeLeftovers(const FilePlace& place, std::chrono::milliseconds wait);
+
+}  // namespace tumbrix::platform
