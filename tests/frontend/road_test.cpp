@@ -6,6 +6,7 @@
 #include "scores/congrat.h"
 #include "scores/score_screens.h"
 #include "support/as_player.h"
+#include "support/journal_of.h"
 #include "support/play.h"
 
 namespace tumbrix::frontend {
@@ -98,7 +99,7 @@ TEST_F(RoadTest, AStoreCutShortPutBackWhereNoMessageShowsIsToldByTheScoreWindow)
             scores::ScoreTable table;
             ASSERT_TRUE(table.insert(player("Ann", {{1, 200, 300}})));
             ASSERT_TRUE(scores::ScoreFile(rt.workDir).save(table));
-            std::filesystem::copy_file(scoreFile(), rt.workDir / "bestscores.journal");
+            writeFile(rt.workDir / "bestscores.journal", testkit::journalOf(scoreFile(), fileBytes(scoreFile())));
             std::filesystem::resize_file(scoreFile(), 100);
         };
         if (!byTheNameDialog) cutShort();
@@ -136,8 +137,9 @@ TEST_F(RoadTest, ASentenceKeptForLaterIsToldOnce) {
     // The journal holds Bob and Ann; the file, cut short meanwhile, Ann.
     const std::filesystem::path journal = rt.workDir / "bestscores.journal";
     storeRecords({player("Bob", {{1, 100, 100}}), player("Ann", {{1, 200, 300}})});
-    writeFile(journal, fileBytes(scoreFile()));
-    writeFile(scoreFile(), fileBytes(journal).substr(0, 157));
+    const std::string both = fileBytes(scoreFile());
+    writeFile(journal, testkit::journalOf(scoreFile(), both));
+    writeFile(scoreFile(), both.substr(0, 157));
     using std::filesystem::perms;
     const perms everyone = perms::owner_read | perms::owner_write | perms::group_read | perms::group_write |
                            perms::others_read | perms::others_write;

@@ -4,6 +4,7 @@
 
 #include "front_end_fixture.h"
 #include "support/as_player.h"
+#include "support/journal_of.h"
 
 namespace tumbrix::frontend {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(FrontEndTest, TheFirstRunSetsUpTheScoreFileAndKeepsAnyOldContentsAside) {
         fs::remove(scoreFile());
         fs::remove(rt.workDir / "bestscores.bak");
         if (c.before) writeFile(scoreFile(), *c.before);
-        if (c.journal) writeFile(rt.workDir / "bestscores.journal", *c.journal);
+        if (c.journal) writeFile(rt.workDir / "bestscores.journal", testkit::journalOf(scoreFile(), *c.journal));
 
         game::Program run{rt.runtime()};
         FrontEnd frontEnd{run};

@@ -165,6 +165,12 @@ const std::string kNoFileBeside = "No file can be made beside bestscores: permis
 const std::string kDevice = "bestscores leads to a device, not a file.";
 const std::string kStays =
     "bestscores.journal cannot be removed: permission is denied. No score can be saved until it is gone.";
+const std::string kShutOut =
+    "bestscores.lock cannot be opened: it belongs to maximiliane-winterbottom, and shuts this player out, which is "
+    "not the game's doing.";
+const std::string kUntrusted =
+    "bestscores.journal could not be trusted if the save were cut short: it lets a user who may not write "
+    "bestscores write it.";
 const std::string kFarCopy = "/home/someone/games/tumbrix/bestscores.bak";
 // A copy of a linked score file lies where the link leads, and is named by
 // its whole path.
@@ -182,6 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "bestscores.journal is not the game's own and was left alone: it belongs to a user who may "
                     "not write bestscores."},
         MessageCase{"title: a device", Where::Title, kNotRead + kDevice + kPlayOn},
+        MessageCase{"title: a journal of a file that has gone", Where::Title,
+                    "bestscores has gone, and bestscores.journal is kept as it is."},
         MessageCase{"title: no file, and none can be made", Where::Title,
                     "There is no score file.\rNo score file can be made in this folder: permission is denied." +
                         kPlayOn},
@@ -194,6 +202,11 @@ INSTANTIATE_TEST_SUITE_P(
                         ", and a fresh score table was made."},
         MessageCase{"new score: a journal in the way", Where::NewScoreDialog, kNotSaved + kJournalInTheWay},
         MessageCase{"new score: the disk full", Where::NewScoreDialog, kNotSaved + kDiskFull},
+        MessageCase{"new score: a lock that shuts the player out", Where::NewScoreDialog, kNotSaved + kShutOut},
+        MessageCase{"new score: a journal that could not be trusted", Where::NewScoreDialog, kNotSaved + kUntrusted},
+        MessageCase{"new score: another program's file kept far away", Where::NewScoreDialog,
+                    "Another program put a file in place of bestscores while the scores were saved. It was kept as " +
+                        kFarCopy + ".1."},
         MessageCase{"new score: no lock", Where::NewScoreDialog, kNotSaved + kNoLock},
         MessageCase{"new score: permission", Where::NewScoreDialog, kNotSaved + kNoFileBeside},
         MessageCase{"new score: put back, and kept far away", Where::NewScoreDialog,
@@ -203,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"score window: another user's file", Where::ScoreWindow, kNotRead + kAnotherUsers},
         MessageCase{"score window: a device", Where::ScoreWindow, kNotRead + kDevice},
         MessageCase{"score window: the disk full", Where::ScoreWindow, kNotSaved + kDiskFull},
+        MessageCase{"score window: a lock that shuts the player out", Where::ScoreWindow, kNotSaved + kShutOut},
         MessageCase{"score window: put back, and the journal stays", Where::ScoreWindow, kPutBack + kStays},
         MessageCase{"score window: put back, and damaged records", Where::ScoreWindow,
                     kPutBack + "Some records of the score file are damaged. They are shown as free places, and "

@@ -1175,6 +1175,12 @@ const std::vector<FolderCase>& cases() {
                        {"bestscores.journal", secondName("bestscores.bak")}}},
                      {{Act::StartUp, leftAlone("it has more than one name")}, {Act::Show, "Ann, Bob, Dee"}},
                      [](Folders& f) { f.work["bestscores.journal"] = f.work["bestscores.bak"]; }});
+        // A journal that an earlier game wrote, before journals bore a mark,
+        // is left as it is: the start says so, and the file is read.
+        c.push_back({"JournalOfAnEarlierGameIsLeftAlone",
+                     {{{"bestscores", file(kSound)}, {"bestscores.journal", file(fileOf({kAnn}))}}},
+                     {{Act::StartUp, leftAlone("it bears no mark of the game's journals")}, {Act::Show, "Ann, Bob"}},
+                     [](Folders&) {}});
         // Anything but a file under the journal's name is looked at without
         // waiting on it.
         c.push_back({"PipeAtTheJournalsNameIsLeftAloneWithoutWaiting",
