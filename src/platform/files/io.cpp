@@ -17,10 +17,15 @@ void Descriptor::reset(int fd) {
     fd_ = fd;
 }
 
-bool writeFully(int fd, const char* bytes, std::size_t size) {
+namespace {
+
+// Writes all of `bytes` by `write`, which writes some of what it is given
+// after the first `done` bytes, going on after short writes.
+template <typename Write>
+bool writeAll(const char* bytes, std::size_t size, Write write) {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::write(fd, bytes + done, size - done);
+        const ssize_t n = write(bytes + done, size - done, done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) {
@@ -32,19 +37,18 @@ bool writeFully(int fd, const char* bytes, std::size_t size) {
     return true;
 }
 
+}  // namespace
+
+bool writeFully(int fd, const char* bytes, std::size_t size) {
+    return writeAll(bytes, size, [fd](const char* from, std::size_t count, std::size_t) {
+        return ::write(fd, from, count);
+    });
+}
+
 bool writeFullyAt(int fd, const char* bytes, std::size_t size, std::int64_t at) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pwrite(fd, bytes + done, size - done, static_cast<off_t>(at) + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    return writeAll(bytes, size, [fd, at](const char* from, std::size_t count, std::size_t done) {
+        return ::pwrite(fd, from, count, static_cast<off_t>(at) + static_cast<off_t>(done));
+    });
 }
 
 std::int64_t readFullyAt(int fd, char* bytes, std::size_t size, std::int64_t at) {

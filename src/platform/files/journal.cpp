@@ -13,8 +13,6 @@
 
 namespace tumbrix::platform {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 std::string journalName(const FilePlace& place) { return place.beside(".journal"); }
@@ -162,6 +160,7 @@ bool writeBehindJournal(int fd, const FoundFile& found, const std::vector<char>&
         done.cutShort = true;
         error += diskFull(why) ? "; it is put back as it was once there is room on the disk"
                                : "; it is put back as it was when it is next opened";
+        if (done.kept) error += "; a copy of it is kept as " + found.place.shown(done.kept->filename().string());
         return false;
     }
     // A journal that stays would put the old file back at the next open.

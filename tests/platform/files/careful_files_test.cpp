@@ -538,15 +538,22 @@ TEST_F(CarefulFilesTest, ALockMadeUnderANarrowUmaskIsNeverSeenNarrow) {
 
 // A save swaps its new file with whatever the old one's name holds, and
 // looks at what came out: a file that another program put in its place
-// meanwhile is kept under a copy name of its own, as the old file is.
-TEST_F(CarefulFilesTest, AFilePutInPlaceWhileASaveRenamesIsKeptAside) {
+// meanwhile is kept under a copy name of its own. The old file is set aside
+// through the descriptor the save opened, never by its name: replaced at
+// its name before the set-aside, it is still its bytes that are kept,
+// copied where it has no name left.
+class AFilePutInPlaceWhileASaveRuns : public CarefulFilesTest, public ::testing::WithParamInterface<WriteStep> {};
+
+TEST_P(AFilePutInPlaceWhileASaveRuns, IsKeptAsideAsTheOldFileIs) {
     static fs::path intruder, at;
+    static WriteStep when;
     intruder = rt.workDir / "intruder";
     at = path;
+    when = GetParam();
     writeBytes(path, "old");
     writeBytes(intruder, "another program's");
     watchWriteSteps([](WriteStep step) {
-        if (step == WriteStep::SetAside) fs::rename(intruder, at);
+        if (step == when) fs::rename(intruder, at);
     });
     std::string error;
     OldFile old;
@@ -562,30 +569,12 @@ TEST_F(CarefulFilesTest, AFilePutInPlaceWhileASaveRenamesIsKeptAside) {
     EXPECT_EQ(entries(), 3u) << "no temp file is left";
 }
 
-// The old file is set aside through the descriptor the save opened, never
-// by its name: replaced at its name before the set-aside, it is still the
-// old file's bytes that are kept, copied where it has no name left.
-TEST_F(CarefulFilesTest, TheOldFileIsSetAsideThroughItsDescriptor) {
-    static fs::path intruder, at;
-    intruder = rt.workDir / "intruder";
-    at = path;
-    writeBytes(path, "old");
-    writeBytes(intruder, "another program's");
-    watchWriteSteps([](WriteStep step) {
-        if (step == WriteStep::NewFileWritten) fs::rename(intruder, at);
-    });
-    std::string error;
-    OldFile old;
-    old.keep = true;
-    const bool replaced = replaceFile(path, {'n', 'e', 'w'}, error, &old);
-    watchWriteSteps(nullptr);
-    EXPECT_TRUE(replaced) << error;
-    EXPECT_EQ(bytes(path), "new");
-    ASSERT_TRUE(old.kept);
-    EXPECT_EQ(bytes(*old.kept), "old");
-    ASSERT_TRUE(old.displaced);
-    EXPECT_EQ(bytes(*old.displaced), "another program's");
-}
+INSTANTIATE_TEST_SUITE_P(CarefulFiles, AFilePutInPlaceWhileASaveRuns,
+                         ::testing::Values(WriteStep::NewFileWritten, WriteStep::SetAside),
+                         [](const ::testing::TestParamInfo<WriteStep>& info) {
+                             return std::string(info.param == WriteStep::NewFileWritten ? "BeforeTheSetAside"
+                                                                                        : "AfterTheSetAside");
+                         });
 
 // A child of the test that runs `act` and hands back what it says; where it
 // ends with `skipped`, none.
