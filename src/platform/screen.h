@@ -76,7 +76,8 @@ public:
     void setCentre(Centre centre) { centre_ = centre; }
     // A box window (a dialog, the about box) offers only its close box in
     // its title bar, no minimise or maximise; a screen given an owner is
-    // one from then on.
+    // one from then on. Any other screen offers minimise and close, and no
+    // maximise, as its size is fixed.
     void setBox(bool box);
 
     void show();

@@ -44,6 +44,7 @@ ScreenWindow::ScreenWindow(Screen& screen) : screen_(&screen) {
     setRenderHints(QPainter::TextAntialiasing);
     setBackgroundBrush(toQColor(screen.backColor()));
     resizeTo(screen.width(), screen.height());
+    setWindowFlags(kindFlags());
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
@@ -85,14 +86,23 @@ void ScreenWindow::setBox(bool box) {
     applyKind();
 }
 
-void ScreenWindow::applyKind() {
+Qt::WindowFlags ScreenWindow::kindFlags() const {
     // Window managers keep a window above the one its WM_TRANSIENT_FOR
     // names, and Qt writes that property only for windows of the dialog
     // kind: an owned screen is one, before its window is made.
     Qt::WindowFlags flags = owner_ ? Qt::Dialog : Qt::Window;
-    if (box_) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    constexpr Qt::WindowFlags kKind = Qt::WindowType_Mask | Qt::CustomizeWindowHint;
-    if ((windowFlags() & kKind) != (flags & kKind)) setWindowFlags(flags);
+    // The buttons are named one by one, so that Qt asks for no other: a
+    // screen's size is fixed (resizeTo), and a maximise button would do
+    // nothing. The Motif hints Qt writes from these are what window managers
+    // draw the title bar's buttons by.
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (!box_) flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+void ScreenWindow::applyKind() {
+    const Qt::WindowFlags flags = kindFlags();
+    if (windowFlags() != flags) setWindowFlags(flags);
     QWindow* parent = nullptr;
     if (owner_) {
         owner_->winId();
