@@ -18,7 +18,7 @@ namespace {
 
 // The control an item of the scene belongs to (a box's widget is an item
 // inside the box's own), or null.
-const Control* controlOf(QGraphicsItem* item) {
+Control* controlOf(QGraphicsItem* item) {
     for (; item; item = item->parentItem())
         if (auto* c = dynamic_cast<ControlItem*>(item)) return c->control();
     return nullptr;
@@ -48,10 +48,15 @@ ScreenWindow::ScreenWindow(Screen& screen) : screen_(&screen) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
-    // A click does not give the keyboard to a control that does not take it
-    // (a box beside a note that holds the keyboard): it stays where it was.
     connect(&scene_, &QGraphicsScene::focusItemChanged, this,
-            [](QGraphicsItem* now, QGraphicsItem* before, Qt::FocusReason reason) {
+            [this](QGraphicsItem* now, QGraphicsItem* before, Qt::FocusReason reason) {
+                // A window that another one takes the keyboard from keeps
+                // the control that will have it again.
+                if (screen_ && (now || reason != Qt::ActiveWindowFocusReason))
+                    screen_->keyboardMovedTo(controlOf(now));
+                // A click does not give the keyboard to a control that does
+                // not take it (a box beside a note that holds the keyboard):
+                // it stays where it was.
                 if (reason != Qt::MouseFocusReason || !now) return;
                 const Control* control = controlOf(now);
                 if (!control || control->takesKeyboard()) return;
