@@ -89,7 +89,9 @@ bool Control::inFrontOf(const Control& other) const {
 }
 
 void Control::keyboardArrived() {
-    if (liftedForKeyboard() || !covered()) return;
+    // Only a control that takes the keyboard where it is covered: one that
+    // something came in front of while it had the keyboard stays behind.
+    if (liftedForKeyboard() || !covered() || !takesKeyboard()) return;
     liftedOrder_ = container_.nextStackOrder();
     refresh();
 }

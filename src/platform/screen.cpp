@@ -208,8 +208,8 @@ Control* Screen::focusControl() const {
 }
 
 void Screen::keyboardMovedTo(Control* control) {
-    // The control it leaves goes back to its place before the next is
-    // lifted, so that one lifted stays in front of the other.
+    // The control it leaves goes back to its place before the one it comes
+    // to is asked whether it lies covered.
     if (keyboardAt_ && keyboardAt_ != control) keyboardAt_->keyboardLeft();
     keyboardAt_ = control;
     if (control) control->keyboardArrived();

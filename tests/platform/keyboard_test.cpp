@@ -194,6 +194,23 @@ TEST_F(KeyboardTest, AButtonReachedUnderAnotherStaysInFrontWhileAnotherWindowIsA
     EXPECT_EQ(screen.controlAt(500, 2250), &close);
 }
 
+// A button that something came in front of while it had the keyboard (as
+// Sound comes in front of Mute, clicked) stays behind it: it is not one
+// reached from the keyboard under another.
+TEST_F(KeyboardTest, AButtonCoveredWhileItHasTheKeyboardStaysBehindWhenTheWindowComesBack) {
+    Screen second(rt.runtime(), "second", "Second", 3000, 1500);
+    screen.show();
+    ASSERT_EQ(testkit::activeScreen({&screen}), &screen);
+    testkit::click(target);
+    ASSERT_EQ(screen.focusControl(), &target);
+    cover.setVisible(true);
+    second.show();
+    ASSERT_EQ(testkit::activeScreen({&screen, &second}), &second);
+    screen.show();
+    ASSERT_EQ(testkit::activeScreen({&screen, &second}), &screen);
+    EXPECT_EQ(screen.controlAt(500, 250), &cover);
+}
+
 TEST_F(KeyboardTest, TabGoesOnWhenTheButtonThatHadTheFocusIsHidden) {
     screen.show();
     // A click gives the button the focus (and makes the window the active one).
