@@ -81,8 +81,8 @@ TEST_F(RealWindowTest, DialogsAndBoxesOfferTheirCloseBoxAloneAndTheScreensMinimi
     expectOffer(congrat()->screen(), true);
 }
 
-// Openbox draws the buttons a window's Motif hints ask for, even one whose
-// action it does not allow.
+// Most window managers draw the buttons a window's Motif hints ask for,
+// whatever actions they then allow.
 TEST_F(RealWindowTest, TheTitleAndGameScreensAskForNoMaximiseButton) {
     Welcm& w = startAndWait();
     ASSERT_TRUE(waitFor([&] { return active(w.screen()); })) << "the title screen never became active";

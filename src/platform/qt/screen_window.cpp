@@ -98,8 +98,10 @@ Qt::WindowFlags ScreenWindow::kindFlags() const {
     Qt::WindowFlags flags = owner_ ? Qt::Dialog : Qt::Window;
     // The buttons are named one by one, so that Qt asks for no other: a
     // screen's size is fixed (resizeTo), and a maximise button would do
-    // nothing. The Motif hints Qt writes from these are what window managers
-    // draw the title bar's buttons by.
+    // nothing. Most window managers draw the title bar's buttons by the
+    // Motif hints Qt writes from these. Openbox keeps minimise on a normal
+    // window whatever they say, and draws maximise beside it, doing nothing
+    // where the size is fixed; only a box goes without both (box_window.h).
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (!box_) flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
     return flags;
