@@ -88,8 +88,10 @@ TEST_P(EveryScreen, TheKeyboardIsAlwaysOnAControlThePlayerSees) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, EveryScreen,
     ::testing::Values(
-        SeenCase{"the title screen", [](KeyboardSeenTest& t) -> platform::Screen& { return t.startAndWait().screen(); }},
-        SeenCase{"the level chooser", [](KeyboardSeenTest& t) -> platform::Screen& { return t.levelChooser().screen(); }},
+        SeenCase{"the title screen",
+                 [](KeyboardSeenTest& t) -> platform::Screen& { return t.startAndWait().screen(); }},
+        SeenCase{"the level chooser",
+                 [](KeyboardSeenTest& t) -> platform::Screen& { return t.levelChooser().screen(); }},
         SeenCase{"the title's quit box",
                  [](KeyboardSeenTest& t) -> platform::Screen& {
                      Welcm& w = t.startAndWait();
@@ -101,9 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                      click(*t.startAndWait().aboute);
                      return t.front.abwt.find()->screen();
                  }},
-        SeenCase{"the game screen, level 1", [](KeyboardSeenTest& t) -> platform::Screen& { return t.playLevel(1).screen(); }},
-        SeenCase{"the game screen, level 10", [](KeyboardSeenTest& t) -> platform::Screen& { return t.playLevel(10).screen(); }},
-        SeenCase{"the game screen, level 12", [](KeyboardSeenTest& t) -> platform::Screen& { return t.playLevel(12).screen(); }},
+        SeenCase{"the game screen, level 1",
+                 [](KeyboardSeenTest& t) -> platform::Screen& { return t.playLevel(1).screen(); }},
+        SeenCase{"the game screen, level 10",
+                 [](KeyboardSeenTest& t) -> platform::Screen& { return t.playLevel(10).screen(); }},
+        SeenCase{"the game screen, level 12",
+                 [](KeyboardSeenTest& t) -> platform::Screen& { return t.playLevel(12).screen(); }},
         SeenCase{"the game's quit box",
                  [](KeyboardSeenTest& t) -> platform::Screen& {
                      game::Thegame& g = t.playLevel(1);
