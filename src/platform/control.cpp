@@ -79,12 +79,27 @@ bool Control::usable() const { return enabled_ && container_.containerUsable(); 
 
 void Control::bringToFront() {
     stackOrder_ = container_.nextStackOrder();
+    liftedOrder_ = 0;
     refresh();
 }
 
 bool Control::inFrontOf(const Control& other) const {
     if (layer_ != other.layer_) return layer_ > other.layer_;
-    return stackOrder_ > other.stackOrder_;
+    return stackOrder() > other.stackOrder();
+}
+
+void Control::keyboardArrived() {
+    // Only a control that takes the keyboard where it is covered: one that
+    // something came in front of while it had the keyboard stays behind.
+    if (liftedForKeyboard() || !covered() || !takesKeyboard()) return;
+    liftedOrder_ = container_.nextStackOrder();
+    refresh();
+}
+
+void Control::keyboardLeft() {
+    if (!liftedForKeyboard()) return;
+    liftedOrder_ = 0;
+    refresh();
 }
 
 void Control::setCursor(const std::string& key) {
@@ -100,7 +115,12 @@ bool Control::takesKeyboard() const {
 
 bool Control::covered() const {
     const Place p = screenPlace();
-    return screen().controlAt(p.left + p.width / 2, p.top + p.height / 2) != this;
+    for (const Control* c : screen().controlsAt(p.left + p.width / 2, p.top + p.height / 2)) {
+        if (c == this) return false;
+        if (!c->liftedForKeyboard()) return true;
+    }
+    // Not shown there at all.
+    return true;
 }
 
 void Control::raise(const std::function<void()>& handler) {

@@ -58,7 +58,8 @@ public:
         Front,  // buttons, frames, text and list boxes
         Notes,  // notes over the screen
     };
-    // Moves the control in front of every other control of its layer.
+    // Moves the control in front of every other control of its layer, where
+    // it stays.
     void bringToFront();
     // Whether the control lies in front of `other` (same container).
     bool inFrontOf(const Control& other) const;
@@ -83,8 +84,19 @@ public:
     // note that shows.
     virtual bool takesKeyboard() const;
     // Whether another control lies in front of this one at its centre, so
-    // that a pointer there would not reach it.
+    // that a pointer there would not reach it. A control that lies there
+    // only while it has the keyboard does not count: it goes back as the
+    // keyboard leaves it, and what it covers is the player's to reach.
     bool covered() const;
+    // From its screen as the keyboard comes to the control and leaves it
+    // (Screen::keyboardMovedTo). The control that has the keyboard is one
+    // the player sees: one the keyboard reaches where another covers it (a
+    // button reached from the keyboard alone) lies in front of its layer
+    // while it has the keyboard, and goes back to its place as it leaves.
+    void keyboardArrived();
+    void keyboardLeft();
+    // Whether it lies in front only because it has the keyboard.
+    bool liftedForKeyboard() const { return liftedOrder_ != 0; }
 
     // The toolkit side of the control; null once the screen is discarded.
     detail::ControlItem* item() const { return item_; }
@@ -92,7 +104,8 @@ public:
     // Brings the toolkit side up to date after a change.
     void refresh();
     Layer layer() const { return layer_; }
-    long long stackOrder() const { return stackOrder_; }
+    // Its place in the front-to-back order now, lifted or at rest.
+    long long stackOrder() const { return liftedForKeyboard() ? liftedOrder_ : stackOrder_; }
 
 protected:
     Control(Container& container, std::string name, int index, Place place, Layer layer, bool visible,
@@ -111,6 +124,8 @@ private:
     bool enabled_;
     std::string cursor_;
     long long stackOrder_ = 0;
+    // Its place while it lies in front for the keyboard; 0 at rest.
+    long long liftedOrder_ = 0;
     detail::ControlItem* item_ = nullptr;
 };
 

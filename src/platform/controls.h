@@ -115,7 +115,8 @@ struct ButtonStyle {
     bool visible = true;
     bool enabled = true;
     // Tab, Space and Enter reach the button even while another control
-    // covers it (a button the player can reach only from the keyboard).
+    // covers it (a button the player can reach only from the keyboard);
+    // while it has the keyboard, it lies in front of what covers it.
     bool keyboardWhenCovered = false;
 };
 

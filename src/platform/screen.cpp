@@ -167,13 +167,20 @@ PictureArray& Screen::pictures(const std::string& name) const { return arrayIn(p
 LabelArray& Screen::labels(const std::string& name) const { return arrayIn(labelArrays_, name, name_); }
 
 Control* Screen::controlAt(Twips x, Twips y) const {
-    if (!window_) return nullptr;
+    const std::vector<Control*> there = controlsAt(x, y);
+    return there.empty() ? nullptr : there.front();
+}
+
+std::vector<Control*> Screen::controlsAt(Twips x, Twips y) const {
+    std::vector<Control*> there;
+    if (!window_) return there;
     const auto items =
         window_->graphicsScene().items(QPointF(x, y), Qt::IntersectsItemShape, Qt::DescendingOrder);
     for (QGraphicsItem* item : items) {
-        if (auto* c = dynamic_cast<detail::ControlItem*>(item)) return c->control();
+        auto* c = dynamic_cast<detail::ControlItem*>(item);
+        if (c && c->control()) there.push_back(c->control());
     }
-    return nullptr;
+    return there;
 }
 
 Control* Screen::find(const std::string& name, int index) const {
@@ -198,6 +205,14 @@ Control* Screen::focusControl() const {
         focus = focus->parentItem();
     }
     return nullptr;
+}
+
+void Screen::keyboardMovedTo(Control* control) {
+    // The control it leaves goes back to its place before the one it comes
+    // to is asked whether it lies covered.
+    if (keyboardAt_ && keyboardAt_ != control) keyboardAt_->keyboardLeft();
+    keyboardAt_ = control;
+    if (control) control->keyboardArrived();
 }
 
 void Screen::moveFocus(bool forward) {

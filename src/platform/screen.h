@@ -76,7 +76,8 @@ public:
     void setCentre(Centre centre) { centre_ = centre; }
     // A box window (a dialog, the about box) offers only its close box in
     // its title bar, no minimise or maximise; a screen given an owner is
-    // one from then on.
+    // one from then on. Any other screen offers minimise and close, and no
+    // maximise, as its size is fixed.
     void setBox(bool box);
 
     void show();
@@ -109,6 +110,8 @@ public:
     // The control a pointer event at (x, y) of the client area goes to:
     // the front one of the visible controls there, or null.
     Control* controlAt(Twips x, Twips y) const;
+    // Every visible control at (x, y), the front one first.
+    std::vector<Control*> controlsAt(Twips x, Twips y) const;
     // A control by name (and element number for arrays), or null.
     Control* find(const std::string& name, int index = -1) const;
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
@@ -125,6 +128,10 @@ public:
     void pressEnter();
     void moveFocus(bool forward);
     Control* focusControl() const;
+    // From the toolkit side as the keyboard moves to `control`, or to none:
+    // the control it leaves and the one it comes to are told
+    // (Control::keyboardArrived).
+    void keyboardMovedTo(Control* control);
     // False while a note shows that does not hold `control`: the note holds
     // the keyboard.
     bool keyboardReaches(const Control& control) const;
@@ -174,6 +181,8 @@ private:
     bool placed_ = false;
     Button* defaultButton_ = nullptr;
     Control* initialFocus_ = nullptr;
+    // The control last told that the keyboard came to it.
+    Control* keyboardAt_ = nullptr;
     detail::ScreenWindow* window_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, std::unique_ptr<PictureArray>> pictureArrays_;

@@ -48,7 +48,8 @@ void Congrat::build() {
     // Made in the order the Tab key goes through them; OK lies over Close.
     okcongrat = &screen_.button("okcongrat", {2880, 2160, 975, 375},
                                 {.caption = "OK", .back = kButtonPink, .font = kButtonFont});
-    // Under OK, Close is still reached with Tab.
+    // Under OK, Close is still reached with Tab, and shows in front of OK
+    // while it has the keyboard.
     closcongrat = &screen_.button("closcongrat", {2880, 2160, 975, 375},
                                   {.caption = "Close", .back = kButtonPink, .font = kButtonFont,
                                    .keyboardWhenCovered = true});

@@ -123,8 +123,92 @@ TEST_F(KeyboardTest, AButtonMayLetTheKeyboardReachItUnderAnother) {
     ASSERT_TRUE(testkit::tabTo(close));
     pressKey(screen, Qt::Key_Space);
     pressKey(screen, Qt::Key_Return);
+    // The keyboard gone elsewhere, the pointer reaches the button in front.
+    pressKey(screen, Qt::Key_Tab);
     testkit::click(close);
     EXPECT_EQ(log, (std::vector<std::string>{"close", "close", "ok"}));
+}
+
+// The button that has the keyboard is one the player sees: one reached under
+// another lies in front of it while it has the keyboard, with its focus
+// mark, and the pointer reaches it there; it goes back under as the
+// keyboard leaves it, whichever way, and Tab goes on in the order it was
+// given.
+TEST_F(KeyboardTest, AButtonReachedUnderAnotherLiesInFrontWhileItHasTheKeyboard) {
+    // Tab goes to OK, then to Close, which lies under it.
+    Button& ok = screen.button("ok", {0, 2000, 1000, 500}, {.caption = "OK"});
+    Button& close = screen.button("close", {0, 2000, 1000, 500}, {.caption = "Close", .keyboardWhenCovered = true});
+    ok.bringToFront();
+    screen.setDefaultButton(&ok);
+    screen.show();
+    ASSERT_EQ(testkit::activeScreen({&screen}), &screen);
+    logClicks(close);
+    logClicks(ok);
+    const auto inFront = [&] { return screen.controlAt(500, 2250); };
+    const QImage okSeen = testkit::grab(screen).copy(0, 133, 67, 34);
+
+    ASSERT_TRUE(testkit::tabTo(ok));
+    ASSERT_EQ(inFront(), &ok);
+    pressKey(screen, Qt::Key_Tab);
+    ASSERT_EQ(screen.focusControl(), &close);
+    EXPECT_EQ(inFront(), &close);
+    EXPECT_TRUE(testkit::focusMarkShows(testkit::grab(screen), close));
+    pressKey(screen, Qt::Key_Return);
+    EXPECT_EQ(log, std::vector<std::string>{"close"}) << "Enter presses the button seen";
+
+    pressKey(screen, Qt::Key_Backtab);
+    EXPECT_EQ(screen.focusControl(), &ok) << "Backtab goes back to the button it uncovers";
+    EXPECT_EQ(inFront(), &ok);
+    EXPECT_TRUE(testkit::focusMarkShows(testkit::grab(screen), ok));
+
+    // Left by Tab to the next control, and by a click on another.
+    pressKey(screen, Qt::Key_Tab);
+    ASSERT_EQ(inFront(), &close);
+    pressKey(screen, Qt::Key_Tab);
+    EXPECT_NE(screen.focusControl(), &close);
+    EXPECT_EQ(inFront(), &ok);
+    ASSERT_TRUE(testkit::tabTo(close));
+    testkit::click(other);
+    EXPECT_EQ(inFront(), &ok);
+    EXPECT_EQ(testkit::grab(screen).copy(0, 133, 67, 34), okSeen) << "OK shows as it did before";
+    testkit::click(ok);
+    EXPECT_EQ(log, (std::vector<std::string>{"close", "ok"}));
+}
+
+// While another window has the keyboard, the button keeps its place in
+// front: the keyboard comes back to it.
+TEST_F(KeyboardTest, AButtonReachedUnderAnotherStaysInFrontWhileAnotherWindowIsActive) {
+    Button& ok = screen.button("ok", {0, 2000, 1000, 500}, {.caption = "OK"});
+    Button& close = screen.button("close", {0, 2000, 1000, 500}, {.caption = "Close", .keyboardWhenCovered = true});
+    ok.bringToFront();
+    Screen second(rt.runtime(), "second", "Second", 3000, 1500);
+    screen.show();
+    ASSERT_EQ(testkit::activeScreen({&screen}), &screen);
+    ASSERT_TRUE(testkit::tabTo(close));
+    second.show();
+    ASSERT_EQ(testkit::activeScreen({&screen, &second}), &second);
+    EXPECT_EQ(screen.controlAt(500, 2250), &close);
+    screen.show();
+    ASSERT_EQ(testkit::activeScreen({&screen, &second}), &screen);
+    EXPECT_EQ(screen.focusControl(), &close);
+    EXPECT_EQ(screen.controlAt(500, 2250), &close);
+}
+
+// A button that something came in front of while it had the keyboard (as
+// Sound comes in front of Mute, clicked) stays behind it: it is not one
+// reached from the keyboard under another.
+TEST_F(KeyboardTest, AButtonCoveredWhileItHasTheKeyboardStaysBehindWhenTheWindowComesBack) {
+    Screen second(rt.runtime(), "second", "Second", 3000, 1500);
+    screen.show();
+    ASSERT_EQ(testkit::activeScreen({&screen}), &screen);
+    testkit::click(target);
+    ASSERT_EQ(screen.focusControl(), &target);
+    cover.setVisible(true);
+    second.show();
+    ASSERT_EQ(testkit::activeScreen({&screen, &second}), &second);
+    screen.show();
+    ASSERT_EQ(testkit::activeScreen({&screen, &second}), &screen);
+    EXPECT_EQ(screen.controlAt(500, 250), &cover);
 }
 
 TEST_F(KeyboardTest, TabGoesOnWhenTheButtonThatHadTheFocusIsHidden) {

@@ -132,7 +132,9 @@ TEST_F(ScreenWindowTest, ADialogStaysAboveItsOwnerAndOpensCentredOnItOrOnTheDesk
     EXPECT_TRUE(dialog.visible());
 }
 
-TEST_F(ScreenWindowTest, DialogsAndBoxesOfferTheirCloseBoxAloneInTheTitleBar) {
+// What each window asks for in its title bar. No screen changes size, so
+// none asks for a maximise button, which would do nothing.
+TEST_F(ScreenWindowTest, DialogsAndBoxesOfferTheirCloseBoxAloneAndMainScreensMinimiseToo) {
     Screen dialog(rt.runtime(), "dialog", "Dialog", 3000, 1500);
     Screen box(rt.runtime(), "box", "Box", 3000, 1500);
     dialog.setOwner(screen.get());
@@ -149,7 +151,9 @@ TEST_F(ScreenWindowTest, DialogsAndBoxesOfferTheirCloseBoxAloneInTheTitleBar) {
         EXPECT_FALSE(flags & kMinMax) << s->name();
     }
     screen->show();
-    EXPECT_EQ(windowOf(*screen)->windowHandle()->flags() & kMinMax, kMinMax) << "a main screen offers both";
+    const Qt::WindowFlags flags = windowOf(*screen)->windowHandle()->flags();
+    EXPECT_EQ(flags & kMinMax, Qt::WindowMinimizeButtonHint) << "a main screen offers minimise alone of the two";
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 }
 
 TEST_F(ScreenWindowTest, AHeldScreenBroughtForwardOrClickedHandsTheKeyboardToItsDialog) {

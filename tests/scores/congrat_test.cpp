@@ -232,6 +232,84 @@ TEST_F(ScoreScreensTest, EnterPressesAVisibleButtonInEitherMode) {
     EXPECT_EQ(table().storedNames().size(), 2u) << "Close stores nothing";
 }
 
+// With no name given, Close lies under OK, and Tab reaches it after OK. The
+// control that has the keyboard is the one the player sees: a button with
+// it lies in front, its focus mark and caption painted, and Enter does what
+// it says: Close closes the dialog and stores nothing, OK (or Enter from the
+// name box) stores the name typed. The keyboard gone from Close, OK lies in
+// front again, as the dialog opened.
+struct TabCase {
+    const char* what;
+    std::vector<Qt::Key> keys;
+    const char* keyboardOn;
+    bool enterStores;
+};
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.what; }
+
+class TabOverTheButtons : public ScoreScreensTest, public ::testing::WithParamInterface<TabCase> {
+protected:
+    // The place OK and Close share, as the player sees it.
+    static QImage buttonsSeen(Congrat& d) {
+        const platform::Place p = d.okcongrat->screenPlace();
+        const int k = platform::kTwipsPerPixel;
+        return testkit::grab(d.screen()).copy(p.left / k, p.top / k, p.width / k, p.height / k);
+    }
+    // How many columns inside the focus mark's ring the caption's ink takes:
+    // more for "Close" than for "OK", in any face.
+    static int captionColumns(const QImage& button) {
+        int columns = 0;
+        for (int x = 5; x < button.width() - 6; ++x) {
+            bool ink = false;
+            for (int y = 5; y < button.height() - 6 && !ink; ++y) ink = qGray(button.pixel(x, y)) < 96;
+            columns += ink;
+        }
+        return columns;
+    }
+};
+
+TEST_P(TabOverTheButtons, TheButtonWithTheKeyboardIsTheOneSeenAndEnterDoesWhatItSays) {
+    const TabCase& c = GetParam();
+    ASSERT_TRUE(file.reset());
+    program.state.nameselected = 0;
+    win(1, 350, 1500);
+    Congrat& d = *congrat();
+    ASSERT_EQ(testkit::activeScreen({&game().screen(), &d.screen()}), &d.screen());
+    const QImage okAtRest = buttonsSeen(d);
+
+    testkit::typeOnKeyboard(QStringLiteral("Cy"));
+    for (const Qt::Key key : c.keys) testkit::pressOnKeyboard(key);
+    const platform::Control* focus = d.screen().focusControl();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_EQ(focus->name(), c.keyboardOn);
+    const platform::Place p = d.okcongrat->screenPlace();
+    const platform::Control* inFront = d.screen().controlAt(p.left + p.width / 2, p.top + p.height / 2);
+    if (const auto* button = dynamic_cast<const platform::Button*>(focus)) {
+        EXPECT_EQ(inFront, button) << "the button with the keyboard lies in front";
+        EXPECT_TRUE(testkit::focusMarkShows(testkit::grab(d.screen()), *button)) << "its focus mark is seen";
+        if (button == d.closcongrat) {
+            EXPECT_GT(captionColumns(buttonsSeen(d)), captionColumns(okAtRest)) << "\"Close\" is seen, not \"OK\"";
+        }
+    } else {
+        EXPECT_EQ(inFront, d.okcongrat);
+        EXPECT_EQ(buttonsSeen(d), okAtRest) << "OK is seen as the dialog opened";
+    }
+
+    testkit::pressOnKeyboard(Qt::Key_Return);
+    EXPECT_EQ(congrat(), nullptr);
+    EXPECT_EQ(table().storedNames(),
+              c.enterStores ? std::vector<std::string>{paddedName("Cy")} : std::vector<std::string>{});
+    EXPECT_EQ(besttime() != nullptr, c.enterStores) << "the score window opens on what OK stored";
+    EXPECT_EQ(gameEnabled(), !c.enterStores) << "Close gives the game screen back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Congrat, TabOverTheButtons,
+    ::testing::Values(TabCase{"two Tabs: Close", {Qt::Key_Tab, Qt::Key_Tab}, "closcongrat", false},
+                      TabCase{"two Tabs and a Backtab: OK", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}, "okcongrat",
+                              true},
+                      TabCase{"three Tabs: the name box", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}, "nametext",
+                              true}));
+
 // The note over the dialog holds the keyboard while it shows: its Close has
 // it and shows it, and a click, Enter or Space closes the note alone. The
 // keyboard then goes to the first control the player can use.

@@ -164,6 +164,24 @@ bool minimised(const platform::Screen& screen) {
     return !state.empty() && state[0] == IconicState;
 }
 
+TitleBarAsked askedOfTitleBar(const platform::Screen& screen) {
+    const std::vector<unsigned long> hints = longs(xWindow(screen), "_MOTIF_WM_HINTS", AnyPropertyType);
+    if (hints.size() < 3) return {};
+    // Flags: which of the two fields below count. In either field, bit 0
+    // ("all") turns the other bits into those taken away.
+    const auto asks = [&](int field, unsigned long bit) {
+        const unsigned long value = hints[static_cast<std::size_t>(field)];
+        if (!(hints[0] & (field == 1 ? 1ul : 2ul))) return true;
+        return (value & 1) ? !(value & bit) : (value & bit) != 0;
+    };
+    constexpr int kFunctions = 1, kDecorations = 2;
+    return {.minimiseButton = asks(kDecorations, 0x20),
+            .minimise = asks(kFunctions, 0x08),
+            .maximiseButton = asks(kDecorations, 0x40),
+            .maximise = asks(kFunctions, 0x10),
+            .close = asks(kFunctions, 0x20)};
+}
+
 QString windowId(const platform::Screen& screen) { return QString::number(xWindow(screen)); }
 
 void pressCloseBox(const platform::Screen& screen) {

@@ -46,6 +46,16 @@ QRect clientOnDesktop(const platform::Screen& screen);
 // it is minimised (iconic).
 std::vector<std::string> allowedActions(const platform::Screen& screen);
 bool minimised(const platform::Screen& screen);
+// What a screen's window asks of the window manager for its title bar, in
+// its Motif hints (_MOTIF_WM_HINTS), which window managers draw the buttons
+// by: each button shown, and what it does. A window without the hints, or
+// with a part of them left out, asks for all of it.
+struct TitleBarAsked {
+    bool minimiseButton = true, minimise = true;
+    bool maximiseButton = true, maximise = true;
+    bool close = true;
+};
+TitleBarAsked askedOfTitleBar(const platform::Screen& screen);
 // The X window id of a screen's window, for xdotool.
 QString windowId(const platform::Screen& screen);
 // The window manager asked to close a screen's window, as its close box does.

@@ -1,7 +1,8 @@
 // What the windows offer in their title bars under a window manager: the
 // dialogs and boxes their close box alone, which still closes them, the
-// title and game screens minimise too; minimising the game screen takes the
-// dialog holding it along, and bringing either back brings back both.
+// title and game screens minimise too, and none maximise; minimising the
+// game screen takes the dialog holding it along, and bringing either back
+// brings back both.
 #include <algorithm>
 
 #include "frontend/about_box.h"
@@ -19,7 +20,7 @@ std::string listed(const std::vector<std::string>& names) {
 }
 
 // The window manager's offer for a shown screen's window: close always;
-// minimise and maximise only on a main screen.
+// minimise only on a main screen; maximise never, as no screen changes size.
 void expectOffer(const platform::Screen& screen, bool box) {
     ASSERT_TRUE(waitFor([&] { return !allowedActions(screen).empty(); }))
         << screen.name() << " was never taken in by the window manager";
@@ -29,10 +30,17 @@ void expectOffer(const platform::Screen& screen, bool box) {
     };
     EXPECT_TRUE(offers("CLOSE")) << screen.name() << " offers " << listed(actions);
     EXPECT_EQ(offers("MINIMIZE"), !box) << screen.name() << " offers " << listed(actions);
-    if (box) {
-        EXPECT_FALSE(offers("MAXIMIZE_HORZ") || offers("MAXIMIZE_VERT"))
-            << screen.name() << " offers " << listed(actions);
-    }
+    EXPECT_FALSE(offers("MAXIMIZE_HORZ") || offers("MAXIMIZE_VERT")) << screen.name() << " offers " << listed(actions);
+}
+
+// What a main screen asks for in its title bar: minimise and close, and no
+// maximise button, which would do nothing on a window of a fixed size.
+void expectMinimiseAndCloseAsked(const platform::Screen& screen) {
+    const TitleBarAsked asked = askedOfTitleBar(screen);
+    EXPECT_FALSE(asked.maximiseButton) << screen.name() << " asks for a maximise button";
+    EXPECT_FALSE(asked.maximise) << screen.name() << " asks to be maximised";
+    EXPECT_TRUE(asked.minimiseButton && asked.minimise) << screen.name() << " asks for no minimise";
+    EXPECT_TRUE(asked.close) << screen.name() << " asks for no close";
 }
 
 TEST_F(RealWindowTest, DialogsAndBoxesOfferTheirCloseBoxAloneAndTheScreensMinimiseToo) {
@@ -71,6 +79,21 @@ TEST_F(RealWindowTest, DialogsAndBoxesOfferTheirCloseBoxAloneAndTheScreensMinimi
     auto congrat = [&] { return scoreScreens.congrat.find(); };
     ASSERT_TRUE(waitFor([&] { return congrat() && active(congrat()->screen()); }));
     expectOffer(congrat()->screen(), true);
+}
+
+// Most window managers draw the buttons a window's Motif hints ask for,
+// whatever actions they then allow.
+TEST_F(RealWindowTest, TheTitleAndGameScreensAskForNoMaximiseButton) {
+    Welcm& w = startAndWait();
+    ASSERT_TRUE(waitFor([&] { return active(w.screen()); })) << "the title screen never became active";
+    expectMinimiseAndCloseAsked(w.screen());
+    expectOffer(w.screen(), false);
+
+    click(*w.play);
+    click(w.imgl(1));
+    ASSERT_TRUE(waitFor([&] { return game() && active(game()->screen()); }));
+    expectMinimiseAndCloseAsked(game()->screen());
+    expectOffer(game()->screen(), false);
 }
 
 TEST_F(RealWindowTest, TheNameDialogsCloseBoxCancelsIt) {

@@ -18,7 +18,7 @@ namespace {
 
 // The control an item of the scene belongs to (a box's widget is an item
 // inside the box's own), or null.
-const Control* controlOf(QGraphicsItem* item) {
+Control* controlOf(QGraphicsItem* item) {
     for (; item; item = item->parentItem())
         if (auto* c = dynamic_cast<ControlItem*>(item)) return c->control();
     return nullptr;
@@ -44,13 +44,19 @@ ScreenWindow::ScreenWindow(Screen& screen) : screen_(&screen) {
     setRenderHints(QPainter::TextAntialiasing);
     setBackgroundBrush(toQColor(screen.backColor()));
     resizeTo(screen.width(), screen.height());
+    setWindowFlags(kindFlags());
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
-    // A click does not give the keyboard to a control that does not take it
-    // (a box beside a note that holds the keyboard): it stays where it was.
     connect(&scene_, &QGraphicsScene::focusItemChanged, this,
-            [](QGraphicsItem* now, QGraphicsItem* before, Qt::FocusReason reason) {
+            [this](QGraphicsItem* now, QGraphicsItem* before, Qt::FocusReason reason) {
+                // A window that another one takes the keyboard from keeps
+                // the control that will have it again.
+                if (screen_ && (now || reason != Qt::ActiveWindowFocusReason))
+                    screen_->keyboardMovedTo(controlOf(now));
+                // A click does not give the keyboard to a control that does
+                // not take it (a box beside a note that holds the keyboard):
+                // it stays where it was.
                 if (reason != Qt::MouseFocusReason || !now) return;
                 const Control* control = controlOf(now);
                 if (!control || control->takesKeyboard()) return;
@@ -85,14 +91,25 @@ void ScreenWindow::setBox(bool box) {
     applyKind();
 }
 
-void ScreenWindow::applyKind() {
+Qt::WindowFlags ScreenWindow::kindFlags() const {
     // Window managers keep a window above the one its WM_TRANSIENT_FOR
     // names, and Qt writes that property only for windows of the dialog
     // kind: an owned screen is one, before its window is made.
     Qt::WindowFlags flags = owner_ ? Qt::Dialog : Qt::Window;
-    if (box_) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    constexpr Qt::WindowFlags kKind = Qt::WindowType_Mask | Qt::CustomizeWindowHint;
-    if ((windowFlags() & kKind) != (flags & kKind)) setWindowFlags(flags);
+    // The buttons are named one by one, so that Qt asks for no other: a
+    // screen's size is fixed (resizeTo), and a maximise button would do
+    // nothing. Most window managers draw the title bar's buttons by the
+    // Motif hints Qt writes from these. Openbox keeps minimise on a normal
+    // window whatever they say, and draws maximise beside it, doing nothing
+    // where the size is fixed; only a box goes without both (box_window.h).
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (!box_) flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+void ScreenWindow::applyKind() {
+    const Qt::WindowFlags flags = kindFlags();
+    if (windowFlags() != flags) setWindowFlags(flags);
     QWindow* parent = nullptr;
     if (owner_) {
         owner_->winId();

@@ -32,7 +32,8 @@ public:
     // window is a box from then on.
     void stayAbove(ScreenWindow* owner);
     // A box (a dialog, the about box) offers its close box alone in its
-    // title bar; a main window also offers minimise.
+    // title bar; a main window also offers minimise. None offers maximise:
+    // a screen's size is fixed.
     void setBox(bool box);
     // Shows the window, its owner first brought up to date on the desktop.
     // Shown again after hideKeepingPlace, its client area stands where it
@@ -50,7 +51,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Makes the native window of the kind its owner and box-ness ask for.
+    // The window's kind and the buttons of its title bar, as its owner and
+    // box-ness ask.
+    Qt::WindowFlags kindFlags() const;
+    // Makes the native window of that kind.
     void applyKind();
     bool inputAllowed() const;
     // The dialog that holds this screen (shown, but taking no input) and
