@@ -73,8 +73,11 @@ PrivateSoundServer::~PrivateSoundServer() {
 void PrivateSoundServer::start() {
     stop();
     cannotRun_ = false;
+    // The clips reach the server through shared memory, as on a desktop: a
+    // whole clip sent through the socket instead takes a starved player's
+    // thread many turns, and a recorder's falls behind.
     server_ = spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                     "--disable-shm=yes", "-L", "module-null-sink sink_name=tumbrix", "-L",
+                     "--disable-shm=no", "-L", "module-null-sink sink_name=tumbrix", "-L",
                      "module-native-protocol-unix auth-anonymous=1 socket=" + socket()},
                     dir_ + "/server.log");
     // The socket comes once the sink is there; a server that ends first
@@ -116,6 +119,7 @@ std::string PrivateSoundServer::record() {
     recording_ = {};
     samples_.clear();
     // A short latency, or the recorder itself loses short sounds.
+    recordedFrom_ = steady_clock::now();
     recorder_ = spawn({"parec", "--device=tumbrix.monitor", "--latency-msec=10", "--raw", "--format=s16le",
                        "--channels=1", "--rate=44100", file},
                       dir_ + "/recorder.log");
@@ -155,6 +159,11 @@ const std::vector<std::int16_t>& PrivateSoundServer::heardSoFar() {
     }
     recording_.clear();
     return samples_;
+}
+
+std::size_t PrivateSoundServer::samplesUntil(steady_clock::time_point moment) const {
+    const auto ms = std::chrono::duration_cast<milliseconds>(moment - recordedFrom_).count();
+    return static_cast<std::size_t>(std::max<long long>(0, ms)) * 441 / 10;
 }
 
 const std::vector<std::int16_t>& PrivateSoundServer::heard() {

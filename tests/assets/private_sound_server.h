@@ -7,6 +7,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -45,6 +47,10 @@ public:
     // 44100 Hz.
     const std::vector<std::int16_t>& heardSoFar();
     const std::vector<std::int16_t>& heard();
+    // How many samples hold what the sink played until `moment`: the sink
+    // plays in real time, and the recording began no sooner than the
+    // recorder was started. A recorder that falls behind has fewer.
+    std::size_t samplesUntil(std::chrono::steady_clock::time_point moment) const;
 
 private:
     std::string socket() const { return dir_ + "/native"; }
@@ -57,6 +63,7 @@ private:
     pid_t recorder_ = -1;
     bool up_ = false;
     bool cannotRun_ = false;
+    std::chrono::steady_clock::time_point recordedFrom_;
     std::ifstream recording_;
     std::vector<std::int16_t> samples_;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QTest>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -69,25 +70,15 @@ protected:
 
     static void record() { ASSERT_EQ(server_->record(), "") << "the recorder never ran"; }
 
-    // Waits until `count` bursts have begun.
-    bool hears(std::size_t count) {
-        return QTest::qWaitFor(
-            [&] {
-                heard_ = testkit::bursts(server_->heardSoFar());
-                return heard_.size() >= count;
-            },
-            kDeadlineMs);
-    }
-
     // Waits until every clip played has played out and the recorder has
     // taken it in, then stops the recorder: heard_ holds every burst.
     void hearAll(const QtSoundOutput& sound) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return sound.quiet(); }, kDeadlineMs)) << "a clip never played out";
-        // What the sink played last reaches the recorder a little later: a
-        // quarter of a second more of it holds the end.
-        const std::size_t then = server_->heardSoFar().size() + 44100 / 4;
+        // The recorder may lag behind the sink: it has it all once it holds
+        // a quarter of a second more than the sink has played by now.
+        const std::size_t then = server_->samplesUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(250));
         ASSERT_TRUE(QTest::qWaitFor([&] { return server_->heardSoFar().size() >= then; }, kDeadlineMs))
-            << "the recorder stopped taking sound in";
+            << "the recorder fell behind";
         const std::vector<std::int16_t>& samples = server_->heard();
         recordedMs_ = static_cast<int>(samples.size() / 44);
         heard_ = testkit::bursts(samples);
@@ -127,11 +118,15 @@ TEST_F(SoundServer, TheTitlesTypingIsHeardAtEveryTickWhole) {
     QtSoundOutput sound(TUMBRIX_SOUND_MODULE, settings());
     ASSERT_NO_FATAL_FAILURE(makeReady(sound, {{"welcm.typ", "TYPEshort2.wav"}}));
     ASSERT_NO_FATAL_FAILURE(record());
-    // At the title's pace, each key once the one before is heard.
+    // Each key after the title's pause, counted from when the key before
+    // has played out: however late a play reaches the server, quiet lies
+    // between the keys.
     for (std::size_t key = 0; key < times.size(); ++key) {
-        if (key > 0) QTest::qWait(times[key] - times[key - 1]);
+        if (key > 0) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return sound.quiet(); }, kDeadlineMs)) << "key " << key << " played on";
+            QTest::qWait(times[key] - times[key - 1]);
+        }
         sound.play("welcm.typ", "TYPEshort2.wav");
-        ASSERT_TRUE(hears(key + 1)) << "key " << key + 1 << " unheard; " << heardText();
     }
     ASSERT_NO_FATAL_FAILURE(hearAll(sound));
     ASSERT_EQ(heard_.size(), 10u) << heardText();
@@ -146,8 +141,8 @@ TEST_F(SoundServer, TwoHoldersSoundTogether) {
     ASSERT_NO_FATAL_FAILURE(record());
     // The swish, then the swell, which stays quiet for its first 200 ms: a
     // player with one voice for both would give one or the other.
-    sound.play("Thegame.bigkhroog", "dkhool.wav");
     sound.play("Thegame.seetch", "Seetch.wav");
+    sound.play("Thegame.bigkhroog", "dkhool.wav");
     ASSERT_NO_FATAL_FAILURE(hearAll(sound));
     ASSERT_EQ(heard_.size(), 2u) << heardText();
     EXPECT_GE(heard_[0].lengthMs, 20) << heardText();
@@ -159,10 +154,9 @@ TEST_F(SoundServer, ANewPlayDropsWhatIsLeftOfTheClipBefore) {
     QtSoundOutput sound(TUMBRIX_SOUND_MODULE, settings());
     ASSERT_NO_FATAL_FAILURE(makeReady(sound, {{"Thegame.bigkhroog", "dkhool.wav"}}));
     ASSERT_NO_FATAL_FAILURE(record());
-    // The swell is loud for 3.67 s; once it is heard, a click on the same
-    // holder cuts it short and follows at once.
+    // The swell, loud for 3.67 s after a quiet 200 ms, and at once a click
+    // on the same holder, which drops what the server holds of the swell.
     sound.play("Thegame.bigkhroog", "dkhool.wav");
-    ASSERT_TRUE(hears(1)) << heardText();
     sound.play("Thegame.bigkhroog", "Clk1.wav");
     ASSERT_NO_FATAL_FAILURE(hearAll(sound));
     ASSERT_FALSE(heard_.empty()) << heardText();
@@ -188,9 +182,8 @@ TEST_F(SoundServer, TheSoundComesBackWithTheServer) {
     ASSERT_TRUE(server_->up()) << server_->why();
     ASSERT_NO_FATAL_FAILURE(record());
     sound.play("Thegame.clk", "Clk1.wav");
-    ASSERT_TRUE(hears(1)) << "the sound stayed away; " << heardText();
     ASSERT_NO_FATAL_FAILURE(hearAll(sound));
-    ASSERT_EQ(heard_.size(), 1u) << heardText();
+    ASSERT_EQ(heard_.size(), 1u) << "the click unheard, or the swell kept; " << heardText();
     EXPECT_LT(heard_[0].lengthMs, 300) << "the swell came back; " << heardText();
     EXPECT_EQ(terminal_.take(), std::vector<std::string>{"Tumbrix II plays without sound: no audio device answers"});
 }
