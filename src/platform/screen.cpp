@@ -137,6 +137,7 @@ Timer& Screen::timer(const std::string& name, int intervalMs) {
 }
 
 Sound& Screen::sound(const std::string& name, const std::string& clip) {
+    runtime_.sound().prepare(name_ + "." + name, clip);
     sounds_.push_back(std::make_unique<Sound>(*this, name, clip));
     return *sounds_.back();
 }

@@ -13,6 +13,9 @@ public:
     // Starts `clip` on the sound holder `holder` ("Thegame.clk") and returns
     // at once; a holder already playing starts over.
     virtual void play(const std::string& holder, const std::string& clip) = 0;
+    // The holder plays `clip`: an output that needs time to get a holder
+    // ready does it now, so that its first play starts at once.
+    virtual void prepare(const std::string& /*holder*/, const std::string& /*clip*/) {}
 };
 
 class RandomSource {

@@ -39,16 +39,16 @@ void QtTimeSource::fire() {
 namespace {
 
 // The player of the sound module at `path`, made at once; null and the
-// reason when the module cannot be loaded or has nothing to play on.
-std::pair<std::unique_ptr<detail::ClipPlayer>, std::string> makePlayer(const std::string& path) {
+// reason when the module cannot be loaded.
+std::pair<std::unique_ptr<detail::ClipPlayer>, std::string> makePlayer(const std::string& path,
+                                                                        const detail::PlayerSettings& settings,
+                                                                        detail::TellSilence tellSilence) {
     // Every symbol bound now, so that playing never stops to look one up.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) return {nullptr, dlerror()};
     auto make = reinterpret_cast<detail::MakeClipPlayer>(dlsym(module, detail::kMakeClipPlayer));
     if (!make) return {nullptr, dlerror()};
-    std::string whyNot;
-    std::unique_ptr<detail::ClipPlayer> player(make(whyNot));
-    return {std::move(player), whyNot};
+    return {std::unique_ptr<detail::ClipPlayer>(make(settings, std::move(tellSilence))), ""};
 }
 
 std::string besideTheProgram() {
@@ -56,13 +56,22 @@ std::string besideTheProgram() {
         .toStdString();
 }
 
+QUrl clipUrl(const std::string& clip) {
+    // The clip is read straight from the program's resources.
+    const std::optional<QUrl> source = assets::findClipUrl(clip);
+    if (!source) programError("no sound clip " + clip);
+    return *source;
+}
+
 }  // namespace
 
-QtSoundOutput::QtSoundOutput(std::string module) : module_(std::move(module)) {}
+QtSoundOutput::QtSoundOutput(std::string module, detail::PlayerSettings settings)
+    : module_(std::move(module)), settings_(std::move(settings)) {}
 
 QtSoundOutput::~QtSoundOutput() {
+    // Loading makes the player and returns; the player gives up asking the
+    // server as it goes. The module stays loaded, and the program ends soon.
     if (loader_.joinable()) loader_.join();
-    // The module stays loaded: its player goes first, and the program ends soon.
     player_.reset();
     made_.reset();
 }
@@ -70,41 +79,55 @@ QtSoundOutput::~QtSoundOutput() {
 void QtSoundOutput::loadInBackground() {
     if (ready_ || loader_.joinable()) return;
     if (module_.empty()) module_ = besideTheProgram();
-    // Making the player meets the sound server, which takes a few round
-    // trips: that waits on this thread too, not on the screen's.
+    // Loading the module and the sound library takes a while: that waits on
+    // this thread, not on the screen's.
     loader_ = std::thread([this, path = module_] {
-        std::tie(made_, whyNotMade_) = makePlayer(path);
+        std::tie(made_, whyNotMade_) = makePlayer(path, settings_, tellSilence());
         QMetaObject::invokeMethod(&receiver_, [this] { loaded(); }, Qt::QueuedConnection);
     });
+}
+
+detail::TellSilence QtSoundOutput::tellSilence() {
+    // The player tells it on a thread of its own.
+    return [this](const std::string& why) {
+        QMetaObject::invokeMethod(&receiver_, [this, why] { fellSilent(why); }, Qt::QueuedConnection);
+    };
 }
 
 void QtSoundOutput::loaded() {
     if (loader_.joinable()) loader_.join();
     ready_ = true;
     player_ = std::move(made_);
-    // One line, whatever the reason; the game goes on without sound.
-    if (!player_) {
-        whySilent_ = whyNotMade_;
-        std::fprintf(stderr, "Tumbrix II plays without sound: %s\n", whySilent_.c_str());
-    }
+    if (!player_) fellSilent(whyNotMade_);
+    for (const auto& [holder, clip] : std::exchange(preparing_, {}))
+        if (player_) player_->prepare(holder, clip);
     for (const auto& [holder, clip] : std::exchange(waiting_, {}))
         if (player_) player_->play(holder, clip);
 }
 
+void QtSoundOutput::fellSilent(const std::string& why) {
+    whySilent_ = why;
+    std::fprintf(stderr, "Tumbrix II plays without sound: %s\n", why.c_str());
+}
+
+void QtSoundOutput::prepare(const std::string& holder, const std::string& clip) {
+    const QUrl source = clipUrl(clip);
+    if (player_) player_->prepare(holder, source);
+    else if (!ready_) preparing_.emplace_back(holder, source);
+}
+
 void QtSoundOutput::play(const std::string& holder, const std::string& clip) {
-    // The clip is read straight from the program's resources.
-    const std::optional<QUrl> source = assets::findClipUrl(clip);
-    if (!source) programError("no sound clip " + clip);
+    const QUrl source = clipUrl(clip);
     if (!ready_ && loader_.joinable()) {
-        waiting_.emplace_back(holder, *source);
+        waiting_.emplace_back(holder, source);
         return;
     }
     if (!ready_) {
         if (module_.empty()) module_ = besideTheProgram();
-        std::tie(made_, whyNotMade_) = makePlayer(module_);
+        std::tie(made_, whyNotMade_) = makePlayer(module_, settings_, tellSilence());
         loaded();
     }
-    if (player_) player_->play(holder, *source);
+    if (player_) player_->play(holder, source);
 }
 
 void QtProgramEnd::end() { QCoreApplication::exit(0); }

@@ -36,29 +36,40 @@ private:
 };
 
 // Plays the synthesised clips through the sound module (clip_player.h).
-// Without the module or a sound device the game stays silent.
+// Without the module or a sound server the game stays silent, and says so
+// once each time it falls silent.
 class QtSoundOutput final : public SoundOutput {
 public:
     // `module`: the sound module's file; "" for the one beside the program.
-    explicit QtSoundOutput(std::string module = {});
+    explicit QtSoundOutput(std::string module = {}, detail::PlayerSettings settings = {});
+    // Returns at once, whatever the sound server does.
     ~QtSoundOutput() override;
     // Loads the sound module and makes its player on a thread of its own
     // while the first screen is built; a clip asked for meanwhile starts as
     // soon as the player is there. Without this call the first clip loads it.
     void loadInBackground();
+    void prepare(const std::string& holder, const std::string& clip) override;
     void play(const std::string& holder, const std::string& clip) override;
-    // Whether loading the module is over, and whether it gave a player;
-    // without one, why not.
+    // Whether loading the module is over, and whether it gave a player.
     bool ready() const { return ready_; }
     bool hasPlayer() const { return player_ != nullptr; }
+    // Whether a play now starts at once, and whether every clip played has
+    // played out (clip_player.h).
+    bool playsAtOnce() const { return player_ && player_->playsAtOnce(); }
+    bool quiet() const { return waiting_.empty() && (!player_ || player_->quiet()); }
+    // Why the game last fell silent; "" while it never did.
     const std::string& whySilent() const { return whySilent_; }
 
 private:
-    // On the toolkit's thread: takes over what the loading made and plays
-    // the clips that waited for it.
+    // On the toolkit's thread: takes over what the loading made and passes
+    // on what waited for it.
     void loaded();
+    detail::TellSilence tellSilence();
+    // On the toolkit's thread: one line, whatever the reason.
+    void fellSilent(const std::string& why);
 
     std::string module_;
+    const detail::PlayerSettings settings_;
     std::thread loader_;
     // What the loading made, and why nothing; the loader writes them before
     // it ends, the toolkit's thread reads them after joining it.
@@ -67,9 +78,11 @@ private:
     bool ready_ = false;
     std::unique_ptr<detail::ClipPlayer> player_;
     std::string whySilent_;
+    // What was asked for while the module loaded, in order.
+    std::vector<std::pair<std::string, QUrl>> preparing_;
     std::vector<std::pair<std::string, QUrl>> waiting_;
-    // Receives the loader's word on the toolkit's thread; goes first, so
-    // that word is dropped once this output is gone.
+    // Receives the loader's and the player's word on the toolkit's thread;
+    // goes first, so that word is dropped once this output is gone.
     QObject receiver_;
 };
 

@@ -34,7 +34,10 @@ HolderStream::HolderStream(pa_context* context, const std::string& holder, const
     buffer.prebuf = static_cast<std::uint32_t>(pa_frame_size(&format_));
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
-    if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
+    // Paused until its first play: a stream made ahead must not keep the
+    // server's sink running meanwhile.
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
+    if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) {
         pa_stream_unref(stream_);
         stream_ = nullptr;
     }
@@ -54,6 +57,10 @@ bool HolderStream::takes(const WavClip& clip) const {
 }
 
 bool HolderStream::broken() const { return !stream_ || !PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)); }
+
+bool HolderStream::ready() const { return stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY; }
+
+bool HolderStream::quiet() const { return broken() || (paused_ && !startWhenReady_); }
 
 void HolderStream::play(const WavClip& clip) {
     if (!stream_) return;

@@ -1,8 +1,9 @@
 #pragma once
 // One sound holder's playback stream on the sound server. It plays one clip
-// at a time, each play whole from the clip's beginning, and pauses once the
-// clip has played out, so that a quiet game keeps neither the server nor
-// itself awake. Different holders' streams are mixed by the server.
+// at a time, each play whole from the clip's beginning, and is paused until
+// its first play and once each clip has played out, so that a quiet game
+// keeps neither the server nor itself awake. Different holders' streams are
+// mixed by the server.
 
 #include <pulse/pulseaudio.h>
 
@@ -28,6 +29,10 @@ public:
     void play(const WavClip& clip);
     // Whether the server has given the stream up; a new one is needed.
     bool broken() const;
+    // Whether a play now starts at once: the server has made the stream.
+    bool ready() const;
+    // Whether the clip last given has played out, or nothing will play.
+    bool quiet() const;
 
 private:
     static void stateChanged(pa_stream* stream, void* self);
@@ -43,7 +48,7 @@ private:
     std::size_t sent_ = 0;
     // A clip given before the stream was ready starts once it is.
     bool startWhenReady_ = false;
-    bool paused_ = false;
+    bool paused_ = true;
     pa_operation* playingOut_ = nullptr;
 };
 

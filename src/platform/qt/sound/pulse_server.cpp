@@ -6,9 +6,6 @@ namespace tumbrix::platform::detail {
 
 namespace {
 
-// A server that has not answered by then is taken for none.
-constexpr pa_usec_t kAnswerWithin = 5 * PA_USEC_PER_SEC;
-
 struct Asking {
     pa_threaded_mainloop* loop;
     bool late = false;
@@ -29,15 +26,26 @@ void countSink(pa_context*, const pa_sink_info* sink, int eol, void* asking) {
 
 }  // namespace
 
-std::unique_ptr<PulseServer> PulseServer::connect() {
-    std::unique_ptr<PulseServer> server(new PulseServer);
-    if (!server->answers()) return nullptr;
-    return server;
+// The loop exists from the start, so that giveUp() always has its lock.
+PulseServer::PulseServer() : loop_(pa_threaded_mainloop_new()) {}
+
+bool PulseServer::connect(const std::string& address, int withinMs) {
+    if (!loop_) return false;
+    const bool answered = answers(address, withinMs);
+    Lock lock(*this);
+    return answered && !givenUp_;
 }
 
-bool PulseServer::answers() {
-    loop_ = pa_threaded_mainloop_new();
-    if (!loop_) return false;
+void PulseServer::giveUp() {
+    if (!loop_) return;
+    Lock lock(*this);
+    givenUp_ = true;
+    pa_threaded_mainloop_signal(loop_, 0);
+}
+
+bool PulseServer::connected() const { return context_ && pa_context_get_state(context_) == PA_CONTEXT_READY; }
+
+bool PulseServer::answers(const std::string& address, int withinMs) {
     pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
     pa_proplist* names = pa_proplist_new();
     pa_proplist_sets(names, PA_PROP_APPLICATION_NAME, "Tumbrix II");
@@ -48,26 +56,28 @@ bool PulseServer::answers() {
     pa_context_set_state_callback(context_, wake, loop_);
     // The game starts no sound server of its own: the desktop runs one, or
     // the game is silent.
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return false;
+    if (pa_context_connect(context_, address.empty() ? nullptr : address.c_str(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        return false;
 
     Lock lock(*this);
     if (pa_threaded_mainloop_start(loop_) < 0) return false;
     running_ = true;
     Asking asking{loop_};
-    pa_time_event* deadline = pa_context_rttime_new(context_, pa_rtclock_now() + kAnswerWithin, tooLate, &asking);
+    pa_time_event* deadline = pa_context_rttime_new(
+        context_, pa_rtclock_now() + static_cast<pa_usec_t>(withinMs) * PA_USEC_PER_MSEC, tooLate, &asking);
+    const auto over = [&] { return asking.late || givenUp_; };
     const auto giveUp = [&] {
         api->time_free(deadline);
         return false;
     };
     for (pa_context_state_t state; (state = pa_context_get_state(context_)) != PA_CONTEXT_READY;) {
-        if (!PA_CONTEXT_IS_GOOD(state) || asking.late) return giveUp();
+        if (!PA_CONTEXT_IS_GOOD(state) || over()) return giveUp();
         pa_threaded_mainloop_wait(loop_);
     }
     // A server with no sink would take the clips and play them nowhere.
     pa_operation* listing = pa_context_get_sink_info_list(context_, countSink, &asking);
     if (!listing) return giveUp();
-    while (pa_operation_get_state(listing) == PA_OPERATION_RUNNING && !asking.late)
-        pa_threaded_mainloop_wait(loop_);
+    while (pa_operation_get_state(listing) == PA_OPERATION_RUNNING && !over()) pa_threaded_mainloop_wait(loop_);
     if (pa_operation_get_state(listing) == PA_OPERATION_RUNNING) pa_operation_cancel(listing);
     pa_operation_unref(listing);
     api->time_free(deadline);

@@ -1,22 +1,30 @@
 #pragma once
 // The connection to the sound server, through PulseAudio's client library.
 // The library runs on a thread of its own, which sleeps until the server or
-// one of our timers has something for it; the game's thread reaches the
+// one of our timers has something for it; the game's threads reach the
 // library under its lock.
 
 #include <pulse/pulseaudio.h>
 
-#include <memory>
+#include <string>
 
 namespace tumbrix::platform::detail {
 
 class PulseServer {
 public:
-    // Null unless a server answers in time and has a sink to play on.
-    static std::unique_ptr<PulseServer> connect();
+    PulseServer();
     ~PulseServer();
     PulseServer(const PulseServer&) = delete;
     PulseServer& operator=(const PulseServer&) = delete;
+
+    // Connects to `address` ("" for the desktop's server) and waits for the
+    // answer: true once the server answers within `withinMs` and has a sink
+    // to play on. Called once; giveUp() ends the wait at once.
+    bool connect(const std::string& address, int withinMs);
+    // From any thread, before or during connect().
+    void giveUp();
+    // Whether the server still answers (under the lock).
+    bool connected() const;
 
     pa_context* context() const { return context_; }
 
@@ -33,12 +41,13 @@ public:
     };
 
 private:
-    PulseServer() = default;
-    bool answers();
+    bool answers(const std::string& address, int withinMs);
 
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     bool running_ = false;
+    // Set under the lock; the wait in connect() ends once it is.
+    bool givenUp_ = false;
 };
 
 }  // namespace tumbrix::platform::detail
