@@ -41,7 +41,25 @@ bool ScoreFile::begin(const char* failure) {
     return place_ || fail(failure, why);
 }
 
+bool ScoreFile::holdsAWholeTable(int fd) {
+    RecordFile file(kScoreFileName, kStoredRecordLength);
+    if (!file.open(fd) || file.size() != kFileSize) return false;
+    ScoreTable table;
+    for (int n = 1; n <= kMarkerRecordNumber; ++n) {
+        std::string text;
+        if (!file.read(n, text)) return false;
+        if (n == kMarkerRecordNumber ? text != markerRecord() : !table.setRecord(n, text)) return false;
+    }
+    return true;
+}
+
 void ScoreFile::tell(const std::string& sentences) { notes_.push_back(sentences); }
+
+void ScoreFile::tellSwept(const std::vector<platform::SweptAside>& swept) {
+    for (const platform::SweptAside& temp : swept)
+        tell(temp.temp + " was not the game's own" +
+             (temp.keptAs ? ", and was kept as " + shownName(*temp.keptAs) + "." : ", and was left as it is."));
+}
 
 std::string ScoreFile::note() const {
     std::string told;
@@ -58,7 +76,7 @@ bool ScoreFile::fail(const std::string& what, const std::string& cause) {
 bool ScoreFile::open(platform::FileLock& lock, platform::FileUse use, const char* failure,
                      platform::OpenedFile& opened) {
     std::string why;
-    if (!platform::openBehindJournal(*place_, use, lockWait_, lock, opened, why)) {
+    if (!platform::openBehindJournal(*place_, use, lockWait_, holdsAWholeTable, lock, opened, why)) {
         // Put back, though the open failed after: both are told.
         if (opened.journal == platform::JournalFound::PutBack) why = std::string(kPutBack) + " " + why;
         return fail(failure, why);
@@ -79,6 +97,7 @@ bool ScoreFile::open(platform::FileLock& lock, platform::FileUse use, const char
     case platform::JournalFound::None: break;
     }
     if (!opened.stays.empty()) tell(opened.stays + ". No score can be saved until it is gone.");
+    tellSwept(opened.swept);
     return true;
 }
 
@@ -89,7 +108,7 @@ bool ScoreFile::read(ScoreTable& table, Reading& reading, const char* failure, c
     reading.exists = true;
 
     RecordFile file(opened.name, kStoredRecordLength);
-    if (!file.open(opened.fd.get(), opened.from)) return fail(failure, file.error());
+    if (!file.open(opened.fd.get(), opened.from, opened.length)) return fail(failure, file.error());
     reading.size = file.size();
     for (int n = 1; n <= kMarkerRecordNumber; ++n) {
         std::string text;
@@ -182,8 +201,8 @@ bool ScoreFile::write(const ScoreTable& table, const Reading& reading, Writing w
     }
 
     if (old.displaced)
-        tell("Another program put a file in place of " + place_->name() + " while the scores were saved. It was kept as " +
-             shownName(*old.displaced) + ".");
+        tell("Another program put " + old.displacedKind + " in place of " + place_->name() +
+             " while the scores were saved. It was kept as " + shownName(*old.displaced) + ".");
     if (!old.kept) return true;
     const std::string name = shownName(*old.kept);
     if (writing == Writing::SetUp)

@@ -117,6 +117,11 @@ private:
     bool begin(const char* failure);
     bool fail(const std::string& what, const std::string& cause);
     void tell(const std::string& sentences);
+    // Whether the file open at `fd` holds a whole table as a write makes
+    // it: every record a score record, then the marker record.
+    static bool holdsAWholeTable(int fd);
+    // Tells where the temp files that were not the game's own were kept.
+    void tellSwept(const std::vector<platform::SweptAside>& swept);
     // Opens the file for `use` under its lock, putting back the journal of
     // a write cut short (platform/files/journal.h); a failure is told as
     // `failure`.

@@ -16,8 +16,7 @@ bool ScoreFile::setUpIfNeeded(bool* wasReset) {
     // Said once, at start-up: the screens that read the file later do not.
     if (!leftAlone_.empty()) tell(leftAlone_);
     if (reading.marked) {
-        // Only while no other game is saving: its temp file is not left over.
-        platform::removeLeftovers(*place_, lockWait_);
+        tellSwept(platform::tidyBeside(*place_, lockWait_, holdsAWholeTable));
         return true;
     }
 

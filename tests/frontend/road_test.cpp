@@ -99,7 +99,7 @@ TEST_F(RoadTest, AStoreCutShortPutBackWhereNoMessageShowsIsToldByTheScoreWindow)
             scores::ScoreTable table;
             ASSERT_TRUE(table.insert(player("Ann", {{1, 200, 300}})));
             ASSERT_TRUE(scores::ScoreFile(rt.workDir).save(table));
-            writeFile(rt.workDir / "bestscores.journal", testkit::journalOf(scoreFile(), fileBytes(scoreFile())));
+            writeFile(rt.workDir / "bestscores.journal", testkit::journalOf(fileBytes(scoreFile()), ""));
             std::filesystem::resize_file(scoreFile(), 100);
         };
         if (!byTheNameDialog) cutShort();
@@ -138,7 +138,7 @@ TEST_F(RoadTest, ASentenceKeptForLaterIsToldOnce) {
     const std::filesystem::path journal = rt.workDir / "bestscores.journal";
     storeRecords({player("Bob", {{1, 100, 100}}), player("Ann", {{1, 200, 300}})});
     const std::string both = fileBytes(scoreFile());
-    writeFile(journal, testkit::journalOf(scoreFile(), both));
+    writeFile(journal, testkit::journalOf(both, ""));
     writeFile(scoreFile(), both.substr(0, 157));
     using std::filesystem::perms;
     const perms everyone = perms::owner_read | perms::owner_write | perms::group_read | perms::group_write |

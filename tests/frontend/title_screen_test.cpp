@@ -52,7 +52,7 @@ TEST_F(FrontEndTest, TheFirstRunSetsUpTheScoreFileAndKeepsAnyOldContentsAside) {
         fs::remove(scoreFile());
         fs::remove(rt.workDir / "bestscores.bak");
         if (c.before) writeFile(scoreFile(), *c.before);
-        if (c.journal) writeFile(rt.workDir / "bestscores.journal", testkit::journalOf(scoreFile(), *c.journal));
+        if (c.journal) writeFile(rt.workDir / "bestscores.journal", testkit::journalOf(*c.journal, ""));
 
         game::Program run{rt.runtime()};
         FrontEnd frontEnd{run};

@@ -328,7 +328,7 @@ TEST_F(ScoreScreensTest, AStoreCutShortIsPutBackAndToldOnceInTheWindow) {
     storeTable({player("Ann", 1, 200, 300), player("Bob", 1, 100, 100)});
     const std::string whole = bytes();
     // What a game killed while it wrote the file in place leaves.
-    std::ofstream(rt.workDir / "bestscores.journal", std::ios::binary) << testkit::journalOf(file.path(), whole);
+    std::ofstream(rt.workDir / "bestscores.journal", std::ios::binary) << testkit::journalOf(whole, "");
     std::filesystem::resize_file(file.path(), 1000);
 
     pressScoreButton();

@@ -36,6 +36,7 @@
 #include "platform/files/write_steps.h"
 #include "scores/score_file.h"
 #include "support/as_player.h"
+#include "support/by_path.h"
 #include "support/fake_runtime.h"
 #include "support/full_disk.h"
 #include "support/journal_of.h"
@@ -101,8 +102,8 @@ const Owner kPlayersCopy{testkit::kPlayerId, kSharedGroup, 0660};
 // a folder, a pipe, a socket or a device; or, only to lay out, a second
 // name of a file laid before it.
 struct Entry {
-    // 'f' file, 'j' the game's journal of a file that saved `content`, 'l' link, 'd' folder, 'p' pipe,
-    // 's' socket, 'c' device, 'h' second name of `content`
+    // 'f' file, 'j' the game's journal of a write of `next` over a file that held `content`, 'l' link,
+    // 'd' folder, 'p' pipe, 's' socket, 'c' device, 'h' second name of `content`
     char kind;
     std::string content;
     // A file laid with an owner has it checked afterwards; for the others,
@@ -111,11 +112,10 @@ struct Entry {
     // A file laid with an access list has it checked afterwards: the list
     // as the system stores it (see accessList).
     std::string acl = "";
-    // Only to lay out a journal: the file beside it that it names, where
-    // not the one its name is of.
-    std::string of = "";
+    // A journal's new bytes.
+    std::string next = "";
     bool operator==(const Entry& e) const {
-        return kind == e.kind && content == e.content && owner == e.owner && acl == e.acl;
+        return kind == e.kind && content == e.content && owner == e.owner && acl == e.acl && next == e.next;
     }
 };
 void PrintTo(const Entry& e, std::ostream* os) {
@@ -124,7 +124,8 @@ void PrintTo(const Entry& e, std::ostream* os) {
     else if (e.kind == 'p') *os << "pipe";
     else if (e.kind == 's') *os << "socket";
     else if (e.kind == 'c') *os << "device";
-    else if (e.kind == 'j') *os << "journal of " << e.content.size() << " bytes " << ::testing::PrintToString(e.content.substr(0, 30));
+    else if (e.kind == 'j') *os << "journal of " << e.content.size() << " bytes " << ::testing::PrintToString(e.content.substr(0, 30))
+                                << " and " << e.next.size() << " new";
     else *os << "file of " << e.content.size() << " bytes " << ::testing::PrintToString(e.content.substr(0, 30));
     if (e.owner) *os << " of " << e.owner->uid << ":" << e.owner->gid << " mode " << std::oct << e.owner->mode << std::dec;
     if (!e.acl.empty()) *os << " with an access list of " << e.acl.size() << " bytes";
@@ -132,10 +133,12 @@ void PrintTo(const Entry& e, std::ostream* os) {
 using Listing = std::map<std::string, Entry>;
 
 Entry file(const std::string& bytes, std::optional<Owner> owner = std::nullopt) { return {'f', bytes, owner}; }
-// The game's own journal, as a save cut short leaves it, that saved `bytes`
-// of the file beside it whose name it bears, or of `of`.
-Entry journal(const std::string& bytes, std::optional<Owner> owner = std::nullopt, std::string of = "") {
-    return {'j', bytes, owner, "", std::move(of)};
+// What a store of Dee writes over a file of Ann and Bob.
+const std::string kAnnBobDee = fileOf({kAnn, kBob, kDee});
+// The game's own journal, as a save cut short leaves it, of a write of
+// `next` over a file that held `bytes`.
+Entry journal(const std::string& bytes, std::optional<Owner> owner = std::nullopt, std::string next = kAnnBobDee) {
+    return {'j', bytes, owner, "", std::move(next)};
 }
 Entry link(const std::string& to) { return {'l', to}; }
 // A link made by `user`, whose owner is checked afterwards.
@@ -176,13 +179,16 @@ std::string accessListOf(const fs::path& at) {
     const ssize_t size = ::getxattr(at.c_str(), kAccessListName, list.data(), list.size());
     return size > 0 ? list.substr(0, static_cast<std::size_t>(size)) : "";
 }
-// How a journal of the game's begins.
-const char* const kJournalMark = "TUMBRIX JOURNAL1";
+// How a journal of the game's begins, and what a lock of the game's holds.
+const char* const kJournalMark = "TUMBRIX JOURNAL2";
+const char* const kLockMark = "TUMBRIX LOCK1\n";
 const Entry kFolder{'d', ""};
 const Entry kPipe{'p', ""};
 const Entry kSocket{'s', ""};
 const Entry kDevice{'c', ""};
-const Entry kLockFile = file("");
+const Entry kLockFile = file(kLockMark);
+// A lock file that an earlier game made, empty.
+const std::string kUnmarked = "";
 
 Listing listing(const fs::path& dir) {
     Listing found;
@@ -205,7 +211,14 @@ Listing listing(const fs::path& dir) {
             ::lstat(e.path().c_str(), &st);
             std::string bytes(std::istreambuf_iterator<char>(in), {});
             const Owner owner{st.st_uid, st.st_gid, st.st_mode & 07777};
-            found[name] = bytes.rfind(kJournalMark, 0) == 0 ? journal(bytes.substr(48), owner) : file(bytes, owner);
+            if (bytes.rfind(kJournalMark, 0) == 0 && bytes.size() >= 48) {
+                std::uint64_t saved = 0;
+                for (int i = 7; i >= 0; --i) saved = (saved << 8) | static_cast<unsigned char>(bytes[16 + i]);
+                const std::size_t cut = std::min<std::size_t>(bytes.size(), 48 + saved);
+                found[name] = journal(bytes.substr(48, cut - 48), owner, bytes.substr(cut));
+            } else {
+                found[name] = file(bytes, owner);
+            }
             found[name].acl = accessListOf(e.path());
         }
     }
@@ -263,8 +276,7 @@ std::string lay(const fs::path& dir, const Listing& entries) {
         } else if (e.kind == 'h') {
             if (::link((dir / e.content).c_str(), at.c_str()) != 0) return cannot + std::strerror(errno);
         } else {
-            const fs::path of = dir / (e.of.empty() ? at.stem().string() : e.of);
-            std::ofstream(at, std::ios::binary) << (e.kind == 'j' ? testkit::journalOf(of, e.content) : e.content);
+            std::ofstream(at, std::ios::binary) << (e.kind == 'j' ? testkit::journalOf(e.content, e.next) : e.content);
             const Owner owner = e.owner.value_or(Owner{::geteuid(), ::getegid(), 0644});
             if (::chown(at.c_str(), owner.uid, owner.gid) != 0 || ::chmod(at.c_str(), owner.mode) != 0)
                 return cannot + std::strerror(errno);
@@ -531,16 +543,28 @@ const std::vector<FolderCase>& cases() {
                          }});
         }
         // Only our own leftover temp files go, and never a link.
-        c.push_back({"LeftoverTempsRemoved",
+        // What a run cut short left under the game's temp names goes where
+        // nothing goes with it: a new table that never took the file's
+        // place, a journal, a copy cut short, nothing at all. Anything else
+        // there is kept under a copy name, and said to be; what is only
+        // named like the game's temp files is left alone.
+        c.push_back({"LeftoverTempsSweptByWhatTheyHold",
                      {{{"bestscores", file(kSound)},
-                       {"bestscores.tmp-Ab12Cd", file("left by a save cut short")},
+                       {"bestscores.tmp-Ab12Cd", file(fileOf({kAnn, kBob, kDee}))},
+                       {"bestscores.tmp-Cd34Ef", journal(kSound)},
+                       {"bestscores.tmp-Ef56Gh", file(kSound.substr(0, 500))},
+                       {"bestscores.tmp-Gh78Ij", file("")},
+                       {"bestscores.tmp-Ij90Kl", file("another program's file")},
                        {"bestscores.tmp-Zz99Zz", link("../elsewhere/target")},
                        {"bestscores.tmp-short", file("not ours")},
                        {"bestscores.tmp-AAAAAAA", file("not ours either")}},
                       {{"target", file("precious")}}},
-                     {{Act::StartUp}},
+                     {{Act::StartUp, "bestscores.tmp-Ij90Kl was not the game's own, and was kept as bestscores.bak."}},
                      [](Folders& f) {
-                         f.work.erase("bestscores.tmp-Ab12Cd");
+                         for (const char* gone : {"bestscores.tmp-Ab12Cd", "bestscores.tmp-Cd34Ef", "bestscores.tmp-Ef56Gh",
+                                                  "bestscores.tmp-Gh78Ij", "bestscores.tmp-Ij90Kl"})
+                             f.work.erase(gone);
+                         f.work["bestscores.bak"] = file("another program's file");
                          f.work["bestscores.lock"] = kLockFile;
                      }});
         c.push_back(damagedRecord("DamagedLengthThenStores", kBadLength));
@@ -659,10 +683,13 @@ const std::vector<FolderCase>& cases() {
                        "The score file is damaged and was left as it is.\rbestscores cannot be written: file too large.",
                        false}},
                      [](Folders& f) { f.work["bestscores.lock"] = kLockFile; }});
-        c.push_back({"SharedGroupDamagedFileOnAFullDiskIsPutBackAtOnce",
+        // On a disk too full for the journal, nothing is written, and the
+        // copy kept for the write goes again.
+        c.push_back({"SharedGroupDamagedFileOnAFullDiskIsLeftAsItWas",
                      {{{"bestscores", file(kForeign, kTheGroups)}}},
                      {{Act::StartUpOnAFullDisk,
-                       "The score file is damaged and was left as it is.\rbestscores cannot be written: file too large.",
+                       "The score file is damaged and was left as it is.\rbestscores.journal cannot be made: file too "
+                       "large.",
                        false},
                       {Act::StartUp, kKeptWhole}},
                      [](Folders& f) {
@@ -703,15 +730,17 @@ const std::vector<FolderCase>& cases() {
 
         // A store killed part-way through a write in place is put back as
         // it was by the next start, which says so once and leaves nothing
-        // beside the file but its lock. Killed once the file is whole, the
-        // store is done.
+        // beside the file but its lock. Killed once the file holds the new
+        // table whole, the store is done, and nothing is said.
         using platform::WriteStep;
-        for (const auto& [name, cut] : {std::pair{"JournalMade", Cut{WriteStep::JournalMade}},
+        for (const auto& [name, cut] : {std::pair{"JournalNamed", Cut{WriteStep::JournalNamed}},
+                                        std::pair{"JournalMade", Cut{WriteStep::JournalMade}},
                                         std::pair{"FileEmptied", Cut{WriteStep::FileEmptied}},
                                         std::pair{"FileHalfWritten", Cut{WriteStep::FileEmptied, true}},
                                         std::pair{"FileWritten", Cut{WriteStep::FileWritten}},
                                         std::pair{"JournalRemoved", Cut{WriteStep::JournalRemoved}}}) {
-            const bool done = cut.step == WriteStep::JournalRemoved;
+            // Once the file holds the new table whole, the store is done.
+            const bool done = cut.step == WriteStep::FileWritten || cut.step == WriteStep::JournalRemoved;
             const std::string table = done ? fileOf({kAnn, kBob, kDee}) : kSound;
             c.push_back({std::string("SharedStoreKilledAt") + name,
                          {{{"bestscores", file(kSound, kTheGroups)}}},
@@ -748,7 +777,7 @@ const std::vector<FolderCase>& cases() {
         c.push_back({"JournalReadWhereItCannotBePutBack",
                      {{{"bestscores", file(cut, readable)},
                        {"bestscores.journal", journal(kSound, readable)},
-                       {"bestscores.lock", file("", readable)}}},
+                       {"bestscores.lock", file(kUnmarked, readable)}}},
                      {{Act::StartUp,
                        "The last save of the scores was cut short. bestscores cannot be put back as it was: it "
                        "belongs to another user. The scores from before it are shown."},
@@ -940,7 +969,7 @@ const std::vector<FolderCase>& cases() {
             "JournalThatCannotBeMadeIsNamed",
             {{{"bestscores", file(kSound, kTheGroups)},
               {"second", secondName("bestscores")},
-              {"bestscores.lock", file("", kTheGroups)}}},
+              {"bestscores.lock", file(kUnmarked, kTheGroups)}}},
             {{Act::Store, "The scores could not be saved.\rbestscores.journal cannot be made: permission is denied.",
               false, kDee}},
             [](Folders& f) { f.work["second"] = f.work["bestscores"]; },
@@ -956,14 +985,16 @@ const std::vector<FolderCase>& cases() {
                       {.act = Act::Store, .record = kEve, .who = Who::Owner}},
                      [](Folders& f) {
                          f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee, kEve}), kTheGroups);
-                         f.work["bestscores.lock"] = file("", Owner{testkit::kPlayerId, kSharedGroup, 0660});
+                         f.work["bestscores.lock"] = file(kLockMark, Owner{testkit::kPlayerId, kSharedGroup, 0660});
                      },
                      FolderCase::SharedFolder});
         c.push_back({"LockThatCannotBeOpenedIsNamed",
-                     {{{"bestscores", file(kSound, kTheGroups)}, {"bestscores.lock", file("", kTheirs)}}},
+                     {{{"bestscores", file(kSound, kTheGroups)}, {"bestscores.lock", file(kUnmarked, kTheirs)}}},
                      {{Act::Store,
                        "The scores could not be saved.\rbestscores.lock cannot be opened: it belongs to " +
-                           userNamed(kAnotherUser) + ", and shuts this player out, which is not the game's doing.",
+                           userNamed(kAnotherUser) + ", and shuts this player out. A lock that the game made is mended "
+                           "the next time " + userNamed(kAnotherUser) + " plays here; " + userNamed(kAnotherUser) +
+                           " may also remove it.",
                        false, kDee}},
                      [](Folders&) {},
                      FolderCase::SharedFolder});
@@ -1021,7 +1052,7 @@ const std::vector<FolderCase>& cases() {
                          }});
         };
         plantedForRoot("PlayersFilePlantedAsTheLockIsNotGivenAwayByRoot",
-                       {{"bestscores.lock", file("", Owner{testkit::kPlayerId, testkit::kPlayerId, 0600})}},
+                       {{"bestscores.lock", file(kUnmarked, Owner{testkit::kPlayerId, testkit::kPlayerId, 0600})}},
                        [](Folders&) {});
         plantedForRoot("SecondNameOfRootsFilePlantedAsTheLockIsNotGivenAway",
                        {{"a private file", file("root's notes", Owner{0, 0, 0600})},
@@ -1047,17 +1078,19 @@ const std::vector<FolderCase>& cases() {
             renamed.sharedMode = folderMode;
             c.push_back(renamed);
         }
-        // A journal is put back only where its own bytes say it is the
-        // game's journal of this very file: a private file, or the owner's
-        // table of another folder, renamed to the journal's name is left
+        // A journal is put back only where its own bytes say it is one of
+        // the game's, and what the file holds fits the write it was kept
+        // for: a private file, the owner's table of another folder, or the
+        // journal of another table, renamed to the journal's name is left
         // alone, and the start says why.
         for (const auto& [name, planted, why] :
              {std::tuple{"PrivateFileRenamedToTheJournalIsLeftAlone", file("the owner's diary", Owner{kAnotherUser, kAnotherUser, 0600}),
                          "it bears no mark of the game's journals"},
               std::tuple{"TableOfAnotherFolderRenamedToTheJournalIsLeftAlone", file(fileOf({kEve}), sharedOwners),
                          "it bears no mark of the game's journals"},
-              std::tuple{"JournalOfAnotherFileRenamedToTheJournalIsLeftAlone",
-                         journal(fileOf({kEve}), sharedOwners, "another table"), "it is the journal of another file"}}) {
+              std::tuple{"JournalOfAnotherTableRenamedToTheJournalIsLeftAlone",
+                         journal(fileOf({kEve}), sharedOwners, fileOf({kEve, kDee})),
+                         "it does not match what bestscores holds"}}) {
             FolderCase renamed{name,
                                {{{"bestscores", file(kSound, sharedOwners)},
                                  {"bestscores.journal", planted},
@@ -1321,7 +1354,7 @@ protected:
         case Act::StartUpKilled: ok = killedAt([&] { (void)scores.setUpIfNeeded(); }, step.cut); break;
         case Act::StoreWhileHeld: {
             platform::FileLock other;
-            EXPECT_TRUE(other.take(work / kScoreFileName, std::chrono::milliseconds(0))) << other.error();
+            EXPECT_TRUE(testkit::takeLock(other, work / kScoreFileName, std::chrono::milliseconds(0))) << other.error();
             ScoreFile impatient(work, std::chrono::milliseconds(100));
             ok = store(impatient, step.record);
             return ok ? impatient.note() : impatient.error();

@@ -7,6 +7,7 @@
 
 #include "platform/files/lock.h"
 #include "scores/score_file.h"
+#include "support/by_path.h"
 #include "support/fake_runtime.h"
 
 namespace tumbrix::scores {
@@ -210,7 +211,7 @@ TEST_F(ScoreFileTest, AReaderWaitsWhileAnotherGameWritesTheFileInPlace) {
     // Another game writes it in place: the file is cut and half-written
     // while that game holds the lock.
     platform::FileLock writer;
-    ASSERT_TRUE(writer.take(file.path(), std::chrono::milliseconds(0))) << writer.error();
+    ASSERT_TRUE(testkit::takeLock(writer, file.path(), std::chrono::milliseconds(0))) << writer.error();
     writeBytes(whole.substr(0, 21 * 157));
 
     // A reader that cannot wait that long says so, and shows no table.

@@ -216,19 +216,36 @@ std::string whoElseCouldWrite(const FileAccess& file, const FileAccess& made, co
     });
 }
 
-void giveAccess(int fd, const FileAccess& access, Share share) {
+bool shutsOutAWriter(const FileAccess& file, const FileAccess& lock) {
+    constexpr Rights kBoth = kRead | kWrite;
+    const auto member = [](uid_t user) {
+        return [user](gid_t group) { return (user == ::geteuid() && ownGroup(group)) || listedMember(user, group); };
+    };
+    std::vector<uid_t> users = file.users();
+    users.push_back(file.owner());
+    for (const uid_t user : users)
+        if (hasRights(file, user, kWrite, member(user)) && !hasRights(lock, user, kBoth, member(user))) return true;
+    for (const gid_t group : file.groups()) {
+        if ((*file.groupRights(group) & kWrite) == 0) continue;
+        const Rights given = lock.groupRights(group).value_or(lock.othersRights());
+        if ((given & kBoth) != kBoth) return true;
+    }
+    return (file.othersRights() & kWrite) != 0 && (lock.othersRights() & kBoth) != kBoth;
+}
+
+bool giveAccess(int fd, const FileAccess& access, Share share) {
     const auto derive = [share](Rights rights) -> Rights {
         rights &= kRead | kWrite;
         if (share == Share::Lock) return (rights & kWrite) != 0 ? kRead | kWrite : rights & kRead;
         return rights;
     };
     struct stat mine {};
-    if (::fstat(fd, &mine) != 0) return;
+    if (::fstat(fd, &mine) != 0) return false;
     // Only root may give a file away; a member of a group may give it that group.
     if ((mine.st_uid != access.owner() || mine.st_gid != access.group()) &&
         ::fchown(fd, access.owner(), access.group()) != 0)
         (void)::fchown(fd, static_cast<uid_t>(-1), access.group());
-    if (::fstat(fd, &mine) != 0) return;
+    if (::fstat(fd, &mine) != 0) return false;
 
     // The maker may write the file, or it would make nothing beside it.
     const Rights own = mine.st_uid == access.owner() ? derive(access.ownerRights()) : derive(kRead | kWrite);
@@ -248,9 +265,8 @@ void giveAccess(int fd, const FileAccess& access, Share share) {
 
     if (users.empty() && groups.empty()) {
         // A list the folder handed down would give more than the file.
-        if (::fremovexattr(fd, kListName) != 0 && errno != ENODATA && errno != ENOTSUP) return;
-        (void)::fchmod(fd, mode);
-        return;
+        if (::fremovexattr(fd, kListName) != 0 && !noList(errno)) return false;
+        return ::fchmod(fd, mode) == 0;
     }
     const auto byId = [](const FileAccess::Entry& a, const FileAccess::Entry& b) { return a.id < b.id; };
     std::sort(users.begin(), users.end(), byId);
@@ -274,7 +290,8 @@ void giveAccess(int fd, const FileAccess& access, Share share) {
     add(FileAccess::kOthers, others, kNoId);
     // The system sets the permissions from the list; a disk without lists
     // gets the permissions alone, which give no one more than the file.
-    if (::fsetxattr(fd, kListName, list.data(), list.size(), 0) != 0) (void)::fchmod(fd, mode);
+    if (::fsetxattr(fd, kListName, list.data(), list.size(), 0) == 0) return true;
+    return noList(errno) && ::fchmod(fd, mode) == 0;
 }
 
 }  // namespace tumbrix::platform

@@ -50,6 +50,8 @@ public:
     static std::optional<FileAccess> fromRead(uid_t owner, gid_t group, mode_t mode, const std::string& list,
                                               ssize_t size, int err);
 
+    bool operator==(const FileAccess&) const = default;
+
     uid_t owner() const { return owner_; }
     gid_t group() const { return group_; }
     // Whether users or groups beyond the owner, group and others are named.
@@ -135,6 +137,28 @@ std::string whoElseCouldWrite(const FileAccess& file, const FileAccess& made, co
 // database, and from this run's own groups for this run's own user.
 std::string whoElseCouldWrite(const FileAccess& file, const FileAccess& made, const std::string& name);
 
+// Whether `user` has all of `need` on a file of `access` as the system
+// grants it now: root always; the owner, a named user, or the groups the
+// user belongs to (`memberOf` tells) by their lines; else others.
+template <typename MemberOf>
+bool hasRights(const FileAccess& access, uid_t user, Rights need, MemberOf memberOf) {
+    if (user == 0) return true;
+    if (user == access.owner()) return (access.ownerRights() & need) == need;
+    if (const std::optional<Rights> own = access.userRights(user)) return (*own & need) == need;
+    bool inAGroup = false;
+    for (const gid_t group : access.groups()) {
+        if (!memberOf(group)) continue;
+        if ((*access.groupRights(group) & need) == need) return true;
+        inAGroup = true;
+    }
+    return !inAGroup && (access.othersRights() & need) == need;
+}
+
+// Whether a lock of access `lock` keeps a user or group who may write a
+// file of access `file` now from reading and writing it: the owner and each
+// user the file names, each group it names, and others.
+bool shutsOutAWriter(const FileAccess& file, const FileAccess& lock);
+
 // What a file made beside a file gives each of the file's users, from
 // what they may do to the file.
 enum class Share {
@@ -148,7 +172,9 @@ enum class Share {
 // rights of every user and group the file names, in an access list where
 // the owner or group it gets is not the file's; a group the file does not
 // name gets nothing. Where the disk keeps no access lists, the permissions
-// alone, never more than the file gives.
-void giveAccess(int fd, const FileAccess& access, Share share);
+// alone, never more than the file gives. A list the folder handed down to
+// the new file goes. False, with errno set, where the permissions or list
+// cannot be set.
+[[nodiscard]] bool giveAccess(int fd, const FileAccess& access, Share share);
 
 }  // namespace tumbrix::platform

@@ -51,6 +51,29 @@ std::string noCopy(const FilePlace& place, int why) {
 
 }  // namespace
 
+namespace {
+
+// The copy name before the first free one that holds just the bytes of the
+// file open at `fd` (and is not that file itself); none where none does.
+std::optional<std::string> copyHolding(const FilePlace& place, int fd) {
+    struct stat file {};
+    if (::fstat(fd, &file) != 0) return std::nullopt;
+    for (int n = 0; n < kMostCopies; ++n) {
+        const std::string copy = copyName(place, n);
+        struct stat st {};
+        if (place.look(copy, st) != 0) break;
+        if (!S_ISREG(st.st_mode) || st.st_size != file.st_size || sameFile(st, file)) continue;
+        const Descriptor held(place.open(copy, O_RDONLY));
+        struct stat opened {};
+        if (held.open() && ::fstat(held.get(), &opened) == 0 && sameFile(opened, st) &&
+            sameData(held.get(), 0, fd, 0, file.st_size))
+            return copy;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool eachDataStretch(int fd, std::int64_t at, std::int64_t length,
                      const std::function<bool(std::int64_t from, const char* bytes, std::size_t size)>& seen) {
     const std::int64_t end = at + length;
@@ -147,27 +170,40 @@ bool renameWithoutReplacing(const FilePlace& place, const std::string& name, con
     return true;
 }
 
-std::optional<std::string> writeBeside(const FilePlace& place, int like, const std::function<bool(int to)>& fill,
-                                       const std::function<std::optional<std::string>(const std::string& temp)>& name) {
+std::optional<std::string> writeBeside(const FilePlace& place, const FileAccess& access,
+                                       const std::function<bool(int to)>& fill,
+                                       const std::function<std::optional<std::string>(const std::string& temp)>& name,
+                                       Descriptor* made) {
     std::string temp;
-    const int to = makeTempBeside(place, 0600, temp);
-    if (to < 0) return std::nullopt;
-    // Exactly the file's access, or none beyond this run's own.
-    if (like >= 0)
-        if (const std::optional<FileAccess> access = FileAccess::of(like)) giveAccess(to, *access, Share::Copy);
+    Descriptor to(makeTempBeside(place, 0600, temp));
+    if (!to.open()) return std::nullopt;
     std::optional<std::string> named;
-    if (finishFile(to, fill(to))) named = name(temp);
+    // Exactly the file's access, before a byte of it is written.
+    if (giveAccess(to.get(), access, Share::Copy) && fill(to.get()) && ::fsync(to.get()) == 0) named = name(temp);
     const int why = errno;
-    ::unlinkat(place.folder(), temp.c_str(), 0);
-    if (named) place.sync();
+    // The temp name goes, where it still names this file.
+    struct stat own {};
+    struct stat at {};
+    if (::fstat(to.get(), &own) == 0 && place.look(temp, at) == 0 && sameFile(own, at))
+        ::unlinkat(place.folder(), temp.c_str(), 0);
+    if (named) {
+        place.sync();
+        if (made) *made = std::move(to);
+    }
     errno = why;
     return named;
 }
 
-std::optional<fs::path> keepCopy(int fd, const FoundFile& found, std::string& error) {
+std::optional<fs::path> keepCopy(int fd, const FoundFile& found, const FileAccess& access, std::string& error,
+                                 bool& stoodAlready) {
     const FilePlace& place = found.place;
+    stoodAlready = false;
+    if (const std::optional<std::string> holding = copyHolding(place, fd)) {
+        stoodAlready = true;
+        return place.pathOf(*holding);
+    }
     const std::optional<std::string> copy = writeBeside(
-        place, fd, [fd](int to) { return copyData(fd, to); },
+        place, access, [fd](int to) { return copyData(fd, to); },
         [&](const std::string& temp) { return firstFreeCopyName(place, temp, linkWithoutReplacing); });
     if (!copy) {
         error = noCopy(place, errno);
@@ -176,15 +212,13 @@ std::optional<fs::path> keepCopy(int fd, const FoundFile& found, std::string& er
     return place.pathOf(*copy);
 }
 
-std::optional<fs::path> keepCopy(const fs::path& file, std::string& error) {
-    FoundFile found;
-    const Descriptor fd(openPlainFile(file, O_RDONLY, "read", error, &found));
-    if (!fd.open()) return std::nullopt;
-    return keepCopy(fd.get(), found, error);
-}
-
-std::optional<fs::path> setAside(int fd, const FoundFile& found, std::string& error) {
+std::optional<fs::path> setAside(int fd, const FoundFile& found, std::string& error, bool& stoodAlready) {
     const FilePlace& place = found.place;
+    stoodAlready = false;
+    if (const std::optional<std::string> holding = copyHolding(place, fd)) {
+        stoodAlready = true;
+        return place.pathOf(*holding);
+    }
     // The descriptor's own file: given a name straight where the system
     // lets this run, else through the name the system gives it.
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
@@ -200,7 +234,10 @@ std::optional<fs::path> setAside(int fd, const FoundFile& found, std::string& er
     }
     // No links here, no name the system gives, or a file that has lost
     // every name of its own meanwhile: what it holds is copied.
-    if (noLinks(errno) || errno == ENOENT) return keepCopy(fd, found, error);
+    if (noLinks(errno) || errno == ENOENT) {
+        const std::optional<FileAccess> access = FileAccess::of(fd);
+        if (access) return keepCopy(fd, found, *access, error, stoodAlready);
+    }
     error = noCopy(place, errno);
     return std::nullopt;
 }
@@ -213,6 +250,17 @@ std::optional<fs::path> keepUnderCopyName(const FilePlace& place, const std::str
     }
     place.sync();
     return place.pathOf(*copy);
+}
+
+std::vector<std::string> copyNames(const FilePlace& place) {
+    std::vector<std::string> names;
+    for (int n = 0; n < kMostCopies; ++n) {
+        const std::string copy = copyName(place, n);
+        struct stat at {};
+        if (place.look(copy, at) != 0) break;
+        names.push_back(copy);
+    }
+    return names;
 }
 
 std::optional<std::string> copyNameOf(const FilePlace& place, const struct stat& st) {

@@ -20,7 +20,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/files/access.h"
 #include "platform/files/place.h"
 
 namespace tumbrix::platform {
@@ -58,35 +60,43 @@ bool linkWithoutReplacing(const FilePlace& place, const std::string& name, const
 bool renameWithoutReplacing(const FilePlace& place, const std::string& name, const std::string& as);
 
 // Writes a new file under a temp name beside the file at `place`: it gets
-// exactly the access of the file open at `like` (access.h) where it can be
-// read, its owner and group where the system allows it, and `fill` writes
-// it; it is synced, and `name` gives it its own name (linking or renaming
-// it, never replacing anything) and returns that name, or none with errno
-// set. The name, or none with errno set; the temp name is gone either way.
-std::optional<std::string> writeBeside(const FilePlace& place, int like, const std::function<bool(int to)>& fill,
-                                       const std::function<std::optional<std::string>(const std::string& temp)>& name);
+// exactly the access `access` (access.h), its owner and group where the
+// system allows it, before `fill` writes it; it is synced, and `name`
+// gives it its own name (linking or renaming it, never replacing anything)
+// and returns that name, or none with errno set. The name, or none with
+// errno set (also where the access cannot be given); the temp name is gone
+// either way. With `made`, the new file stays open there.
+std::optional<std::string> writeBeside(const FilePlace& place, const FileAccess& access,
+                                       const std::function<bool(int to)>& fill,
+                                       const std::function<std::optional<std::string>(const std::string& temp)>& name,
+                                       Descriptor* made = nullptr);
 
-// Keeps a copy of the file open at `fd`, which `found` describes, as it is
-// now, under the first free copy name. Its path, or none with a reason in
-// `error`.
-std::optional<std::filesystem::path> keepCopy(int fd, const FoundFile& found, std::string& error);
-// The same for the file at the end of the path `file`.
-std::optional<std::filesystem::path> keepCopy(const std::filesystem::path& file, std::string& error);
+// Keeps a copy of the file open at `fd`, which `found` describes and whose
+// access is `access`, as it is now, under the first free copy name; or
+// finds one that holds just its bytes already, and says so in
+// `stoodAlready`. Its path, or none with a reason in `error`.
+std::optional<std::filesystem::path> keepCopy(int fd, const FoundFile& found, const FileAccess& access,
+                                              std::string& error, bool& stoodAlready);
 
 // Keeps the file open at `fd`, which `found` describes, aside, about to be
 // replaced by a new file renamed over it. Where the system lets this run
 // give the descriptor's own file a name, the first free copy name is linked
 // to that very file, whatever its name holds meanwhile, and nothing is
 // copied; elsewhere, or where the file has lost every name meanwhile, a
-// copy of it is kept, read through the descriptor. Its path, or none with a
-// reason in `error`.
-std::optional<std::filesystem::path> setAside(int fd, const FoundFile& found, std::string& error);
+// copy of it is kept, read through the descriptor. A copy name that holds
+// just its bytes already is kept instead, and `stoodAlready` says so. Its
+// path, or none with a reason in `error`.
+std::optional<std::filesystem::path> setAside(int fd, const FoundFile& found, std::string& error, bool& stoodAlready);
 
 // Keeps what stands under `name` beside the file at `place` under the first
 // free copy name, renaming it there. Its path, or none with a reason in
 // `error`.
 std::optional<std::filesystem::path> keepUnderCopyName(const FilePlace& place, const std::string& name,
                                                        std::string& error);
+
+// The copy names that stand beside the file at `place`, in order, up to
+// the first free one.
+std::vector<std::string> copyNames(const FilePlace& place);
 
 // The copy name beside the file at `place` that names the file `st`
 // describes, which a set-aside cut short leaves as a second name of the

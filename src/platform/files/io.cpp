@@ -137,7 +137,7 @@ std::string causeInWords(int err) {
     case EISDIR: return "it is a folder";
     case ELOOP: return "it is a link";
     case ENOENT: return "it does not exist";
-    case ENOTDIR: return "a folder on its way is a file";
+    case ENOTDIR: return "a folder on its way is not a folder";
     case EEXIST: return "the name is taken";
     case EIO: return "the disk reports a fault";
     case EBUSY:

@@ -27,20 +27,31 @@ bool rewrite(int fd, const std::function<bool(int)>& fill, WriteStep emptied, Wr
     return true;
 }
 
-// Makes the journal of the file open at `fd`, which `found` describes, and
-// judges it as the next open would. False, with a sentence in `error`,
-// where it cannot be made or would not be put back after a cut; then none
-// of it stands.
-bool makeJournal(int fd, const FoundFile& found, std::string& error) {
+// Whether the journal's name, as `standing` found it, names the file open
+// at `made`. Both are open, so the system cannot have given either's
+// numbers to another file meanwhile.
+bool isTheOneMade(const JournalStanding& standing, int made) {
+    struct stat own {};
+    return standing.is != JournalStanding::Is::Nothing && ::fstat(made, &own) == 0 && sameFile(own, standing.st);
+}
+
+// Makes the journal of the write of `next` over the file open at `fd`,
+// which `found` describes and whose access is `access`, and judges it as
+// the next open would. The journal stays open in `made`. False, with a
+// sentence in `error`, where it cannot be made or would not be put back
+// after a cut; then none of it stands that this run made.
+bool makeJournal(int fd, const FoundFile& found, const FileAccess& access, const std::vector<char>& next,
+                 Descriptor& made, std::string& error) {
     const FilePlace& place = found.place;
     const std::string journal = journalName(place);
-    const std::optional<std::string> made = writeBeside(
-        place, fd, [fd](int to) { return writeJournal(fd, to); },
+    const std::optional<std::string> named = writeBeside(
+        place, access, [&](int to) { return writeJournal(fd, next, to); },
         [&](const std::string& temp) -> std::optional<std::string> {
             if (!renameWithoutReplacing(place, temp, journal)) return std::nullopt;
             return journal;
-        });
-    if (!made) {
+        },
+        &made);
+    if (!named) {
         const int why = errno;
         if (why != EEXIST) {
             error = journal + " cannot be made: " + causeInWords(why);
@@ -52,21 +63,29 @@ bool makeJournal(int fd, const FoundFile& found, std::string& error) {
                                                               : "it is " + place.standing(journal));
         return false;
     }
+    reached(WriteStep::JournalNamed);
     const JournalStanding standing = lookAtJournal(found, fd);
-    if (standing.is == JournalStanding::Is::Ours) return true;
+    if (!isTheOneMade(standing, made.get())) {
+        error = journal + " was " + (standing.is == JournalStanding::Is::Nothing ? "moved away" : "replaced") +
+                " by another program as soon as it was made";
+        return false;
+    }
+    // Right after it is made, the file still holds what it saved.
+    if (standing.is == JournalStanding::Is::Ours && standing.fit != JournalFit::CutShort) return true;
     std::string ignored;
     dropJournal(place, &standing.st, ignored);
-    error = journal + " could not be trusted if the save were cut short: " + standing.why;
+    error = journal + " could not be trusted if the save were cut short: " +
+            (standing.is == JournalStanding::Is::Ours ? place.name() + " changed while it was made" : standing.why);
     return false;
 }
 
-// Puts the journal this run made back into the file open at `fd` at once,
-// and removes it. Whether the file is as it was.
-bool putBackOwn(int fd, const FoundFile& found) {
+// Puts the journal this run made, open at `made`, back into the file open
+// at `fd` at once, and removes it. Whether the file is as it was.
+bool putBackOwn(int fd, const FoundFile& found, int made) {
     const JournalStanding journal = lookAtJournal(found, fd);
     bool written = false;
     std::string ignored;
-    return journal.is == JournalStanding::Is::Ours && putBack(journal, fd, written) &&
+    return journal.is == JournalStanding::Is::Ours && isTheOneMade(journal, made) && putBack(journal, fd, written) &&
            dropJournal(found.place, &journal.st, ignored);
 }
 
@@ -90,7 +109,7 @@ JournalStanding lookAtJournal(const FoundFile& found, int fileFd) {
         s.why = journal + " cannot be read: " + causeInWords(openWhy);
         return s;
     }
-    s.why = whyNotTheGamesJournal(found, fileFd, looked, s.st, s.mark);
+    s.why = whyNotTheGamesJournal(found, fileFd, looked, s.st, s.mark, s.fit);
     if (!s.why.empty()) {
         s.is = found.exists ? JournalStanding::Is::NotOurs : JournalStanding::Is::OfAGoneFile;
         s.fd.reset();
@@ -105,7 +124,7 @@ JournalStanding lookAtJournal(const FoundFile& found, int fileFd) {
 
 bool putBack(const JournalStanding& journal, int fileFd, bool& written) {
     written = false;
-    if (sameAsSaved(journal.fd.get(), journal.mark, fileFd)) return true;
+    if (journal.fit != JournalFit::CutShort) return true;
     written = true;
     return rewrite(
         fileFd, [&](int to) { return copySavedInto(journal.fd.get(), journal.mark, to); }, WriteStep::PutBackEmptied,
@@ -125,13 +144,13 @@ bool dropJournal(const FilePlace& place, const struct stat* journal, std::string
     return true;
 }
 
-bool writeBehindJournal(int fd, const FoundFile& found, const std::vector<char>& bytes, bool keep, std::string& error,
-                        InPlaceWrite& done) {
+bool writeBehindJournal(int fd, const FoundFile& found, const FileAccess& access, const std::vector<char>& bytes,
+                        bool keep, std::string& error, InPlaceWrite& done) {
     done = {};
     const std::string name = found.place.name();
     if (keep) {
         // Nothing is written that could not be kept.
-        done.kept = keepCopy(fd, found, error);
+        done.kept = keepCopy(fd, found, access, error, done.keptAlready);
         if (!done.kept) {
             done.notKept = true;
             return false;
@@ -139,12 +158,13 @@ bool writeBehindJournal(int fd, const FoundFile& found, const std::vector<char>&
     }
     // A copy kept for this write goes again where the file stays as it was.
     const auto dropCopy = [&] {
-        if (!done.kept) return;
+        if (!done.kept || done.keptAlready) return;
         ::unlinkat(found.place.folder(), done.kept->filename().c_str(), 0);
         found.place.sync();
         done.kept.reset();
     };
-    if (!makeJournal(fd, found, error)) {
+    Descriptor made;
+    if (!makeJournal(fd, found, access, bytes, made, error)) {
         dropCopy();
         return false;
     }
@@ -153,7 +173,7 @@ bool writeBehindJournal(int fd, const FoundFile& found, const std::vector<char>&
     if (!rewrite(fd, fill, WriteStep::FileEmptied, WriteStep::FileWritten)) {
         const int why = errno;
         error = name + " cannot be written: " + causeInWords(why);
-        if (putBackOwn(fd, found)) {
+        if (putBackOwn(fd, found, made.get())) {
             dropCopy();
             return false;
         }
@@ -163,8 +183,10 @@ bool writeBehindJournal(int fd, const FoundFile& found, const std::vector<char>&
         if (done.kept) error += "; a copy of it is kept as " + found.place.shown(done.kept->filename().string());
         return false;
     }
-    // A journal that stays would put the old file back at the next open.
-    if (!dropJournal(found.place, nullptr, error)) return false;
+    // A journal that stays would put the old file back at the next open;
+    // only the one this write made goes.
+    struct stat own {};
+    if (::fstat(made.get(), &own) != 0 || !dropJournal(found.place, &own, error)) return false;
     reached(WriteStep::JournalRemoved);
     return true;
 }

@@ -1,18 +1,21 @@
 #pragma once
 // The rollback journal of a file written in place (replace.h).
 //
-// The journal is a whole copy of the file as it was, behind a header that
-// names the file and sums its bytes (journal_format.h), under the one name
-// `<file>.journal` beside it. It is written under a temp name of ours and
-// given its name in one step that fails where the name is taken, so it
-// stands only once it is whole and synced, before the file is touched; it
-// goes once the file is whole and synced again. While it stands, the file
-// may be cut short, and the journal holds it as it was. It has exactly the
-// file's access, with a line for the file's owner where another user made
-// it (access.h), so that every user who may write the file may read it and
-// put it back. Before the file is touched, the journal just made is judged
-// as the next open would judge it (trust.h): a write whose journal could
-// not be put back after a cut is not made.
+// The journal is a whole copy of the file as it was and of the bytes the
+// write puts in its place, behind a header that marks and sums them
+// (journal_format.h), under the one name `<file>.journal` beside it. It is
+// written under a temp name of ours and given its name in one step that
+// fails where the name is taken, so it stands only once it is whole and
+// synced, before the file is touched; it goes once the file is whole and
+// synced again. While it stands, the file may be cut short, and the journal
+// holds it as it was. It has exactly the file's access, with a line for the
+// file's owner where another user made it (access.h), so that every user
+// who may write the file may read it and put it back. Before the file is
+// touched, the journal just made is judged as the next open would judge it
+// (trust.h): a write whose journal could not be put back after a cut is not
+// made. The write keeps the journal it made open, and removes, or puts
+// back, only that very file: one that another program moves away or puts
+// in its place meanwhile is left alone.
 //
 // Where the old file is to be kept, a whole copy of it is kept first
 // (copy.h), and nothing is written where it cannot be.
@@ -30,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/access.h"
 #include "platform/files/io.h"
 #include "platform/files/journal_format.h"
 #include "platform/files/place.h"
@@ -39,16 +43,18 @@ namespace tumbrix::platform {
 // What a write in place left beside the file.
 struct InPlaceWrite {
     std::optional<std::filesystem::path> kept;  // the old file's copy, where one was asked for
+    bool keptAlready = false;                   // that copy stood already
     bool notKept = false;                       // no copy could be kept, so the file is as it was
     bool cutShort = false;                      // it failed part-way and the journal could not be put back at once
 };
 
-// Writes `bytes` over the file open at `fd`, which `found` describes,
-// behind its journal; with `keep`, a copy of the old file is kept first.
-// A write that fails puts the journal back at once. False, with a sentence
-// in `error` and what it left in `done`, on failure.
-[[nodiscard]] bool writeBehindJournal(int fd, const FoundFile& found, const std::vector<char>& bytes, bool keep,
-                                      std::string& error, InPlaceWrite& done);
+// Writes `bytes` over the file open at `fd`, which `found` describes and
+// whose access is `access`, behind its journal; with `keep`, a copy of the
+// old file is kept first. A write that fails puts the journal back at once.
+// False, with a sentence in `error` and what it left in `done`, on failure.
+[[nodiscard]] bool writeBehindJournal(int fd, const FoundFile& found, const FileAccess& access,
+                                      const std::vector<char>& bytes, bool keep, std::string& error,
+                                      InPlaceWrite& done);
 
 // What stands under the journal's name.
 struct JournalStanding {
@@ -61,7 +67,8 @@ struct JournalStanding {
     } is = Is::Nothing;
     Descriptor fd;  // for one of ours: open to read
     struct stat st {};
-    JournalMark mark;  // for one of ours: what its header says
+    JournalMark mark;                   // for one of ours: what its header says
+    JournalFit fit = JournalFit::Before;  // for one of ours: how the file stands to it
     std::string why;   // why it is not ours ("it is a link"); for one that cannot be read, the sentence
 };
 
@@ -72,7 +79,8 @@ struct JournalStanding {
 JournalStanding lookAtJournal(const FoundFile& found, int fileFd);
 
 // Writes what the game's own journal `journal` saved back into the file
-// open at `fileFd`, and syncs it; where the file holds just that already,
+// open at `fileFd`, and syncs it, where the file holds what a write cut
+// short left; where it holds the saved bytes, or the new ones whole,
 // nothing is written. `written` says whether it was. False, with errno
 // set, on failure.
 bool putBack(const JournalStanding& journal, int fileFd, bool& written);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -14,7 +15,7 @@ namespace tumbrix::platform {
 
 namespace {
 
-constexpr char kMark[] = "TUMBRIX JOURNAL1";
+constexpr char kMark[] = "TUMBRIX JOURNAL2";
 constexpr std::size_t kMarkSize = sizeof kMark - 1;
 static_assert(kMarkSize + 4 * 8 == kJournalHeaderSize, "the header is the mark and four numbers");
 
@@ -22,6 +23,7 @@ static_assert(kMarkSize + 4 * 8 == kJournalHeaderSize, "the header is the mark a
 // byte b at place i of the stretch adds b * kBase^i, modulo kPrime.
 constexpr std::uint64_t kPrime = (std::uint64_t{1} << 61) - 1;
 constexpr std::uint64_t kBase = 0x1f3a9c5b7d2e6f41ull % kPrime;
+constexpr std::size_t kChunk = 1 << 16;
 
 std::uint64_t mulMod(std::uint64_t a, std::uint64_t b) {
     const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
@@ -49,9 +51,55 @@ std::uint64_t getNumber(const unsigned char* at) {
     return value;
 }
 
+// The sum of the `length` bytes of the file open at `fd` from `at`; none,
+// with errno set, where they cannot be read.
+std::optional<std::uint64_t> sumOf(int fd, std::int64_t at, std::int64_t length) {
+    ByteSum sum;
+    const bool read = eachDataStretch(fd, at, length, [&](std::int64_t from, const char* bytes, std::size_t size) {
+        sum.add(from, bytes, size);
+        return true;
+    });
+    if (!read) return std::nullopt;
+    return sum.value();
+}
+
+bool sameAs(int journal, std::int64_t at, std::uint64_t length, int file, std::int64_t fileSize) {
+    return static_cast<std::uint64_t>(fileSize) == length &&
+           sameData(journal, at, file, 0, static_cast<std::int64_t>(length));
+}
+
+// Whether the file open at `file`, where it holds data, holds the new
+// bytes over its start and the saved bytes after them, any byte perhaps
+// not written yet (a zero). False, with errno set, where a read fails.
+bool eachByteFits(int journal, const JournalMark& mark, int file, std::int64_t fileSize, bool& fits) {
+    fits = true;
+    bool inNew = true;  // still within the new bytes written over the start
+    std::vector<char> saved(kChunk), fresh(kChunk);
+    const auto part = [](std::uint64_t length, std::int64_t at, std::size_t size) -> std::size_t {
+        if (static_cast<std::uint64_t>(at) >= length) return 0;
+        return static_cast<std::size_t>(std::min<std::uint64_t>(size, length - static_cast<std::uint64_t>(at)));
+    };
+    return eachDataStretch(file, 0, fileSize, [&](std::int64_t at, const char* bytes, std::size_t size) {
+        const std::size_t inSaved = part(mark.savedLength, at, size);
+        const std::size_t inFresh = part(mark.newLength, at, size);
+        if (readFullyAt(journal, saved.data(), inSaved, kJournalHeaderSize + at) != static_cast<std::int64_t>(inSaved) ||
+            readFullyAt(journal, fresh.data(), inFresh, mark.newAt() + at) != static_cast<std::int64_t>(inFresh)) {
+            if (errno == 0) errno = EIO;
+            return false;
+        }
+        for (std::size_t i = 0; i < size && fits; ++i) {
+            const char b = bytes[i];
+            if (b == 0) continue;
+            inNew = inNew && i < inFresh && fresh[i] == b;
+            fits = inNew || (i < inSaved && saved[i] == b);
+        }
+        return fits;
+    }) || !fits;
+}
+
 }  // namespace
 
-void SavedBytesSum::add(std::int64_t at, const char* bytes, std::size_t size) {
+void ByteSum::add(std::int64_t at, const char* bytes, std::size_t size) {
     std::uint64_t power = powMod(kBase, static_cast<std::uint64_t>(at));
     for (std::size_t i = 0; i < size; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
@@ -63,62 +111,71 @@ void SavedBytesSum::add(std::int64_t at, const char* bytes, std::size_t size) {
     }
 }
 
-std::string journalHeader(const struct stat& file, std::uint64_t length, std::uint64_t checksum) {
-    std::string header(kMark, kMarkSize);
-    putNumber(header, static_cast<std::uint64_t>(file.st_dev));
-    putNumber(header, static_cast<std::uint64_t>(file.st_ino));
-    putNumber(header, length);
-    putNumber(header, checksum);
-    return header;
-}
-
-bool writeJournal(int from, int to) {
+bool writeJournal(int from, const std::vector<char>& next, int to) {
     struct stat file {};
-    if (::fstat(from, &file) != 0) return false;
+    if (::fstat(from, &file) != 0 || !writeFullyAt(to, kMark, kMarkSize, 0)) return false;
     const std::int64_t length = file.st_size;
-    SavedBytesSum sum;
+    ByteSum saved;
     const bool copied = eachDataStretch(from, 0, length, [&](std::int64_t at, const char* bytes, std::size_t size) {
-        sum.add(at, bytes, size);
+        saved.add(at, bytes, size);
         return writeFullyAt(to, bytes, size, kJournalHeaderSize + at);
     });
-    if (!copied || ::ftruncate(to, static_cast<off_t>(kJournalHeaderSize + length)) != 0) return false;
-    const std::string header = journalHeader(file, static_cast<std::uint64_t>(length), sum.value());
+    ByteSum fresh;
+    fresh.add(0, next.data(), next.size());
+    if (!copied || !writeFullyAt(to, next.data(), next.size(), kJournalHeaderSize + length) ||
+        ::ftruncate(to, static_cast<off_t>(kJournalHeaderSize + length + static_cast<std::int64_t>(next.size()))) != 0)
+        return false;
+    std::string header(kMark, kMarkSize);
+    putNumber(header, static_cast<std::uint64_t>(length));
+    putNumber(header, saved.value());
+    putNumber(header, next.size());
+    putNumber(header, fresh.value());
     return writeFullyAt(to, header.data(), header.size(), 0);
 }
 
-std::string whyNotAJournalOf(int fd, const struct stat& file, JournalMark& mark) {
-    const std::string noMark = "it bears no mark of the game's journals";
+bool bearsJournalMark(int fd) {
+    char mark[kMarkSize];
+    return readFullyAt(fd, mark, kMarkSize, 0) == static_cast<std::int64_t>(kMarkSize) &&
+           std::memcmp(mark, kMark, kMarkSize) == 0;
+}
+
+std::string whyNotAJournal(int fd, JournalMark& mark) {
     unsigned char header[kJournalHeaderSize];
     const std::int64_t got = readFullyAt(fd, reinterpret_cast<char*>(header), sizeof header, 0);
     if (got < 0) return "it cannot be read: " + causeInWords(errno);
-    if (got < kJournalHeaderSize || std::memcmp(header, kMark, kMarkSize) != 0) return noMark;
+    if (got < kJournalHeaderSize || std::memcmp(header, kMark, kMarkSize) != 0)
+        return "it bears no mark of the game's journals";
     mark = {getNumber(header + 16), getNumber(header + 24), getNumber(header + 32), getNumber(header + 40)};
-    if (mark.device != static_cast<std::uint64_t>(file.st_dev) || mark.inode != static_cast<std::uint64_t>(file.st_ino))
-        return "it is the journal of another file";
     struct stat st {};
     if (::fstat(fd, &st) != 0) return "it cannot be read: " + causeInWords(errno);
     const std::string damaged = "it is damaged: it does not hold what its mark says";
-    if (mark.length > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() - kJournalHeaderSize) ||
-        st.st_size != kJournalHeaderSize + static_cast<std::int64_t>(mark.length))
+    constexpr auto kMost = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() - kJournalHeaderSize);
+    if (mark.savedLength > kMost || mark.newLength > kMost - mark.savedLength ||
+        static_cast<std::uint64_t>(st.st_size - kJournalHeaderSize) != mark.savedLength + mark.newLength)
         return damaged;
-    SavedBytesSum sum;
-    const bool read = eachDataStretch(fd, kJournalHeaderSize, static_cast<std::int64_t>(mark.length),
-                                      [&](std::int64_t at, const char* bytes, std::size_t size) {
-                                          sum.add(at, bytes, size);
-                                          return true;
-                                      });
-    if (!read) return "it cannot be read: " + causeInWords(errno);
-    return sum.value() == mark.checksum ? "" : damaged;
+    const std::optional<std::uint64_t> saved =
+        sumOf(fd, kJournalHeaderSize, static_cast<std::int64_t>(mark.savedLength));
+    const std::optional<std::uint64_t> fresh = saved ? sumOf(fd, mark.newAt(), static_cast<std::int64_t>(mark.newLength))
+                                                     : std::nullopt;
+    if (!saved || !fresh) return "it cannot be read: " + causeInWords(errno);
+    return *saved == mark.savedSum && *fresh == mark.newSum ? "" : damaged;
 }
 
-bool sameAsSaved(int journal, const JournalMark& mark, int file) {
+std::optional<JournalFit> fitOf(int journal, const JournalMark& mark, int file) {
     struct stat st {};
-    return ::fstat(file, &st) == 0 && static_cast<std::uint64_t>(st.st_size) == mark.length &&
-           sameData(journal, kJournalHeaderSize, file, 0, static_cast<std::int64_t>(mark.length));
+    if (::fstat(file, &st) != 0) return std::nullopt;
+    errno = 0;
+    if (sameAs(journal, mark.newAt(), mark.newLength, file, st.st_size)) return JournalFit::Finished;
+    if (sameAs(journal, kJournalHeaderSize, mark.savedLength, file, st.st_size)) return JournalFit::Before;
+    if (static_cast<std::uint64_t>(st.st_size) > std::max(mark.savedLength, mark.newLength))
+        return JournalFit::Neither;
+    bool fits = false;
+    if (!eachByteFits(journal, mark, file, st.st_size, fits)) return std::nullopt;
+    return fits ? JournalFit::CutShort : JournalFit::Neither;
 }
 
 bool copySavedInto(int journal, const JournalMark& mark, int to) {
-    return copyData(journal, kJournalHeaderSize, to, 0, static_cast<std::int64_t>(mark.length));
+    return copyData(journal, kJournalHeaderSize, to, 0, static_cast<std::int64_t>(mark.savedLength));
 }
 
 }  // namespace tumbrix::platform

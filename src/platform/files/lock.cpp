@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <thread>
 
@@ -19,6 +20,9 @@ namespace tumbrix::platform {
 namespace {
 
 constexpr std::chrono::milliseconds kStep{20};
+constexpr std::size_t kMarkSize = sizeof kLockMark - 1;
+
+std::string lockNameOf(const FilePlace& place) { return place.beside(".lock"); }
 
 // The lock file that stands, opened without following a link and without
 // blocking on anything odd standing there; -1 with errno set. A lock file
@@ -56,7 +60,46 @@ std::optional<FileAccess> accessOf(const FoundFile& found, std::string& error) {
     return access;
 }
 
+// A new lock file under a temp name beside the file at `place`, holding
+// the mark, with the access that `access` gives a lock where there is one
+// (a file still to be made has none), synced: its descriptor, open to read
+// and write, and its temp name in `temp`; or -1 with errno set, and then
+// no temp file stays.
+int makeLock(const FilePlace& place, const std::optional<FileAccess>& access, std::string& temp) {
+    Descriptor fd(makeTempBeside(place, 0666, temp));
+    if (!fd.open()) return -1;
+    if ((access && !giveAccess(fd.get(), *access, Share::Lock)) || !writeFullyAt(fd.get(), kLockMark, kMarkSize, 0) ||
+        ::fsync(fd.get()) != 0) {
+        const int why = errno;
+        ::unlinkat(place.folder(), temp.c_str(), 0);
+        errno = why;
+        return -1;
+    }
+    return fd.release();
+}
+
+// Whether the lock file open at `fd` is one of the game's, alone under its
+// name, that shuts out a user who may write the file at `place`.
+bool wantsRenewing(const FilePlace& place, int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || !holdsLockMarkAlone(fd)) return false;
+    std::string ignored;
+    const std::optional<FoundFile> found = findPlainFile(place, ignored);
+    if (!found || !found->exists) return false;
+    const std::optional<FileAccess> file = accessOf(*found, ignored);
+    const std::optional<FileAccess> lock = FileAccess::of(fd);
+    return file && lock && shutsOutAWriter(*file, *lock);
+}
+
 }  // namespace
+
+bool holdsLockMarkAlone(int fd) {
+    struct stat st {};
+    char bytes[kMarkSize];
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == static_cast<off_t>(kMarkSize) &&
+           readFullyAt(fd, bytes, kMarkSize, 0) == static_cast<std::int64_t>(kMarkSize) &&
+           std::memcmp(bytes, kLockMark, kMarkSize) == 0;
+}
 
 FileLock::~FileLock() { release(); }
 
@@ -81,7 +124,7 @@ bool FileLock::open(const FilePlace& place, bool make) {
     if (!found) return fail(Failure::Other, error_);
     name_ = place.name();
     folder_ = place.folderInWords();
-    const std::string lockName = place.beside(".lock");
+    const std::string lockName = lockNameOf(place);
 
     fd_ = openStanding(place, lockName);
     // None stands: one is made whole under a temp name of ours with the
@@ -98,9 +141,8 @@ bool FileLock::open(const FilePlace& place, bool make) {
             if (!access) return fail(Failure::Other, why);
         }
         std::string temp;
-        const int fd = makeTempBeside(place, 0666, temp);
+        const int fd = makeLock(place, access, temp);
         if (fd < 0) break;
-        if (access) giveAccess(fd, *access, Share::Lock);
         const bool named = linkWithoutReplacing(place, temp, lockName);
         const int why = errno;
         ::unlinkat(place.folder(), temp.c_str(), 0);
@@ -122,9 +164,13 @@ bool FileLock::open(const FilePlace& place, bool make) {
         if (!make)
             return fail(why == ENOENT ? Failure::Missing : Failure::Other,
                         lockName + " cannot be read: " + causeInWords(why));
-        if (stands && (why == EACCES || why == EPERM))
-            return fail(Failure::Other, lockName + " cannot be opened: it belongs to " + userInWords(st.st_uid) +
-                                            ", and shuts this player out, which is not the game's doing");
+        if (stands && (why == EACCES || why == EPERM)) {
+            const std::string owner = userInWords(st.st_uid);
+            return fail(Failure::Other, lockName + " cannot be opened: it belongs to " + owner +
+                                            ", and shuts this player out. A lock that the game made is mended "
+                                            "the next time " + owner + " plays here; " + owner +
+                                            " may also remove it");
+        }
         if (stands) return fail(Failure::Other, lockName + " cannot be opened: " + causeInWords(why));
         cause_ = causeInWords(why);
         return fail(Failure::CannotBeMade, lockName + " cannot be made in " + folder_ + ": " + cause_);
@@ -139,10 +185,21 @@ bool FileLock::open(const FilePlace& place, bool make) {
     return true;
 }
 
-bool FileLock::hold(int operation, std::chrono::milliseconds wait) {
+bool FileLock::stillNamed(const FilePlace& place) const {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd_, &held) == 0 && place.look(lockNameOf(place), named) == 0 && sameFile(held, named);
+}
+
+bool FileLock::hold(const FilePlace& place, bool make, int operation, std::chrono::milliseconds wait) {
     const auto until = std::chrono::steady_clock::now() + wait;
     for (;;) {
-        if (::flock(fd_, operation | LOCK_NB) == 0) return true;
+        if (::flock(fd_, operation | LOCK_NB) == 0) {
+            // A lock renewed meanwhile: the new one is the lock now.
+            if (stillNamed(place)) return true;
+            if (!open(place, make)) return false;
+            continue;
+        }
         if (errno == EINTR) continue;
         const int why = errno;
         if (why != EWOULDBLOCK) return fail(Failure::Other, name_ + " cannot be locked: " + causeInWords(why));
@@ -152,22 +209,56 @@ bool FileLock::hold(int operation, std::chrono::milliseconds wait) {
     }
 }
 
+void FileLock::renew(const FilePlace& place) {
+    if (!wantsRenewing(place, fd_)) return;
+    std::string ignored;
+    const std::optional<FoundFile> found = findPlainFile(place, ignored);
+    const std::optional<FileAccess> access = found ? accessOf(*found, ignored) : std::nullopt;
+    if (!access) return;
+    std::string temp;
+    Descriptor fresh(makeLock(place, access, temp));
+    // Held before it has the lock's name, so that no other run takes it first.
+    if (!fresh.open() || ::flock(fresh.get(), LOCK_EX | LOCK_NB) != 0 ||
+        ::renameat2(place.folder(), temp.c_str(), place.folder(), lockNameOf(place).c_str(), RENAME_EXCHANGE) != 0) {
+        if (fresh.open()) ::unlinkat(place.folder(), temp.c_str(), 0);
+        return;
+    }
+    struct stat old {};
+    struct stat out {};
+    if (::fstat(fd_, &old) == 0 && place.look(temp, out) == 0 && sameFile(old, out)) {
+        ::unlinkat(place.folder(), temp.c_str(), 0);
+        place.sync();
+        ::close(fd_);
+        fd_ = fresh.release();
+        return;
+    }
+    // Another program put something under the lock's name meanwhile: it
+    // goes back there; where it cannot, it is kept aside, and the new lock
+    // is the one held.
+    if (::renameat2(place.folder(), temp.c_str(), place.folder(), lockNameOf(place).c_str(), RENAME_EXCHANGE) == 0) {
+        ::unlinkat(place.folder(), temp.c_str(), 0);
+    } else {
+        (void)keepUnderCopyName(place, temp, ignored);
+        ::close(fd_);
+        fd_ = fresh.release();
+    }
+    place.sync();
+}
+
+bool FileLock::shutsOutAWriter(const FilePlace& place) {
+    const Descriptor fd(place.open(lockNameOf(place), O_RDONLY));
+    return fd.open() && wantsRenewing(place, fd.get());
+}
+
 bool FileLock::take(const FilePlace& place, std::chrono::milliseconds wait) {
-    return open(place, true) && hold(LOCK_EX, wait);
+    if (!open(place, true) || !hold(place, true, LOCK_EX, wait)) return false;
+    renew(place);
+    // Whatever a renewal met, the lock held is the one under its name.
+    return stillNamed(place) || hold(place, true, LOCK_EX, wait);
 }
 
 bool FileLock::takeToRead(const FilePlace& place, std::chrono::milliseconds wait) {
-    return open(place, false) && hold(LOCK_SH, wait);
-}
-
-bool FileLock::take(const std::filesystem::path& file, std::chrono::milliseconds wait) {
-    const std::optional<FilePlace> place = FilePlace::find(file, error_);
-    return place ? take(*place, wait) : fail(Failure::Other, error_);
-}
-
-bool FileLock::takeToRead(const std::filesystem::path& file, std::chrono::milliseconds wait) {
-    const std::optional<FilePlace> place = FilePlace::find(file, error_);
-    return place ? takeToRead(*place, wait) : fail(Failure::Other, error_);
+    return open(place, false) && hold(place, false, LOCK_SH, wait);
 }
 
 }  // namespace tumbrix::platform

@@ -3,28 +3,40 @@
 // game may share, and lets a reader wait while a run changes it. It is an
 // advisory lock on a file `<file>.lock` beside the file, in its folder as
 // its place holds it (place.h); a run that changes the file makes it when
-// missing, and it is never written and never removed, so no run can take
-// the lock while another holds it. The system lets the lock go when its
-// holder ends, however it ends. Nothing that cannot hold a file's bytes (a
-// folder, a pipe, a device) is locked, and no lock file is made beside it.
+// missing. The system lets the lock go when its holder ends, however it
+// ends. Nothing that cannot hold a file's bytes (a folder, a pipe, a
+// device) is locked, and no lock file is made beside it.
 //
 // The lock serves every user of the file: it is made whole under a temp
-// name of the game's own (temp_file.h), with the file's group and read and
-// write for whoever may write the file (read for whoever may only read it)
-// whatever the maker's umask (access.h), and only then given its name;
-// where another run gave it its name first, that lock is used. The file's
-// access is read through the file opened to read, never through /proc; a
-// lock is not made where it cannot be read. A lock that stands is used as
-// it stands, whoever made it: its owner, permissions and access list are
-// never changed.
+// name of the game's own (temp_file.h), holding the game's mark for locks
+// alone, with the file's group and read and write for whoever may write
+// the file (read for whoever may only read it) whatever the maker's umask
+// (access.h), and only then given its name; where another run gave it its
+// name first, that lock is used. The file's access is read through the
+// file opened to read, never through /proc; a lock is not made where it
+// cannot be read.
+//
+// A lock that stands is used as it stands, whoever made it: nothing's
+// owner, permissions or access list is ever changed. But the file's access
+// may change after its lock was made (a player shares a file that was
+// private): a lock that bears the mark alone and now shuts out a user who
+// may write the file is replaced, by a run that holds it alone, with a new
+// lock made for the file as it is now, held before it takes the old one's
+// name. Every take looks, once it holds a lock, whether the lock's name
+// still names it, and takes the lock that does where not.
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 
 #include "platform/files/place.h"
 
 namespace tumbrix::platform {
+
+// What the game writes into a lock file, and nothing else.
+inline constexpr char kLockMark[] = "TUMBRIX LOCK1\n";
+
+// Whether the plain file open at `fd` to read holds the lock's mark alone.
+bool holdsLockMarkAlone(int fd);
 
 class FileLock {
 public:
@@ -33,19 +45,22 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Takes the lock of `file` to change it, waiting up to `wait` (real
-    // time, in short steps) while another run holds it. False, with a
-    // reason in error(), when it cannot be had.
+    // Takes the lock of the file at `place` to change it, waiting up to
+    // `wait` (real time, in short steps) while another run holds it; a
+    // lock of the game's that shuts out a writer of the file is renewed.
+    // False, with a reason in error(), when it cannot be had.
     [[nodiscard]] bool take(const FilePlace& place, std::chrono::milliseconds wait);
-    [[nodiscard]] bool take(const std::filesystem::path& file, std::chrono::milliseconds wait);
-    // Takes the lock of `file` to read it: readers share it, and wait up to
-    // `wait` while a run changes the file. It makes nothing and needs only
-    // read access: without a lock file there is no lock to take (no run has
-    // changed the file yet), and false says so.
+    // Takes the lock of the file at `place` to read it: readers share it,
+    // and wait up to `wait` while a run changes the file. It makes nothing
+    // and needs only read access: without a lock file there is no lock to
+    // take (no run has changed the file yet), and false says so.
     [[nodiscard]] bool takeToRead(const FilePlace& place, std::chrono::milliseconds wait);
-    [[nodiscard]] bool takeToRead(const std::filesystem::path& file, std::chrono::milliseconds wait);
     void release();
     bool held() const { return fd_ >= 0; }
+
+    // Whether the lock of the file at `place` is one of the game's that
+    // shuts out a user who may write the file, and wants renewing.
+    static bool shutsOutAWriter(const FilePlace& place);
 
     // Why the last take failed, in a sentence.
     const std::string& error() const { return error_; }
@@ -67,8 +82,14 @@ private:
     // Opens the lock file of the file at `place`, made when missing only
     // when `make`.
     bool open(const FilePlace& place, bool make);
-    // Waits for the lock of the open lock file, exclusive or shared.
-    bool hold(int operation, std::chrono::milliseconds wait);
+    // Waits for the lock of the open lock file, exclusive or shared, until
+    // it holds the one that its name names.
+    bool hold(const FilePlace& place, bool make, int operation, std::chrono::milliseconds wait);
+    // Whether the lock's name still names the lock file held.
+    bool stillNamed(const FilePlace& place) const;
+    // Puts a new lock in the place of the one held alone, where it shuts
+    // out a writer of the file; where it cannot, the one held stays.
+    void renew(const FilePlace& place);
 
     int fd_ = -1;
     std::string name_;  // of the file locked

@@ -13,8 +13,6 @@
 
 namespace tumbrix::platform {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using Is = JournalStanding::Is;
@@ -29,6 +27,7 @@ struct Findings {
     JournalStanding journal;
     bool putBack = false;
     std::string stays;  // why a journal put back could not be removed
+    std::vector<SweptAside> swept;
 };
 
 // Opens the file at `place` to read, and to write as well when `write`
@@ -58,37 +57,40 @@ bool look(const FilePlace& place, bool write, Findings& f, std::string& error) {
 
 bool needsRepair(const Findings& f) { return f.cutAside || f.journal.is == Is::Ours; }
 
-// Puts right what a run cut short left, holding the lock alone: the copy
-// name of a set-aside cut short goes, so that the file has its one name
-// again, the game's own journal is put back (unless the file already holds
-// what it saved) and removed, and the game's temp files go. False, with a
-// sentence in `error`, when the journal could not be put back. Where it
-// was, but cannot be removed, it would put the file back again over the
-// next write: `f.stays` says so.
-bool repair(Findings& f, std::string& error) {
+// Puts right what a run cut short left, holding the lock alone: the game's
+// own journal is put back where the file holds what a write cut short left,
+// and removed (where the file holds the saved bytes, or the new ones whole,
+// nothing is written); the copy name of a set-aside cut short goes, so that
+// the file has its one name again; and the temp files are swept. False,
+// with a sentence in `error`, when the journal could not be put back. Where
+// the journal cannot be removed, it stays, and `f.stays` says why.
+bool repair(Findings& f, const WholeFile& whole, std::string& error) {
     const FilePlace& place = f.found.place;
-    removeLeftoverTemps(place);
+    if (f.journal.is == Is::Ours) {
+        const std::string cannot = place.name() + " cannot be put back as it was: ";
+        if (f.journal.fit == JournalFit::CutShort && !f.writable) {
+            error = cannot + causeInWords(EACCES, f.found.st);
+            return false;
+        }
+        if (!putBack(f.journal, f.file.get(), f.putBack)) {
+            const int why = errno;
+            error = cannot + causeInWords(why);
+            return false;
+        }
+        // A write that went to its end is done; any other was cut short,
+        // and once its journal goes, that is told.
+        const bool done = f.journal.fit == JournalFit::Finished;
+        if (dropJournal(place, &f.journal.st, f.stays)) {
+            f.journal = {};
+            f.putBack = !done;
+        }
+    }
     // Only where the folder allows; the file is whole either way.
     if (f.cutAside && ::unlinkat(place.folder(), f.cutAside->c_str(), 0) == 0) {
         place.sync();
         f.cutAside.reset();
     }
-    if (f.journal.is != Is::Ours) return true;
-    const std::string cannot = place.name() + " cannot be put back as it was: ";
-    if (!f.writable && !sameAsSaved(f.journal.fd.get(), f.journal.mark, f.file.get())) {
-        error = cannot + causeInWords(EACCES, f.found.st);
-        return false;
-    }
-    if (f.writable && !putBack(f.journal, f.file.get(), f.putBack)) {
-        const int why = errno;
-        error = cannot + causeInWords(why);
-        return false;
-    }
-    // A save was cut short either way; once its journal goes, that is told.
-    if (dropJournal(place, &f.journal.st, f.stays)) {
-        f.journal = {};
-        f.putBack = true;
-    }
+    f.swept = sweepLeftoverTemps(place, whole);
     return true;
 }
 
@@ -105,6 +107,7 @@ void hand(Findings& f, bool steady, OpenedFile& opened) {
     }
     if (f.journal.is == Is::OfAGoneFile) opened.journal = JournalFound::OfAGoneFile;
     opened.found = f.found;
+    opened.swept = std::move(f.swept);
     opened.writable = f.writable;
     opened.writeRefused = f.writeRefused;
     opened.fd = std::move(f.file);
@@ -113,10 +116,17 @@ void hand(Findings& f, bool steady, OpenedFile& opened) {
 }
 
 // Hands the game's own journal that `f` found on to be read instead of the
-// file, which it holds as it was; `why` it could not be put back.
+// file, which it holds as it was; `why` it could not be put back. Where the
+// file holds what the journal saved, or the new bytes whole, the file is
+// read.
 void handJournal(Findings& f, const std::string& why, OpenedFile& opened) {
+    if (f.journal.fit != JournalFit::CutShort) {
+        hand(f, false, opened);
+        return;
+    }
     opened.name = f.found.place.beside(".journal");
     opened.from = kJournalHeaderSize;
+    opened.length = static_cast<std::int64_t>(f.journal.mark.savedLength);
     opened.steady = true;
     opened.journal = JournalFound::ReadInstead;
     opened.words = why;
@@ -127,8 +137,8 @@ void handJournal(Findings& f, const std::string& why, OpenedFile& opened) {
 
 }  // namespace
 
-bool openBehindJournal(const FilePlace& place, FileUse use, std::chrono::milliseconds wait, FileLock& lock,
-                       OpenedFile& opened, std::string& error) {
+bool openBehindJournal(const FilePlace& place, FileUse use, std::chrono::milliseconds wait, const WholeFile& whole,
+                       FileLock& lock, OpenedFile& opened, std::string& error) {
     opened = OpenedFile{};
     Findings f;
     if (use == FileUse::Change) {
@@ -136,7 +146,7 @@ bool openBehindJournal(const FilePlace& place, FileUse use, std::chrono::millise
             error = lock.error();
             return false;
         }
-        if (!look(place, true, f, error) || !repair(f, error)) return false;
+        if (!look(place, true, f, error) || !repair(f, whole, error)) return false;
         if (!f.stays.empty()) {
             // Put back all the same: that is told with why nothing is saved.
             if (f.putBack) opened.journal = JournalFound::PutBack;
@@ -174,18 +184,11 @@ bool openBehindJournal(const FilePlace& place, FileUse use, std::chrono::millise
     Findings now;
     if (!look(place, true, now, error)) return false;
     std::string why;
-    if (!repair(now, why) && now.journal.is == Is::Ours)
+    if (!repair(now, whole, why) && now.journal.is == Is::Ours)
         handJournal(now, why, opened);
     else
         hand(now, true, opened);
     return true;
-}
-
-bool openBehindJournal(const fs::path& file, FileUse use, std::chrono::milliseconds wait, FileLock& lock,
-                       OpenedFile& opened, std::string& error) {
-    opened = OpenedFile{};
-    const std::optional<FilePlace> place = FilePlace::find(file, error);
-    return place && openBehindJournal(*place, use, wait, lock, opened, error);
 }
 
 bool readStayedWhole(const OpenedFile& opened) {
@@ -208,11 +211,12 @@ bool readStayedWhole(const OpenedFile& opened) {
     return stands == opened.journalStood && (!stands || sameFile(journal, opened.journalSeen));
 }
 
-void removeLeftovers(const FilePlace& place, std::chrono::milliseconds wait) {
-    if (leftoverTemps(place).empty()) return;
+std::vector<SweptAside> tidyBeside(const FilePlace& place, std::chrono::milliseconds wait, const WholeFile& whole) {
+    if (leftoverTemps(place).empty() && !FileLock::shutsOutAWriter(place)) return {};
     // Only while no other game is saving: its temp file is not left over.
     FileLock lock;
-    if (lock.take(place, wait)) removeLeftoverTemps(place);
+    if (!lock.take(place, wait)) return {};
+    return sweepLeftoverTemps(place, whole);
 }
 
 }  // namespace tumbrix::platform

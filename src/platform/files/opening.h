@@ -3,9 +3,10 @@
 // (journal.h) goes through openBehindJournal, which takes the file's lock
 // (lock.h). Holding it alone, it puts right what a run cut short left
 // before anything else: the game's own journal is put back into the file
-// and removed (trust.h), a set-aside cut short (a copy name still naming
-// the file: copy.h) gives the file its one name back, and the game's temp
-// files go (temp_file.h). Removing the journal needs the right to remove
+// where a write was cut short, and removed (trust.h), a set-aside cut short
+// (a copy name still naming the file: copy.h) gives the file its one name
+// back, and the game's temp files go, or are kept aside where they are not
+// the game's (sweep.h). Removing the journal needs the right to remove
 // names in the folder: where that is missing, the file is whole but the
 // journal stays, and a change is refused until it is removed. Every name is
 // looked up in the file's folder as its place holds it (place.h).
@@ -15,11 +16,13 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/files/io.h"
 #include "platform/files/lock.h"
 #include "platform/files/place.h"
 #include "platform/files/replace.h"
+#include "platform/files/sweep.h"
 
 namespace tumbrix::platform {
 
@@ -37,10 +40,11 @@ enum class FileUse { Read, Change };
 // The file to read, open, and what was done to get it so.
 struct OpenedFile {
     // What to read the table from: the file, or where it could not be put
-    // back, its journal, whose saved bytes begin at `from`. Closed where no
-    // file stands.
+    // back, its journal, whose saved bytes are the `length` from `from`
+    // (-1: to the end). Closed where no file stands.
     Descriptor fd;
     std::int64_t from = 0;
+    std::int64_t length = -1;
     std::string name;  // of what fd reads
     JournalFound journal = JournalFound::None;
     std::string words;  // why it was left alone, or could not be put back: "it is a link"
@@ -63,29 +67,31 @@ struct OpenedFile {
     // What stood under the journal's name then.
     bool journalStood = false;
     struct stat journalSeen {};
+    // Temp files beside it that were not the game's own.
+    std::vector<SweptAside> swept;
 };
 
 // Opens the file at `place` for `use`, under its lock: a change takes it
 // alone, waiting up to `wait`, and fails without it; a read shares it, and
-// takes it alone only to put things right. A read that finds no lock file
+// takes it alone only to put things right. `whole` tells a file whole as
+// the game writes it, among the temp files a run cut short left. A read that finds no lock file
 // (none was ever made) or cannot open it reads all the same, but not one
 // that waited in vain for another game's write. False, with a sentence in
 // `error`, when the file cannot be read, when the lock cannot be had as
 // `use` needs, when a journal that may be the game's own cannot be read,
 // or, for a change, when it cannot be put back.
 [[nodiscard]] bool openBehindJournal(const FilePlace& place, FileUse use, std::chrono::milliseconds wait,
-                                     FileLock& lock, OpenedFile& opened, std::string& error);
-// The same for the path `file`, walked first.
-[[nodiscard]] bool openBehindJournal(const std::filesystem::path& file, FileUse use, std::chrono::milliseconds wait,
-                                     FileLock& lock, OpenedFile& opened, std::string& error);
+                                     const WholeFile& whole, FileLock& lock, OpenedFile& opened, std::string& error);
 
 // For a file read without its lock: true when no write in place began or
 // ended while it was read, so what was read is what the file held.
 bool readStayedWhole(const OpenedFile& opened);
 
-// Removes the temp files that a run cut short left beside the file at
-// `place`, where there are any, holding its lock alone (waiting up to
-// `wait`); where the lock cannot be had, they stay.
-void removeLeftovers(const FilePlace& place, std::chrono::milliseconds wait);
+// Tidies beside the file at `place`, holding its lock alone (waiting up to
+// `wait`), where there is anything to tidy: sweeps the temp files that a
+// run cut short left (sweep.h), and renews a lock of the game's that shuts
+// out a user who may write the file (lock.h). Where the lock cannot be
+// had, all stays as it is. The temp files that were not the game's own.
+std::vector<SweptAside> tidyBeside(const FilePlace& place, std::chrono::milliseconds wait, const WholeFile& whole);
 
 }  // namespace tumbrix::platform

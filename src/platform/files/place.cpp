@@ -67,6 +67,11 @@ std::optional<FilePlace> FilePlace::find(const fs::path& file, std::string& erro
         error = cannot + causeInWords(why);
         return std::nullopt;
     };
+    // A folder on the way that is something else: "a file", "a link".
+    const auto onTheWay = [&](const std::string& is) {
+        error = cannot + "a folder on its way is " + is;
+        return std::nullopt;
+    };
 
     const auto startAt = [&](bool atRoot) {
         Descriptor start(::open(atRoot ? "/" : ".", kFolderFlags));
@@ -144,10 +149,20 @@ std::optional<FilePlace> FilePlace::find(const fs::path& file, std::string& erro
             place.name_ = part;
             break;
         }
-        if (!S_ISDIR(st.st_mode)) return failed(ENOTDIR);
+        if (!S_ISDIR(st.st_mode)) return onTheWay(kindInWords(st.st_mode));
         // Opened without following: a link put there since is refused.
-        folder.reset(::openat(folder.get(), part.c_str(), kFolderFlags));
-        if (!folder.open()) return failed(errno);
+        Descriptor next(::openat(folder.get(), part.c_str(), kFolderFlags));
+        if (!next.open()) {
+            const int why = errno;
+            struct stat now {};
+            if ((why == ENOTDIR || why == ELOOP) && ::fstatat(folder.get(), part.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+                !S_ISDIR(now.st_mode)) {
+                error = cannot + "a folder on its way was replaced by " + kindInWords(now.st_mode);
+                return std::nullopt;
+            }
+            return failed(why);
+        }
+        folder = std::move(next);
         place.real_ /= part;
     }
     if (place.name_.empty()) place.name_ = ".";
@@ -207,12 +222,6 @@ std::optional<FoundFile> findPlainFile(const FilePlace& place, std::string& erro
     return found;
 }
 
-std::optional<FoundFile> findPlainFile(const fs::path& file, std::string& error) {
-    const std::optional<FilePlace> place = FilePlace::find(file, error);
-    if (!place) return std::nullopt;
-    return findPlainFile(*place, error);
-}
-
 int openPlainFile(const FilePlace& place, int flags, const char* doing, std::string& error, FoundFile* found) {
     std::optional<FoundFile> at = findPlainFile(place, error);
     if (!at) {
@@ -240,15 +249,6 @@ int openPlainFile(const FilePlace& place, int flags, const char* doing, std::str
     at->st = st;
     if (found) *found = *at;
     return fd;
-}
-
-int openPlainFile(const fs::path& file, int flags, const char* doing, std::string& error, FoundFile* found) {
-    const std::optional<FilePlace> place = FilePlace::find(file, error);
-    if (!place) {
-        errno = EINVAL;
-        return -1;
-    }
-    return openPlainFile(*place, flags, doing, error, found);
 }
 
 }  // namespace tumbrix::platform

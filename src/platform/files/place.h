@@ -92,8 +92,6 @@ struct FoundFile {
 // in `error` that names the file as asked for ("bestscores leads to a
 // device, not a file"), when refused.
 std::optional<FoundFile> findPlainFile(const FilePlace& place, std::string& error);
-// The same for the path `file`, walked first (FilePlace::find).
-std::optional<FoundFile> findPlainFile(const std::filesystem::path& file, std::string& error);
 
 // Opens the plain file at `place` with `flags` (O_CREAT makes a missing
 // one, mode 0666 less the umask). Whatever is not a plain file once opened
@@ -101,9 +99,6 @@ std::optional<FoundFile> findPlainFile(const std::filesystem::path& file, std::s
 // with a sentence in `error`, such as "bestscores cannot be <doing>: it
 // belongs to another user", and errno set by the refusal.
 int openPlainFile(const FilePlace& place, int flags, const char* doing, std::string& error,
-                  FoundFile* found = nullptr);
-// The same for the path `file`, walked first.
-int openPlainFile(const std::filesystem::path& file, int flags, const char* doing, std::string& error,
                   FoundFile* found = nullptr);
 
 }  // namespace tumbrix::platform

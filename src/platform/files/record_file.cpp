@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "platform/files/io.h"
-#include "platform/files/place.h"
 
 namespace tumbrix::platform {
 
@@ -45,19 +44,11 @@ bool RecordFile::checkOpen() {
     return true;
 }
 
-bool RecordFile::open(Access access) {
-    close();
-    damaged_ = false;
-    from_ = 0;
-    fd_ = access == Access::Read ? openPlainFile(path_, O_RDONLY, "read", error_)
-                                 : openPlainFile(path_, O_RDWR | O_CREAT, "opened", error_);
-    return fd_ >= 0;
-}
-
-bool RecordFile::open(int fd, std::int64_t from) {
+bool RecordFile::open(int fd, std::int64_t from, std::int64_t length) {
     close();
     damaged_ = false;
     from_ = from;
+    length_ = length;
     fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (fd_ < 0) return fail("cannot be read" + reason());
     return true;
@@ -66,7 +57,8 @@ bool RecordFile::open(int fd, std::int64_t from) {
 std::int64_t RecordFile::size() const {
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
-    return st.st_size < from_ ? 0 : st.st_size - from_;
+    const std::int64_t size = st.st_size < from_ ? 0 : st.st_size - from_;
+    return length_ >= 0 && length_ < size ? length_ : size;
 }
 
 void RecordFile::close() {
@@ -153,14 +145,6 @@ bool RecordFile::replaced(bool done, const std::string& why) {
     error_ = why;
     damaged_ = false;
     return false;
-}
-
-bool RecordFile::replaceAll(const std::vector<std::string>& records, OldFile* old) {
-    close();
-    std::vector<char> bytes;
-    if (!encodeAll(records, bytes)) return false;
-    std::string why;
-    return replaced(replaceFile(path_, bytes, why, old), why);
 }
 
 bool RecordFile::replaceAll(const std::vector<std::string>& records, const OpenFile& file, OldFile* old) {

@@ -1,8 +1,8 @@
 #pragma once
 // A file of fixed-length records, each one text behind a 2-byte little-endian
-// length. Opened, used and closed within one handler. Every failure is
-// reported to the caller; none is ignored. Only a plain file is opened,
-// never blocking on a pipe or device in its place (place.h).
+// length, read through a descriptor the caller opened. Used and closed
+// within one handler. Every failure is reported to the caller; none is
+// ignored.
 //
 // This is the front of the careful file code: a caller that keeps its
 // records in a file opens it behind its lock and journal (opening.h),
@@ -28,13 +28,10 @@ public:
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    // Reading needs only read access: a read-only file, or one in a
-    // read-only folder, reads. Writing creates the file when missing.
-    enum class Access { Read, ReadWrite };
-    [[nodiscard]] bool open(Access access);
     // Reads through `fd`, a descriptor already open on the file, which
-    // stays the caller's to close; the records begin `from` bytes into it.
-    [[nodiscard]] bool open(int fd, std::int64_t from = 0);
+    // stays the caller's to close; the records are the `length` bytes
+    // (-1: all) that begin `from` bytes into it.
+    [[nodiscard]] bool open(int fd, std::int64_t from = 0, std::int64_t length = -1);
 
     // Record numbers count from 1. A record that starts at or beyond the end
     // of the file reads as the empty text. A record whose length or text is cut
@@ -52,11 +49,10 @@ public:
     void close();
 
     // Replaces the whole file by `records` (record 1 first) as replaceFile
-    // does (replace.h), with what `old` asks of the old file and tells
-    // of it. Closes the file first when it is open. Writes nothing when a
-    // text is too long for a record.
-    [[nodiscard]] bool replaceAll(const std::vector<std::string>& records, OldFile* old = nullptr);
-    // The same through `file`, the file at path() as it was opened already.
+    // does (replace.h), through `file`, the file at path() as it was opened
+    // already, with what `old` asks of the old file and tells of it. Closes
+    // the file first when it is open. Writes nothing when a text is too
+    // long for a record.
     [[nodiscard]] bool replaceAll(const std::vector<std::string>& records, const OpenFile& file,
                                   OldFile* old = nullptr);
 
@@ -78,6 +74,7 @@ private:
     int recordLength_;
     int fd_ = -1;
     std::int64_t from_ = 0;
+    std::int64_t length_ = -1;
     std::string error_;
     bool damaged_ = false;
 };

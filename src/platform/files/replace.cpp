@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/xattr.h>
+
 #include <cerrno>
 
 #include "platform/files/access.h"
@@ -26,7 +28,7 @@ bool fail(std::string& error, std::string message) {
 
 // A copy kept for this replace goes again when the old file stays.
 void dropKeptCopy(OldFile& old, const FilePlace& place) {
-    if (!old.kept) return;
+    if (!old.kept || old.keptAlready) return;
     ::unlinkat(place.folder(), old.kept->filename().c_str(), 0);
     old.kept.reset();
     place.sync();
@@ -40,12 +42,27 @@ std::string notWritable(const std::string& name, int why, const struct stat& st)
     return name + " cannot be written: " + causeInWords(why);
 }
 
+// Gives the new file open at `fd` exactly the access `access` of the old
+// file that `st` describes, which carries no access list: its owner, group
+// and permissions, and no list either, though the folder handed one down.
+// Whether it has just that now.
+bool sameAccessAs(int fd, const struct stat& st, const FileAccess& access) {
+    if (::fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP &&
+        errno != EOPNOTSUPP)
+        return false;
+    if (!matchOwnership(fd, st)) return false;
+    const std::optional<FileAccess> now = FileAccess::of(fd);
+    return now && *now == access;
+}
+
 // Writes `bytes` over the file open at `fd` itself, which keeps its owner,
 // group, permissions, names and access list, behind a journal.
-bool writeInPlace(int fd, const FoundFile& found, const std::vector<char>& bytes, std::string& error, OldFile& old) {
+bool writeInPlace(int fd, const FoundFile& found, const FileAccess& access, const std::vector<char>& bytes,
+                  std::string& error, OldFile& old) {
     InPlaceWrite done;
-    const bool written = writeBehindJournal(fd, found, bytes, old.keep, error, done);
+    const bool written = writeBehindJournal(fd, found, access, bytes, old.keep, error, done);
     old.kept = done.kept;
+    old.keptAlready = done.keptAlready;
     old.notKept = done.notKept;
     old.cutShort = done.cutShort;
     return written;
@@ -83,8 +100,9 @@ bool putInPlace(const std::string& temp, const FoundFile& found, std::string& er
             ::unlinkat(place.folder(), temp.c_str(), 0);
             return true;
         }
-        // Another program put a file in its place meanwhile: it is kept.
+        // Another program put something in its place meanwhile: it is kept.
         std::string why;
+        old.displacedKind = kindInWords(out.st_mode);
         old.displaced = keepUnderCopyName(place, temp, why);
         if (old.displaced) return true;
         // Where it cannot be, it goes back to its name, as it was.
@@ -121,7 +139,7 @@ bool renameOver(int tempFd, const std::string& temp, int fd, const FoundFile& fo
     }
     reached(WriteStep::NewFileWritten);
     if (old.keep && found.exists) {
-        old.kept = setAside(fd, found, error);
+        old.kept = setAside(fd, found, error, old.keptAlready);
         if (!old.kept) {
             ::unlinkat(place.folder(), temp.c_str(), 0);
             old.notKept = true;
@@ -147,46 +165,29 @@ bool renameOver(int tempFd, const std::string& temp, int fd, const FoundFile& fo
 
 }  // namespace
 
-bool replaceFile(const fs::path& file, const std::vector<char>& bytes, std::string& error, OldFile* old) {
-    const std::optional<FoundFile> at = findPlainFile(file, error);
-    if (!at) return false;
-    OpenFile open{-1, *at};
-    // The old file is opened once, to read and write: what is checked,
-    // copied and written in place is this one file.
-    Descriptor opened;
-    if (at->exists && (at->st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0) {
-        opened.reset(openPlainFile(at->place, O_RDWR, "written", error, &open.found));
-        if (!opened.open()) {
-            open.writeRefused = errno;
-            if (open.writeRefused == EINVAL) return false;
-        }
-        error.clear();
-        open.fd = opened.get();
-    }
-    return replaceFile(open, bytes, error, old);
-}
-
 bool replaceFile(const OpenFile& file, const std::vector<char>& bytes, std::string& error, OldFile* asked) {
     OldFile unasked;
     OldFile& old = asked ? *asked : unasked;
     old.kept.reset();
     old.displaced.reset();
-    old.notKept = old.cutShort = false;
+    old.displacedKind.clear();
+    old.notKept = old.cutShort = old.keptAlready = false;
     error.clear();
     const FoundFile& found = file.found;
     const std::string name = found.place.name();
     const struct stat& st = found.st;
+    std::optional<FileAccess> access;
     if (found.exists) {
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return fail(error, name + " is read-only");
         if (file.writeRefused != 0 || file.fd < 0) return fail(error, notWritable(name, file.writeRefused, st));
-        const std::optional<FileAccess> access = FileAccess::of(file.fd);
+        access = FileAccess::of(file.fd);
         // Without it, neither way can be told right: a new file might not
         // carry a list the file carries, and a journal could not be judged.
         if (!access) {
             const int why = errno;
             return fail(error, "The access of " + name + " cannot be read: " + causeInWords(why));
         }
-        if (st.st_nlink > 1 || access->listsMore()) return writeInPlace(file.fd, found, bytes, error, old);
+        if (st.st_nlink > 1 || access->listsMore()) return writeInPlace(file.fd, found, *access, bytes, error, old);
     }
 
     // The new file takes the old one's permissions; a first file, the usual ones.
@@ -196,10 +197,10 @@ bool replaceFile(const OpenFile& file, const std::vector<char>& bytes, std::stri
         const int why = errno;
         return fail(error, "No file can be made beside " + name + ": " + causeInWords(why));
     }
-    if (found.exists && !matchOwnership(tempFd, st)) {
+    if (access && !sameAccessAs(tempFd, st, *access)) {
         ::close(tempFd);
         ::unlinkat(found.place.folder(), temp.c_str(), 0);
-        return writeInPlace(file.fd, found, bytes, error, old);
+        return writeInPlace(file.fd, found, *access, bytes, error, old);
     }
     return renameOver(tempFd, temp, file.fd, found, bytes, error, old);
 }

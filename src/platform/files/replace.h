@@ -2,7 +2,8 @@
 // Replacing a file's whole contents as a careful editor does: the new bytes
 // go to a temp file of our own beside the file (temp_file.h), made in the
 // file's folder as its place holds it (place.h); it is written whole and
-// synced, given the old file's owner, group and permissions, and swapped
+// synced, given exactly the old file's owner, group and permissions (and no
+// access list, which a folder may hand down to a new file), and swapped
 // with the file in one step, and the folder is synced. A failure on this
 // way leaves the old file as it was and removes the temp file.
 //
@@ -15,7 +16,8 @@
 //   them;
 // - the file has more than one name (hard links): the other names would
 //   go on naming the old file;
-// - the file carries an access list: the new file would not carry it.
+// - the file carries an access list: the new file would not carry it;
+// - the new file cannot be given just the old one's access.
 // Where the file's access cannot be read, it cannot be told which way is
 // right, and nothing is written. A write in place keeps a rollback journal
 // (journal.h): a whole copy of the file, made before the file is touched
@@ -29,8 +31,8 @@
 // A file that is a link is replaced at the end of its links, and the link
 // stays a link. The new file is swapped with whatever its name holds then
 // (renameat2 with RENAME_EXCHANGE), and what came out is looked at: the
-// old file goes, and a file that another program put there meanwhile is
-// kept under a copy name, and said to be. Where the system cannot swap,
+// old file goes, and a file, folder or link that another program put there
+// meanwhile is kept under a copy name, and said to be. Where the system cannot swap,
 // the new file is renamed over the old one once its name is seen to still
 // name it; a file put there in the moment between the look and the rename
 // is then lost to the rename. Only a plain file is replaced: a folder,
@@ -62,11 +64,15 @@ struct OldFile {
     // Keep the old file aside first, under the first free copy name
     // (copy.h), and write nothing when it cannot be kept.
     bool keep = false;
-    // Where it was kept.
+    // Where it was kept; `keptAlready` where a copy that stood already
+    // holds just its bytes.
     std::optional<std::filesystem::path> kept;
-    // Where a file that another program put at the name while the new one
-    // was written was kept; the new file took its place.
+    bool keptAlready = false;
+    // Where what another program put at the name while the new file was
+    // written was kept, and what it is ("a file", "a folder", "a link");
+    // the new file took its place.
     std::optional<std::filesystem::path> displaced;
+    std::string displacedKind;
     // A failure: no copy of it could be kept, so nothing was written.
     bool notKept = false;
     // A failure: a write in place failed part-way, and its journal could
@@ -75,15 +81,13 @@ struct OldFile {
     bool cutShort = false;
 };
 
-// Replaces the contents of `file` by `bytes`, creating it when missing.
-// On failure `error` says why, naming the file. `old` (optional) asks for
-// the old file to be kept, and tells what became of it.
-[[nodiscard]] bool replaceFile(const std::filesystem::path& file, const std::vector<char>& bytes, std::string& error,
-                               OldFile* old = nullptr);
-// The same for the file opened already, as `file` says. Nothing is looked
-// up again by its path: what is kept or written in place is that file, and
-// every name is made in its folder. Where it was missing, the new file is
-// named only where the name is still free.
+// Replaces the contents of the file opened already, as `file` says, by
+// `bytes`, creating it when missing. Nothing is looked up again by its
+// path: what is kept or written in place is that file, and every name is
+// made in its folder. Where it was missing, the new file is named only
+// where the name is still free. On failure `error` says why, naming the
+// file. `old` (optional) asks for the old file to be kept, and tells what
+// became of it.
 [[nodiscard]] bool replaceFile(const OpenFile& file, const std::vector<char>& bytes, std::string& error,
                                OldFile* old = nullptr);
 

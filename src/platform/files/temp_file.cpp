@@ -68,12 +68,4 @@ std::vector<std::string> leftoverTemps(const FilePlace& place) {
     return found;
 }
 
-void removeLeftoverTemps(const FilePlace& place) {
-    // What cannot be removed stays; it harms nothing but the folder's looks.
-    for (const std::string& temp : leftoverTemps(place)) {
-        struct stat st {};
-        if (place.look(temp, st) == 0 && S_ISREG(st.st_mode)) ::unlinkat(place.folder(), temp.c_str(), 0);
-    }
-}
-
 }  // namespace tumbrix::platform

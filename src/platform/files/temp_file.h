@@ -4,9 +4,9 @@
 // writes the new file under such a name, and a copy, a journal or a lock is
 // made whole under one before it gets its own name; a failing save or copy
 // removes its temp file, and what a run that ended meanwhile left under
-// such a name, the next start removes: a plain file under such a name is
-// taken for ours. (A write in place cut short leaves its journal instead:
-// journal.h.)
+// such a name, the next run that holds the file's lock alone sweeps, by
+// what it holds (sweep.h). (A write in place cut short leaves its journal
+// instead: journal.h.)
 
 #include <sys/types.h>
 
@@ -25,7 +25,5 @@ int makeTempBeside(const FilePlace& place, mode_t mode, std::string& temp);
 // Temp files of ours that a run cut short left beside the file at `place`:
 // the names of plain files named like them, never links or folders.
 std::vector<std::string> leftoverTemps(const FilePlace& place);
-// Removes them. Only call it while no other run can be writing the file.
-void removeLeftoverTemps(const FilePlace& place);
 
 }  // namespace tumbrix::platform

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
+
 #include "platform/files/access.h"
 #include "platform/files/temp_file.h"
 
@@ -23,7 +25,7 @@ bool secondNameIsATemp(const FilePlace& place, const struct stat& st) {
 }  // namespace
 
 std::string whyNotTheGamesJournal(const FoundFile& found, int fileFd, int fd, const struct stat& st,
-                                  JournalMark& mark) {
+                                  JournalMark& mark, JournalFit& fit) {
     const std::string name = found.place.name();
     // Nobody is left who may write it, and nothing to put it back into.
     if (!found.exists) return name + " has gone";
@@ -36,7 +38,12 @@ std::string whyNotTheGamesJournal(const FoundFile& found, int fileFd, int fd, co
     if (std::string who = whoElseCouldWrite(*file, *made, name); !who.empty()) return who;
     const int status = ::fcntl(fd, F_GETFL);
     if (status >= 0 && (status & O_PATH) != 0) return "";
-    return whyNotAJournalOf(fd, found.st, mark);
+    if (std::string why = whyNotAJournal(fd, mark); !why.empty()) return why;
+    const std::optional<JournalFit> fits = fitOf(fd, mark, fileFd);
+    if (!fits) return "it cannot be compared with " + name + ": " + causeInWords(errno);
+    if (*fits == JournalFit::Neither) return "it does not match what " + name + " holds";
+    fit = *fits;
+    return "";
 }
 
 }  // namespace tumbrix::platform

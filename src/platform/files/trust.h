@@ -4,11 +4,12 @@
 // is a plain file with one name (or a second that is a temp name of the
 // game's, which a run cut short while naming it leaves where the disk
 // cannot rename in one step), it is not the file itself, nobody but a user
-// who may write the file could have written it (access.h), and its own
-// bytes say that it is a whole journal of this very file (journal_format.h).
-// Only such a journal is put back or read; anything else under its name is
-// left as it is. A lock that stands is never trusted for anything: it is
-// only locked, never given new access.
+// who may write the file could have written it (access.h), its own bytes
+// say that it is a whole journal, and what the file holds now fits the
+// write it was kept for (journal_format.h): a journal is known by what it
+// and the file hold, never by the numbers the system gives a file. Only
+// such a journal is put back or read; anything else under its name is left
+// as it is.
 
 #include <sys/stat.h>
 
@@ -24,11 +25,12 @@ namespace tumbrix::platform {
 // at `fileFd` where it exists), is not the game's own journal of that file,
 // in words: "bestscores has gone", "it is a link", "it has more than one
 // name", "it belongs to a user who may not write bestscores", "it cannot be
-// checked", "it bears no mark of the game's journals", "it is the journal
-// of another file"; empty where it is, and then `mark` holds what its
-// header says. Where `fd` only names it (opened with O_PATH, as it cannot
-// be read), all but its bytes is checked.
+// checked", "it bears no mark of the game's journals", "it does not match
+// what bestscores holds"; empty where it is, and then `mark` holds what its
+// header says and `fit` how the file stands to it. Where `fd` only names
+// it (opened with O_PATH, as it cannot be read), all but its bytes is
+// checked.
 std::string whyNotTheGamesJournal(const FoundFile& found, int fileFd, int fd, const struct stat& st,
-                                  JournalMark& mark);
+                                  JournalMark& mark, JournalFit& fit);
 
 }  // namespace tumbrix::platform

@@ -11,7 +11,9 @@ enum class WriteStep {
     // The old file, which is to be kept, has its copy name too, and the
     // new file is still to take its place.
     SetAside,
-    // A write in place (journal.h).
+    // A write in place (journal.h): the journal has its name, and is yet
+    // to be checked; it is checked, and the file is yet to be touched.
+    JournalNamed,
     JournalMade,
     FileEmptied,
     FileWritten,

@@ -20,6 +20,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include "platform/files/copy.h"
@@ -31,6 +32,7 @@
 #include "platform/files/temp_file.h"
 #include "platform/files/write_steps.h"
 #include "support/as_player.h"
+#include "support/by_path.h"
 #include "support/fake_runtime.h"
 #include "support/failing_calls.h"
 #include "support/full_disk.h"
@@ -40,6 +42,11 @@ namespace tumbrix::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testkit::findPlainFile;
+using testkit::keepCopy;
+using testkit::openBehindJournal;
+using testkit::openPlainFile;
+using testkit::replaceFile;
 
 class CarefulFilesTest : public ::testing::Test {
 protected:
@@ -58,10 +65,21 @@ protected:
     }
     std::size_t entries() { return static_cast<std::size_t>(std::distance(fs::directory_iterator(rt.workDir), {})); }
 
-    // Replaces the file on a disk that is full after 4096 bytes.
-    bool replaceOnAFullDisk(const std::vector<char>& with, std::string& error, OldFile* old = nullptr) {
-        const testkit::FullDisk full(4096);
-        return replaceFile(path, with, error, old);
+    // Replaces the file on a disk that is full after 4096 bytes, from the
+    // start or from the moment the write reaches `fillsAt`.
+    bool replaceOnAFullDisk(const std::vector<char>& with, std::string& error, OldFile* old = nullptr,
+                            std::optional<WriteStep> fillsAt = std::nullopt) {
+        static std::optional<WriteStep> when;
+        static std::unique_ptr<testkit::FullDisk> full;
+        when = fillsAt;
+        if (!when) full = std::make_unique<testkit::FullDisk>(4096);
+        watchWriteSteps([](WriteStep step) {
+            if (step == when) full = std::make_unique<testkit::FullDisk>(4096);
+        });
+        const bool replaced = replaceFile(path, with, error, old);
+        watchWriteSteps(nullptr);
+        full.reset();
+        return replaced;
     }
     // The disk space that the folder's files take.
     std::int64_t spaceTaken() {
@@ -139,7 +157,8 @@ TEST_F(CarefulFilesTest, AFileThatCannotBeGivenBackIsWrittenInPlaceAndAWriteThat
         EXPECT_TRUE(replaceFile(path, {'k'}, error, &old)) << error;
         EXPECT_EQ(old.kept, rt.workDir / "records.bak");
 
-        failed = !replaceOnAFullDisk(std::vector<char>(10000, 'x'), error, &old);
+        // The disk fills up once the journal is made.
+        failed = !replaceOnAFullDisk(std::vector<char>(10000, 'x'), error, &old, WriteStep::JournalMade);
     }
     expectStillTheGroups();
     EXPECT_TRUE(failed);
@@ -165,7 +184,7 @@ TEST_F(CarefulFilesTest, AJournalIsPutBackWholeAndGoes) {
     EXPECT_FALSE(opened.fd.open()) << "no file stands";
 
     writeBytes(path, "cut");
-    writeBytes(journal, testkit::journalOf(path, "as it was"));
+    writeBytes(journal, testkit::journalOf("as it was", "cut short"));
     EXPECT_EQ(open(opened), JournalFound::PutBack);
     EXPECT_EQ(bytes(path), "as it was");
     char first = 0;
@@ -174,11 +193,11 @@ TEST_F(CarefulFilesTest, AJournalIsPutBackWholeAndGoes) {
     EXPECT_EQ(entries(), 2u) << "the file and its lock";
 
     // Where the file has gone, nothing is put back: the journal is kept.
-    writeBytes(journal, testkit::journalOf(path, "as it was"));
+    writeBytes(journal, testkit::journalOf("as it was", "cut short"));
     fs::remove(path);
     EXPECT_EQ(open(opened), JournalFound::OfAGoneFile);
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(bytes(journal).substr(48), "as it was");
+    EXPECT_EQ(bytes(journal).substr(48), "as it wascut short");
 
     // Anything but a plain file under the journal's name is not ours.
     fs::remove(journal);
@@ -437,19 +456,19 @@ TEST_F(CarefulFilesTest, LinksInACircleAreRefusedAndNothingIsMade) {
 
 TEST_F(CarefulFilesTest, ALockIsOneHoldersAtATimeAndGoesWithItsHolder) {
     FileLock first;
-    ASSERT_TRUE(first.take(path, std::chrono::milliseconds(0))) << first.error();
+    ASSERT_TRUE(testkit::takeLock(first, path, std::chrono::milliseconds(0))) << first.error();
     FileLock second;
-    EXPECT_FALSE(second.take(path, std::chrono::milliseconds(30)));
+    EXPECT_FALSE(testkit::takeLock(second, path, std::chrono::milliseconds(30)));
     EXPECT_EQ(second.error(), "Another game is using records just now");
     first.release();
-    EXPECT_TRUE(second.take(path, std::chrono::milliseconds(0))) << second.error();
-    EXPECT_EQ(bytes(rt.workDir / "records.lock"), "") << "the lock file is never written";
+    EXPECT_TRUE(testkit::takeLock(second, path, std::chrono::milliseconds(0))) << second.error();
+    EXPECT_EQ(bytes(rt.workDir / "records.lock"), "TUMBRIX LOCK1\n") << "the lock file holds the game's mark alone";
 
     // Something else in the lock file's place is not used, nor removed.
     second.release();
     fs::remove(rt.workDir / "records.lock");
     fs::create_directory(rt.workDir / "records.lock");
-    EXPECT_FALSE(first.take(path, std::chrono::milliseconds(0)));
+    EXPECT_FALSE(testkit::takeLock(first, path, std::chrono::milliseconds(0)));
     EXPECT_EQ(first.error(), "records.lock stands in the way: it is a folder");
     EXPECT_TRUE(fs::is_directory(rt.workDir / "records.lock"));
 }
@@ -475,7 +494,7 @@ TEST_F(CarefulFilesTest, AReadWithoutTheLockTellsWhetherAWriteCameBetween) {
     writeBytes(path, "written anew");
     EXPECT_FALSE(readStayedWhole(beforeTheWrite));
     const OpenedFile beforeTheJournal = openToRead();
-    writeBytes(journal, testkit::journalOf(path, "whole"));
+    writeBytes(journal, testkit::journalOf("whole", "written anew, and more"));
     EXPECT_FALSE(readStayedWhole(beforeTheJournal));
     EXPECT_EQ(entries(), 2u) << "a read makes nothing";
 
@@ -511,7 +530,7 @@ TEST_F(CarefulFilesTest, ALockMadeUnderANarrowUmaskIsNeverSeenNarrow) {
             char start = 0;
             (void)::read(go[0], &start, 1);  // both go at once
             FileLock lock;
-            const bool taken = lock.take(path, std::chrono::milliseconds(2000));
+            const bool taken = testkit::takeLock(lock, path, std::chrono::milliseconds(2000));
             if (!taken) (void)::write(told[1], lock.error().data(), lock.error().size());
             ::_exit(taken ? 0 : 1);
         };
@@ -641,7 +660,7 @@ TEST_F(CarefulFilesTest, ALockMadeWithoutProcCarriesTheFilesAccess) {
         if (!player.available()) ::_exit(77);
         ::umask(077);
         FileLock lock;
-        if (!lock.take(path, std::chrono::milliseconds(0))) return lock.error();
+        if (!testkit::takeLock(lock, path, std::chrono::milliseconds(0))) return lock.error();
         struct stat st {};
         ::stat(lockFile.c_str(), &st);
         char mode[16];
@@ -652,32 +671,37 @@ TEST_F(CarefulFilesTest, ALockMadeWithoutProcCarriesTheFilesAccess) {
     EXPECT_EQ(*said, "660 " + std::to_string(kGroup));
 }
 
-// Whether a journal holds what the file holds already is told from the
-// stretches where either holds data: holes and written zeros are the same,
-// and two huge sparse files compare as fast as their data.
-struct SameDataCase {
+// How the file stands to a journal is told from the stretches where either
+// holds data: holes and written zeros are the same, and two huge sparse
+// files compare as fast as their data. The file is put back only where it
+// holds what the write, cut short, could have left: each byte the saved
+// one, the new one, or none written yet; where it holds the new bytes
+// whole, the write was done.
+enum class Fit { Before, CutShort, Finished, Neither };
+struct FitCase {
     const char* what;
     std::int64_t size;
-    std::vector<std::pair<std::int64_t, std::string>> file, journal;  // data written at offsets
-    bool putBack;  // the file is written from the journal
-    std::int64_t journalSize = 0;  // 0: the file's size
+    testkit::Pieces file, saved;  // data written at offsets
+    Fit fit;
+    std::int64_t savedSize = 0;  // 0: the file's size
+    std::string next = "the new bytes";
 };
-void PrintTo(const SameDataCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
 
-class JournalAndFile : public CarefulFilesTest, public ::testing::WithParamInterface<SameDataCase> {};
+class JournalAndFile : public CarefulFilesTest, public ::testing::WithParamInterface<FitCase> {};
 
 TEST_P(JournalAndFile, AreComparedByTheirData) {
-    const SameDataCase& c = GetParam();
-    const std::int64_t journalSize = c.journalSize != 0 ? c.journalSize : c.size;
-    const auto lay = [&](const fs::path& at, const std::vector<std::pair<std::int64_t, std::string>>& data,
-                         std::int64_t size) {
+    const FitCase& c = GetParam();
+    const std::int64_t savedSize = c.savedSize != 0 ? c.savedSize : c.size;
+    const fs::path journal = rt.workDir / "records.journal";
+    const auto lay = [&](const fs::path& at, const testkit::Pieces& data, std::int64_t size) {
         const Descriptor fd(::open(at.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
         if (!fd.open()) return false;
         for (const auto& [offset, bytes] : data)
             if (::pwrite(fd.get(), bytes.data(), bytes.size(), offset) != static_cast<ssize_t>(bytes.size())) return false;
         return ::ftruncate(fd.get(), size) == 0;
     };
-    if (!lay(path, c.file, c.size) || !testkit::layJournal(rt.workDir / "records.journal", path, journalSize, c.journal))
+    if (!lay(path, c.file, c.size) || !testkit::layJournal(journal, savedSize, c.saved, c.next))
         GTEST_SKIP() << "the disk takes no file of " << c.size << " bytes: " << std::strerror(errno);
     static int writes;
     writes = 0;
@@ -688,10 +712,18 @@ TEST_P(JournalAndFile, AreComparedByTheirData) {
     const bool open = openBehindJournal(path, FileUse::Change, std::chrono::milliseconds(0), lock, opened, error);
     watchWriteSteps(nullptr);
     ASSERT_TRUE(open) << error;
-    EXPECT_EQ(opened.journal, JournalFound::PutBack) << "a save was cut short either way";
-    EXPECT_EQ(writes, c.putBack ? 1 : 0);
-    EXPECT_FALSE(fs::exists(rt.workDir / "records.journal"));
-    EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(path)), journalSize);
+    const std::map<Fit, JournalFound> told{{Fit::Before, JournalFound::PutBack},
+                                           {Fit::CutShort, JournalFound::PutBack},
+                                           {Fit::Finished, JournalFound::None},
+                                           {Fit::Neither, JournalFound::LeftAlone}};
+    EXPECT_EQ(opened.journal, told.at(c.fit));
+    if (c.fit == Fit::Neither) EXPECT_EQ(opened.words, "it does not match what records holds");
+    EXPECT_EQ(writes, c.fit == Fit::CutShort ? 1 : 0);
+    EXPECT_EQ(fs::exists(journal), c.fit == Fit::Neither);
+    const std::int64_t size = c.fit == Fit::Finished  ? static_cast<std::int64_t>(c.next.size())
+                              : c.fit == Fit::Neither ? c.size
+                                                      : savedSize;
+    EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(path)), size);
 }
 
 constexpr std::int64_t kTiB = std::int64_t{1} << 40;
@@ -700,34 +732,41 @@ const std::string kZeros(4096, '\0');
 INSTANTIATE_TEST_SUITE_P(
     CarefulFiles, JournalAndFile,
     ::testing::Values(
-        SameDataCase{"SameDataSameHoles", 1 << 20, {{0, "head"}, {900000, "tail"}}, {{0, "head"}, {900000, "tail"}},
-                     false},
-        SameDataCase{"WrittenZerosWhereTheOtherHasAHole", 1 << 20, {{0, "head"}, {8192, kZeros}}, {{0, "head"}}, false},
-        SameDataCase{"DataWhereTheFileHasAHole", 1 << 20, {{0, "head"}}, {{0, "head"}, {500000, "more"}}, true},
-        SameDataCase{"DataWhereTheJournalHasAHole", 1 << 20, {{0, "head"}, {500000, "more"}}, {{0, "head"}}, true},
-        SameDataCase{"OtherDataInTheSamePlace", 1 << 20, {{700000, "new"}}, {{700000, "old"}}, true},
-        SameDataCase{"OfAnotherSize", 1 << 20, {{0, "head"}}, {{0, "head"}}, true, 2 << 20},
-        SameDataCase{"HugeAndSparse", kTiB, {{0, "head"}, {kTiB - 4, "tail"}}, {{0, "head"}, {kTiB - 4, "tail"}},
-                     false}),
-    [](const ::testing::TestParamInfo<SameDataCase>& info) { return std::string(info.param.what); });
+        FitCase{"SameDataSameHoles", 1 << 20, {{0, "head"}, {900000, "tail"}}, {{0, "head"}, {900000, "tail"}},
+                Fit::Before},
+        FitCase{"WrittenZerosWhereTheOtherHasAHole", 1 << 20, {{0, "head"}, {8192, kZeros}}, {{0, "head"}},
+                Fit::Before},
+        FitCase{"DataNotYetWrittenBack", 1 << 20, {{0, "head"}}, {{0, "head"}, {500000, "more"}}, Fit::CutShort},
+        FitCase{"ShorterThanTheSavedBytes", 1 << 20, {{0, "head"}}, {{0, "head"}}, Fit::CutShort, 2 << 20},
+        FitCase{"NewBytesOverPartOfTheSaved", 1 << 20, {{0, "the new"}, {900000, "tail"}}, {{0, "head"}, {900000, "tail"}},
+                Fit::CutShort},
+        FitCase{"NewBytesCutShort", 7, {{0, "the new"}}, {{0, "what the file held"}}, Fit::CutShort, 18},
+        FitCase{"NewBytesWhole", 13, {{0, "the new bytes"}}, {{0, "what the file held"}}, Fit::Finished, 18},
+        FitCase{"DataNeitherHolds", 1 << 20, {{0, "head"}, {500000, "more"}}, {{0, "head"}}, Fit::Neither},
+        FitCase{"OtherDataInTheSamePlace", 1 << 20, {{700000, "new"}}, {{700000, "old"}}, Fit::Neither},
+        FitCase{"LongerThanEither", 2 << 20, {{0, "head"}}, {{0, "head"}}, Fit::Neither, 1 << 20},
+        FitCase{"HugeAndSparse", kTiB, {{0, "head"}, {kTiB - 4, "tail"}}, {{0, "head"}, {kTiB - 4, "tail"}},
+                Fit::Before},
+        FitCase{"HugeAndSparseCutShort", kTiB / 2, {{0, "head"}}, {{0, "head"}, {kTiB - 4, "tail"}}, Fit::CutShort,
+                kTiB}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.what); });
 
 TEST_F(CarefulFilesTest, ReadersShareTheLockAndWaitWhileTheFileIsChanged) {
     using std::chrono::milliseconds;
     FileLock reader;
-    EXPECT_FALSE(reader.takeToRead(path, milliseconds(0)));
+    EXPECT_FALSE(testkit::takeLockToRead(reader, path, milliseconds(0)));
     EXPECT_EQ(reader.error(), "records.lock cannot be read: it does not exist");
     EXPECT_EQ(entries(), 0u) << "a reader makes nothing";
 
     FileLock writer;
-    ASSERT_TRUE(writer.take(path, milliseconds(0))) << writer.error();
-    EXPECT_FALSE(reader.takeToRead(path, milliseconds(30)));
+    ASSERT_TRUE(testkit::takeLock(writer, path, milliseconds(0))) << writer.error();
+    EXPECT_FALSE(testkit::takeLockToRead(reader, path, milliseconds(30)));
     EXPECT_EQ(reader.error(), "Another game is using records just now");
     writer.release();
-    ASSERT_TRUE(reader.takeToRead(path, milliseconds(0))) << reader.error();
+    ASSERT_TRUE(testkit::takeLockToRead(reader, path, milliseconds(0))) << reader.error();
     FileLock second;
-    EXPECT_TRUE(second.takeToRead(path, milliseconds(0))) << "readers share it: " << second.error();
-    EXPECT_FALSE(writer.take(path, milliseconds(30))) << "a change waits for the readers";
-    EXPECT_EQ(bytes(rt.workDir / "records.lock"), "");
+    EXPECT_TRUE(testkit::takeLockToRead(second, path, milliseconds(0))) << "readers share it: " << second.error();
+    EXPECT_FALSE(testkit::takeLock(writer, path, milliseconds(30))) << "a change waits for the readers";
 }
 
 }  // namespace

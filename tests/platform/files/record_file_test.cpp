@@ -7,6 +7,7 @@
 
 #include "platform/files/record_file.h"
 #include "support/as_player.h"
+#include "support/by_path.h"
 #include "support/fake_runtime.h"
 
 namespace tumbrix::platform {
@@ -19,6 +20,13 @@ class RecordFileTest : public ::testing::Test {
 protected:
     testkit::FakeRuntime rt;
     std::filesystem::path path = rt.workDir / "records";
+    std::string error;
+
+    // Opens the records at their path to read, or to read and write.
+    bool open(RecordFile& file, bool write) { return testkit::openRecords(file, write, error); }
+    bool replaceAll(RecordFile& file, const std::vector<std::string>& records) {
+        return testkit::replaceRecords(file, records, error);
+    }
 
     std::string bytes() {
         std::ifstream in(path, std::ios::binary);
@@ -32,7 +40,7 @@ protected:
 
 TEST_F(RecordFileTest, OpeningCreatesAMissingFileAndReadingPastTheEndGivesEmptyText) {
     RecordFile file(path, kLength);
-    ASSERT_TRUE(file.open(RecordFile::Access::ReadWrite)) << file.error();
+    ASSERT_TRUE(open(file, true)) << error;
     EXPECT_TRUE(std::filesystem::exists(path));
     std::string text = "stale";
     ASSERT_TRUE(file.read(43, text));
@@ -41,7 +49,7 @@ TEST_F(RecordFileTest, OpeningCreatesAMissingFileAndReadingPastTheEndGivesEmptyT
 
 TEST_F(RecordFileTest, RecordsRoundTripAtFixedPlacesWithALittleEndianLength) {
     RecordFile file(path, kLength);
-    ASSERT_TRUE(file.open(RecordFile::Access::ReadWrite));
+    ASSERT_TRUE(open(file, true));
     const std::string longest(155, 'x');
     ASSERT_TRUE(file.write(2, "Ann"));
     ASSERT_TRUE(file.write(1, longest));
@@ -53,7 +61,7 @@ TEST_F(RecordFileTest, RecordsRoundTripAtFixedPlacesWithALittleEndianLength) {
     EXPECT_EQ(b[1], '\0');
     EXPECT_EQ(b.substr(157, 5), std::string("\x03\0Ann", 5));
 
-    ASSERT_TRUE(file.open(RecordFile::Access::Read));
+    ASSERT_TRUE(open(file, false));
     std::string text;
     ASSERT_TRUE(file.read(1, text));
     EXPECT_EQ(text, longest);
@@ -65,7 +73,7 @@ TEST_F(RecordFileTest, RecordsRoundTripAtFixedPlacesWithALittleEndianLength) {
 
 TEST_F(RecordFileTest, WritingBeyondTheEndLeavesEmptyRecordsBetween) {
     RecordFile file(path, kLength);
-    ASSERT_TRUE(file.open(RecordFile::Access::ReadWrite));
+    ASSERT_TRUE(open(file, true));
     ASSERT_TRUE(file.write(3, "c"));
     std::string text = "stale";
     ASSERT_TRUE(file.read(1, text));
@@ -77,7 +85,7 @@ TEST_F(RecordFileTest, ALastRecordWrittenShortIsReadWhole) {
     // A record need not be padded to its full length at the end of the file.
     writeBytes(std::string(157, '\0') + std::string("\x02\0ok", 4));
     RecordFile file(path, kLength);
-    ASSERT_TRUE(file.open(RecordFile::Access::Read));
+    ASSERT_TRUE(open(file, false));
     std::string text;
     ASSERT_TRUE(file.read(2, text)) << file.error();
     EXPECT_EQ(text, "ok");
@@ -96,7 +104,7 @@ TEST_F(RecordFileTest, DamagedRecordsAreErrorsNotText) {
     for (const Case& c : cases) {
         writeBytes(c.content);
         RecordFile file(path, kLength);
-        ASSERT_TRUE(file.open(RecordFile::Access::Read));
+        ASSERT_TRUE(open(file, false));
         std::string text;
         EXPECT_FALSE(file.read(1, text)) << c.what;
         EXPECT_FALSE(file.error().empty()) << c.what;
@@ -112,8 +120,8 @@ TEST_F(RecordFileTest, ReadingNeedsOnlyReadAccess) {
     testkit::AsPlayer player;
     if (!player.available()) GTEST_SKIP() << player.why();
     RecordFile file(path, kLength);
-    EXPECT_FALSE(file.open(RecordFile::Access::ReadWrite)) << "the file is read-only";
-    ASSERT_TRUE(file.open(RecordFile::Access::Read)) << file.error();
+    EXPECT_FALSE(open(file, true)) << "the file is read-only";
+    ASSERT_TRUE(open(file, false)) << error;
     std::string text;
     ASSERT_TRUE(file.read(1, text));
     EXPECT_EQ(text, "ok");
@@ -121,13 +129,13 @@ TEST_F(RecordFileTest, ReadingNeedsOnlyReadAccess) {
 
 TEST_F(RecordFileTest, FailuresAreReported) {
     RecordFile folder(rt.workDir, kLength);
-    EXPECT_FALSE(folder.open(RecordFile::Access::Read));
-    EXPECT_FALSE(folder.error().empty());
+    EXPECT_FALSE(open(folder, false));
+    EXPECT_EQ(error, rt.workDir.filename().string() + " is a folder, not a file");
 
     RecordFile file(path, kLength);
     std::string text;
     EXPECT_FALSE(file.read(1, text)) << "not open";
-    ASSERT_TRUE(file.open(RecordFile::Access::ReadWrite));
+    ASSERT_TRUE(open(file, true));
     EXPECT_FALSE(file.write(1, std::string(156, 'x'))) << "too long for a record";
     EXPECT_FALSE(file.read(0, text)) << "no record 0";
     EXPECT_EQ(bytes().size(), 0u);
@@ -136,7 +144,7 @@ TEST_F(RecordFileTest, FailuresAreReported) {
 TEST_F(RecordFileTest, DamageIsToldApartFromFailure) {
     writeBytes(std::string("\xff\x7f", 2) + std::string(155, 'a') + std::string("\x03\0ok!", 5));
     RecordFile file(path, kLength);
-    ASSERT_TRUE(file.open(RecordFile::Access::Read));
+    ASSERT_TRUE(open(file, false));
     std::string text;
     EXPECT_FALSE(file.read(1, text));
     EXPECT_TRUE(file.damaged()) << "a length beyond the record";
@@ -156,7 +164,7 @@ TEST_F(RecordFileTest, AFileThatEndsSoonerThanItsSizeSaysIsToldSo) {
     if (::stat(madeUp.c_str(), &st) != 0 || st.st_size < 2 * kLength) GTEST_SKIP() << "no such file here";
     std::filesystem::create_symlink(madeUp, path);
     RecordFile file(path, kLength);
-    ASSERT_TRUE(file.open(RecordFile::Access::Read)) << file.error();
+    ASSERT_TRUE(open(file, false)) << error;
     std::string text;
     EXPECT_FALSE(file.read(2, text));
     EXPECT_FALSE(file.damaged());
@@ -166,8 +174,8 @@ TEST_F(RecordFileTest, AFileThatEndsSoonerThanItsSizeSaysIsToldSo) {
 TEST_F(RecordFileTest, ReplaceAllWritesTheWholeFileAndLeavesNothingBeside) {
     writeBytes(std::string(10 * 157, 'z'));
     RecordFile file(path, kLength);
-    ASSERT_TRUE(file.open(RecordFile::Access::Read));
-    ASSERT_TRUE(file.replaceAll({"Ann", "", std::string(155, 'x')})) << file.error();
+    ASSERT_TRUE(open(file, false));
+    ASSERT_TRUE(replaceAll(file, {"Ann", "", std::string(155, 'x')})) << error;
     const std::string b = bytes();
     ASSERT_EQ(b.size(), 3u * 157u) << "the old, longer file is gone";
     EXPECT_EQ(b.substr(0, 5), std::string("\x03\0Ann", 5));
@@ -181,19 +189,19 @@ TEST_F(RecordFileTest, ReplaceAllWritesTheWholeFileAndLeavesNothingBeside) {
 TEST_F(RecordFileTest, AFailedReplaceAllLeavesTheOldFileAsItWas) {
     writeBytes("old bytes");
     RecordFile tooLong(path, kLength);
-    EXPECT_FALSE(tooLong.replaceAll({"a", std::string(156, 'x')}));
+    EXPECT_FALSE(replaceAll(tooLong, {"a", std::string(156, 'x')}));
     EXPECT_EQ(bytes(), "old bytes");
 
     // A read-only file is not replaced, and nothing is left beside it.
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
     RecordFile blocked(path, kLength);
-    EXPECT_FALSE(blocked.replaceAll({"a"}));
-    EXPECT_EQ(blocked.error(), "records is read-only");
+    EXPECT_FALSE(replaceAll(blocked, {"a"}));
+    EXPECT_EQ(error, "records is read-only");
     EXPECT_EQ(bytes(), "old bytes");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rt.workDir), {}), 1);
 
     RecordFile folder(rt.workDir, kLength);
-    EXPECT_FALSE(folder.replaceAll({"a"}));
+    EXPECT_FALSE(replaceAll(folder, {"a"}));
     EXPECT_TRUE(std::filesystem::is_directory(rt.workDir));
 }
 
