@@ -109,9 +109,10 @@ struct Entry {
     // A file laid with an owner has it checked afterwards; for the others,
     // the test's own, it is not checked.
     std::optional<Owner> owner = std::nullopt;
-    // A file laid with an access list has it checked afterwards: the list
-    // as the system stores it (see accessList).
-    std::string acl = "";
+    // A file laid or expected with an access list has it checked
+    // afterwards: the list as the system stores it (see accessList); empty
+    // for none.
+    std::optional<std::string> acl = std::nullopt;
     // A journal's new bytes.
     std::string next = "";
     bool operator==(const Entry& e) const {
@@ -128,7 +129,7 @@ void PrintTo(const Entry& e, std::ostream* os) {
                                 << " and " << e.next.size() << " new";
     else *os << "file of " << e.content.size() << " bytes " << ::testing::PrintToString(e.content.substr(0, 30));
     if (e.owner) *os << " of " << e.owner->uid << ":" << e.owner->gid << " mode " << std::oct << e.owner->mode << std::dec;
-    if (!e.acl.empty()) *os << " with an access list of " << e.acl.size() << " bytes";
+    if (e.acl) *os << " with an access list of " << e.acl->size() << " bytes";
 }
 using Listing = std::map<std::string, Entry>;
 
@@ -138,7 +139,7 @@ const std::string kAnnBobDee = fileOf({kAnn, kBob, kDee});
 // The game's own journal, as a save cut short leaves it, of a write of
 // `next` over a file that held `bytes`.
 Entry journal(const std::string& bytes, std::optional<Owner> owner = std::nullopt, std::string next = kAnnBobDee) {
-    return {'j', bytes, owner, "", std::move(next)};
+    return {'j', bytes, owner, std::nullopt, std::move(next)};
 }
 Entry link(const std::string& to) { return {'l', to}; }
 // A link made by `user`, whose owner is checked afterwards.
@@ -232,7 +233,7 @@ Listing seen(const fs::path& dir, const Listing& expected) {
     for (auto& [name, e] : found) {
         const auto it = expected.find(name);
         if (it == expected.end() || !it->second.owner) e.owner.reset();
-        if (it == expected.end() || it->second.acl.empty()) e.acl.clear();
+        if (it == expected.end() || !it->second.acl) e.acl.reset();
     }
     return found;
 }
@@ -280,7 +281,7 @@ std::string lay(const fs::path& dir, const Listing& entries) {
             const Owner owner = e.owner.value_or(Owner{::geteuid(), ::getegid(), 0644});
             if (::chown(at.c_str(), owner.uid, owner.gid) != 0 || ::chmod(at.c_str(), owner.mode) != 0)
                 return cannot + std::strerror(errno);
-            if (!e.acl.empty() && ::setxattr(at.c_str(), kAccessListName, e.acl.data(), e.acl.size(), 0) != 0)
+            if (e.acl && !e.acl->empty() && ::setxattr(at.c_str(), kAccessListName, e.acl->data(), e.acl->size(), 0) != 0)
                 return cannot + std::strerror(errno);
         }
     }
@@ -401,6 +402,11 @@ enum class Act {
     KilledWhileCopying,  // a start is killed while it copies the file aside
     StartUpOnAFullDisk,  // the first-run test on a disk full after 4096 bytes
     RemovedByHand,       // the score file is deleted, not by a game
+    RenamedByHand,       // `from` is renamed to `to`, not by a game
+    CopiedByHand,        // the score file is copied to a new file of the same owner and mode, renamed over it
+    ChmodByHand,         // the score file is given `mode`
+    StoreWhileRenamed,   // a store during which another program renames `from` to `to` at the step `cut`
+    ResetScores,         // the score window's Reset Scores
 };
 // Who takes a step in a shared folder: a player of the group, the file's
 // owner, who is of the group too, or the same player outside the group.
@@ -413,6 +419,8 @@ struct Step {
     Cut cut = {};
     Who who = Who::Player;
     mode_t umask = 022;
+    std::string from = "", to = "";
+    mode_t mode = 0;
 };
 
 struct FolderCase {
@@ -433,6 +441,9 @@ struct FolderCase {
     // The user whose own the folder beside is, such as their home folder
     // (it is root's otherwise, and so read-only to the players).
     std::optional<uid_t> elsewhereOwner = std::nullopt;
+    // The access list the folder hands down to new files, as the system
+    // stores it; none where empty.
+    std::string folderDefaultList = "";
 };
 void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
@@ -1291,6 +1302,154 @@ const std::vector<FolderCase>& cases() {
                          f.work["bestscores.lock"] = kLockFile;
                      },
                      FolderCase::SharedFolder});
+        // A journal knows its file by what the file holds, never by the
+        // numbers the system gives it: a table that took new numbers since
+        // the save was cut (a copy of the folder, a disk mounted again) is
+        // put back all the same.
+        FolderCase copied{"CutSaveOfATableWithNewNumbersIsPutBack",
+                          {{{"bestscores", file(kSound, kTheGroups)}}},
+                          {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::FileEmptied}},
+                           {.act = Act::CopiedByHand, .who = Who::Owner},
+                           {.act = Act::StartUp, .told = kPutBack},
+                           {.act = Act::Show, .told = "Ann, Bob"}},
+                          [](Folders& f) { f.work["bestscores.lock"] = kLockFile; },
+                          FolderCase::SharedFolder};
+        copied.sharedMode = 02775;
+        c.push_back(copied);
+        // A journal left alone is never put into a later table, though the
+        // table takes the old one's numbers: the owner puts a backup back by
+        // hand while a member's cut save stands, then saves and resets. (The
+        // table lets everyone write it, so that the owner's start may judge
+        // the member's journal by what it holds.)
+        const std::string doesNotMatch = leftAlone("it does not match what bestscores holds");
+        const Owner everyones{kAnotherUser, kSharedGroup, 0666};
+        FolderCase backupPutBack{
+            "JournalLeftAloneIsNeverPutIntoALaterTable",
+            {{{"bestscores", file(kSound, everyones)}, {"backup", file(fileOf({kAnn}), everyones)}}},
+            {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::FileEmptied}},
+             {.act = Act::RenamedByHand, .who = Who::Owner, .from = "backup", .to = "bestscores"},
+             {.act = Act::StartUp, .told = doesNotMatch, .who = Who::Owner},
+             {.act = Act::Store, .record = kEve, .who = Who::Owner},
+             {.act = Act::Show, .told = "Ann, Eve", .who = Who::Owner},
+             {.act = Act::StartUp, .told = doesNotMatch, .who = Who::Owner},
+             {.act = Act::ResetScores, .who = Who::Owner},
+             {.act = Act::StartUp, .told = doesNotMatch, .who = Who::Owner},
+             {.act = Act::Show, .told = "", .who = Who::Owner}},
+            [everyones](Folders& f) {
+                f.work.erase("backup");
+                f.work["bestscores"] = file(kFresh, everyones);
+                f.work["bestscores.journal"] = journal(kSound);
+                f.work["bestscores.lock"] = kLockFile;
+            },
+            FolderCase::SharedFolder};
+        backupPutBack.sharedMode = 02775;
+        c.push_back(backupPutBack);
+        // A member who may rename names in the folder moves the journal of
+        // a save away while it is written, and back after more saves: the
+        // save is whole, and the journal returned is never put back.
+        FolderCase movedAndBack{
+            "JournalMovedAwayAndBackIsNeverPutBack",
+            {{{"bestscores", file(kSound, kTheGroups)}}},
+            {{.act = Act::StoreWhileRenamed,
+              .record = kDee,
+              .cut = {WriteStep::FileEmptied},
+              .from = "bestscores.journal",
+              .to = "kept journal"},
+             {.act = Act::Store, .record = kEve},
+             {.act = Act::RenamedByHand, .from = "kept journal", .to = "bestscores.journal"},
+             {.act = Act::StartUp, .told = doesNotMatch},
+             {.act = Act::Show, .told = "Ann, Bob, Dee, Eve"}},
+            [](Folders& f) {
+                f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee, kEve}), kTheGroups);
+                f.work["bestscores.journal"] = journal(kSound);
+                f.work["bestscores.lock"] = kLockFile;
+            },
+            FolderCase::SharedFolder};
+        movedAndBack.sharedMode = 02775;
+        c.push_back(movedAndBack);
+        // Moved away as soon as it is made, before it could be checked: the
+        // save is not made, and says why.
+        FolderCase movedAtOnce{
+            "JournalMovedAwayAsSoonAsItIsMadeStopsTheSave",
+            {{{"bestscores", file(kSound, kTheGroups)}}},
+            {{.act = Act::StoreWhileRenamed,
+              .told = "The scores could not be saved.\rbestscores.journal was moved away by another program as soon as "
+                      "it was made.",
+              .ok = false,
+              .record = kDee,
+              .cut = {WriteStep::JournalNamed},
+              .from = "bestscores.journal",
+              .to = "kept journal"},
+             {.act = Act::Show, .told = "Ann, Bob"}},
+            [](Folders& f) {
+                f.work["kept journal"] = journal(kSound);
+                f.work["bestscores.lock"] = kLockFile;
+            },
+            FolderCase::SharedFolder};
+        movedAtOnce.sharedMode = 02775;
+        c.push_back(movedAtOnce);
+        // A new table gets just the old one's access, though the folder
+        // hands an access list down to new files: the user it names reads
+        // the table no more after a save than before.
+        Entry privateToTheGroup = file(kSound, Owner{kAnotherUser, kSharedGroup, 0640});
+        privateToTheGroup.acl = "";
+        Entry lockOfTheGroup = file(kLockMark, Owner{kAnotherUser, kSharedGroup, 0640});
+        lockOfTheGroup.acl = "";
+        FolderCase handedDown{
+            "SaveInAFolderThatHandsDownAListKeepsTheTablesAccess",
+            {{{"bestscores", privateToTheGroup}}},
+            {{.act = Act::Store, .record = kDee, .who = Who::Owner}},
+            [lockOfTheGroup](Folders& f) {
+                f.work["bestscores"].content = kAnnBobDee;
+                f.work["bestscores.lock"] = lockOfTheGroup;
+            },
+            FolderCase::SharedFolder};
+        handedDown.sharedMode = 01777;
+        handedDown.folderDefaultList = accessList(
+            {{kOwnerLine, 7}, {kUserLine, 4, testkit::kPlayerId}, {kGroupLine, 5}, {kMostLine, 5}, {kOthersLine, 5}});
+        c.push_back(handedDown);
+        // A lock made while the table was private is mended once the owner
+        // has shared it, the next time she plays; until then the member is
+        // told what is so, and what mends it.
+        const std::string owner = userNamed(kAnotherUser);
+        FolderCase sharedLater{
+            "LockMadeWhileTheTableWasPrivateIsMendedOnceItIsShared",
+            {{{"bestscores", file(kSound, Owner{kAnotherUser, kSharedGroup, 0600})}}},
+            {{.act = Act::Store, .record = kDee, .who = Who::Owner, .umask = 077},
+             {.act = Act::ChmodByHand, .who = Who::Owner, .mode = 0660},
+             {.act = Act::Store,
+              .told = "The scores could not be saved.\rbestscores.lock cannot be opened: it belongs to " + owner +
+                      ", and shuts this player out. A lock that the game made is mended the next time " + owner +
+                      " plays here; " + owner + " may also remove it.",
+              .ok = false,
+              .record = kEve},
+             {.act = Act::StartUp, .who = Who::Owner},
+             {.act = Act::Store, .record = kEve}},
+            [](Folders& f) {
+                f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee, kEve}), Owner{kAnotherUser, kSharedGroup, 0660});
+                f.work["bestscores.lock"] = file(kLockMark, Owner{kAnotherUser, kSharedGroup, 0660});
+            },
+            FolderCase::SharedFolder};
+        sharedLater.sharedMode = 02775;
+        c.push_back(sharedLater);
+        // One copy of one file: a save written in place that was cut short
+        // leaves the copy it kept, and the next save keeps no other.
+        const std::string longer = kSound + "more behind the table";
+        FolderCase keptOnce{"CopyLeftByACutSaveIsTheOneKept",
+                            {{{"bestscores", file(longer, kTheGroups)}}},
+                            {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::FileEmptied}},
+                             {.act = Act::StartUp, .told = kPutBack},
+                             {.act = Act::Store,
+                              .told = "The score file was not as the game writes it. It was kept as bestscores.bak "
+                                      "before it was written over.",
+                              .record = kDee}},
+                            [longer](Folders& f) {
+                                f.work["bestscores"] = file(kAnnBobDee, kTheGroups);
+                                f.work["bestscores.bak"] = file(longer, kPlayersCopy);
+                                f.work["bestscores.lock"] = kLockFile;
+                            },
+                            FolderCase::SharedFolder};
+        c.push_back(keptOnce);
         // The folder that takes no lock is named where a link leads there.
         c.push_back({"LinkIntoAReadOnlyFolderNamesThatFolder",
                      {{{"bestscores", link("../elsewhere/scores")}}, {{"scores", file(kSound)}}},
@@ -1322,6 +1481,16 @@ const std::vector<FolderCase>& cases() {
         return c;
     }();
     return all;
+}
+
+// The file at `at` copied to a new file of its owner, group and mode, which
+// then takes its name, as a copy of the folder, or a disk mounted again,
+// gives it new numbers.
+bool copiedByHand(const fs::path& at) {
+    struct stat st {};
+    const fs::path copy = at.string() + " copied";
+    return ::stat(at.c_str(), &st) == 0 && fs::copy_file(at, copy) && ::chown(copy.c_str(), st.st_uid, st.st_gid) == 0 &&
+           ::chmod(copy.c_str(), st.st_mode & 07777) == 0 && ::rename(copy.c_str(), at.c_str()) == 0;
 }
 
 class ScoreFileFolderTest : public ::testing::TestWithParam<FolderCase> {
@@ -1379,6 +1548,23 @@ protected:
         }
         case Act::KilledWhileCopying: ok = startKilledWhileCopying(work); break;
         case Act::RemovedByHand: ok = fs::remove(work / kScoreFileName); break;
+        case Act::RenamedByHand: ok = ::rename((work / step.from).c_str(), (work / step.to).c_str()) == 0; break;
+        case Act::CopiedByHand: ok = copiedByHand(work / kScoreFileName); break;
+        case Act::ChmodByHand: ok = ::chmod((work / kScoreFileName).c_str(), step.mode) == 0; break;
+        case Act::StoreWhileRenamed: {
+            static fs::path from, to;
+            static platform::WriteStep when;
+            from = work / step.from;
+            to = work / step.to;
+            when = step.cut.step;
+            platform::watchWriteSteps([](platform::WriteStep at) {
+                if (at == when) fs::rename(from, to);
+            });
+            ok = store(scores, step.record);
+            platform::watchWriteSteps(nullptr);
+            break;
+        }
+        case Act::ResetScores: ok = scores.reset(); break;
         case Act::StartUpOnAFullDisk: {
             const testkit::FullDisk full(4096);
             ok = scores.setUpIfNeeded();
@@ -1399,6 +1585,9 @@ TEST_P(ScoreFileFolderTest, KeepsEveryByteAndTellsTheTruth) {
                                fs::perms::others_read | fs::perms::others_exec;
     fs::permissions(rt.workDir, readable);
     fs::permissions(elsewhere, readable);
+    if (!c.folderDefaultList.empty() && ::setxattr(work.c_str(), "system.posix_acl_default", c.folderDefaultList.data(),
+                                                   c.folderDefaultList.size(), 0) != 0)
+        GTEST_SKIP() << "the folder cannot hand down an access list here: " << std::strerror(errno);
     if (c.elsewhereOwner && ::chown(elsewhere.c_str(), *c.elsewhereOwner, *c.elsewhereOwner) != 0)
         GTEST_SKIP() << "the folder beside cannot be given away: " << std::strerror(errno);
     if (c.rights == FolderCase::ReadOnlyFile)

@@ -94,6 +94,13 @@ std::optional<FilePlace> FilePlace::find(const fs::path& file, std::string& erro
     // The name asked for, until a link takes its place.
     bool asked = true;
     int links = 0;
+    // A part that another program changes between the look and the open
+    // is looked at again, a few times.
+    int changes = 0;
+    const auto lookAgain = [&](const std::string& part) {
+        parts.push_front(part);
+        return ++changes <= kMostLinks;
+    };
     while (!parts.empty()) {
         const std::string part = parts.front();
         parts.pop_front();
@@ -132,6 +139,11 @@ std::optional<FilePlace> FilePlace::find(const fs::path& file, std::string& erro
                 return std::nullopt;
             }
             const std::optional<std::string> to = readLink(folder.get(), part);
+            if (!to && errno == EINVAL) {
+                if (lookAgain(part)) continue;
+                error = cannot + "a folder on its way keeps changing";
+                return std::nullopt;
+            }
             if (!to) return failed(errno);
             const fs::path leadsTo(*to);
             if (last) place.spelled_ = (leadsTo.is_absolute() ? leadsTo : place.spelled_ / leadsTo).parent_path();
@@ -154,13 +166,10 @@ std::optional<FilePlace> FilePlace::find(const fs::path& file, std::string& erro
         Descriptor next(::openat(folder.get(), part.c_str(), kFolderFlags));
         if (!next.open()) {
             const int why = errno;
-            struct stat now {};
-            if ((why == ENOTDIR || why == ELOOP) && ::fstatat(folder.get(), part.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-                !S_ISDIR(now.st_mode)) {
-                error = cannot + "a folder on its way was replaced by " + kindInWords(now.st_mode);
-                return std::nullopt;
-            }
-            return failed(why);
+            if (why != ENOTDIR && why != ELOOP) return failed(why);
+            if (lookAgain(part)) continue;
+            error = cannot + "a folder on its way keeps changing";
+            return std::nullopt;
         }
         folder = std::move(next);
         place.real_ /= part;

@@ -95,6 +95,7 @@ bool putInPlace(const std::string& temp, const FoundFile& found, std::string& er
         return false;
     }
     if (::renameat2(place.folder(), temp.c_str(), place.folder(), name.c_str(), RENAME_EXCHANGE) == 0) {
+        reached(WriteStep::Swapped);
         struct stat out {};
         if (place.look(temp, out) != 0 || sameFile(out, found.st)) {
             ::unlinkat(place.folder(), temp.c_str(), 0);

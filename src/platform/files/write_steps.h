@@ -11,6 +11,9 @@ enum class WriteStep {
     // The old file, which is to be kept, has its copy name too, and the
     // new file is still to take its place.
     SetAside,
+    // The new file has the file's name, and what it took the place of is
+    // under the new file's temp name, not yet looked at.
+    Swapped,
     // A write in place (journal.h): the journal has its name, and is yet
     // to be checked; it is checked, and the file is yet to be touched.
     JournalNamed,

@@ -184,5 +184,44 @@ INSTANTIATE_TEST_SUITE_P(
                    "it lets a group that may not write scores write it"}),
     [](const ::testing::TestParamInfo<WriterCase>& info) { return std::string(info.param.what); });
 
+// A lock shuts out a writer of its file where someone who may write the
+// file now may not read and write the lock; who may not write the file now
+// (its owner, of a read-only file, included) wants nothing of the lock.
+struct ShutOutCase {
+    const char* what;
+    mode_t file, lock;
+    std::string fileList = "", lockList = "";
+    bool shutsOut;
+};
+void PrintTo(const ShutOutCase& c, std::ostream* os) { *os << c.what; }
+
+class LockShutsOut : public ::testing::TestWithParam<ShutOutCase> {};
+
+TEST_P(LockShutsOut, AWriterOfItsFile) {
+    const ShutOutCase& c = GetParam();
+    const auto accessOf = [](mode_t mode, const std::string& list) {
+        return FileAccess::fromRead(kOwner, kGroup, mode, list, list.empty() ? -1 : static_cast<ssize_t>(list.size()),
+                                    ENODATA);
+    };
+    const std::optional<FileAccess> file = accessOf(c.file, c.fileList);
+    const std::optional<FileAccess> lock = accessOf(c.lock, c.lockList);
+    ASSERT_TRUE(file && lock);
+    EXPECT_EQ(shutsOutAWriter(*file, *lock), c.shutsOut);
+}
+
+const std::string kOtherMayWrite =
+    listOf({kOwnerRw, {A::kUser, 6, kOther}, kGroupR, kMaskRw, kOthersNone});
+INSTANTIATE_TEST_SUITE_P(
+    FileAccess, LockShutsOut,
+    ::testing::Values(ShutOutCase{"PrivateFilePrivateLock", 0600, 0600, "", "", false},
+                      ShutOutCase{"SharedFilePrivateLock", 0660, 0600, "", "", true},
+                      ShutOutCase{"SharedFileSharedLock", 0660, 0660, "", "", false},
+                      ShutOutCase{"GroupMayOnlyReadTheFile", 0640, 0640, "", "", false},
+                      ShutOutCase{"EveryonesFileGroupsLock", 0666, 0660, "", "", true},
+                      ShutOutCase{"ReadOnlyFile", 0400, 0400, "", "", false},
+                      ShutOutCase{"ListedWriterNotListedByTheLock", 0660, 0640, kOtherMayWrite, "", true},
+                      ShutOutCase{"ListedWriterListedByTheLock", 0660, 0660, kOtherMayWrite, kOtherMayWrite, false}),
+    [](const ::testing::TestParamInfo<ShutOutCase>& info) { return std::string(info.param.what); });
+
 }  // namespace
 }  // namespace tumbrix::platform

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -34,6 +35,8 @@
 #include "support/as_player.h"
 #include "support/by_path.h"
 #include "support/fake_runtime.h"
+#include "support/in_a_child.h"
+#include "support/failing_access_reads.h"
 #include "support/failing_calls.h"
 #include "support/full_disk.h"
 #include "support/journal_of.h"
@@ -454,6 +457,44 @@ TEST_F(CarefulFilesTest, LinksInACircleAreRefusedAndNothingIsMade) {
     EXPECT_EQ(entries(), 2u);
 }
 
+// A folder on the way that is something else is told as what it is.
+TEST_F(CarefulFilesTest, AFolderOnTheWayThatIsNoneIsToldAsWhatItIs) {
+    writeBytes(rt.workDir / "a file", "x");
+    ASSERT_EQ(::mkfifo((rt.workDir / "a pipe").c_str(), 0600), 0);
+    for (const auto& [name, is] : {std::pair{"a file", "a file"}, std::pair{"a pipe", "a pipe"}}) {
+        std::string error;
+        EXPECT_FALSE(FilePlace::find(rt.workDir / name / "records", error));
+        EXPECT_EQ(error, std::string("records cannot be reached: a folder on its way is ") + is);
+    }
+}
+
+// A folder on the way that another program swaps for a link, or back,
+// while the path is walked is looked at again: the walk goes on as the link
+// leads, and is never told as something that was not there.
+TEST_F(CarefulFilesTest, AFolderSwappedForALinkWhileThePathIsWalkedIsLookedAtAgain) {
+    for (const char* folder : {"mid", "real"}) {
+        fs::create_directory(rt.workDir / folder);
+        writeBytes(rt.workDir / folder / "records", "scores");
+    }
+    fs::create_symlink("real", rt.workDir / "other");
+    std::atomic<bool> done{false};
+    std::thread swapper([&] {
+        while (!done)
+            ::renameat2(AT_FDCWD, (rt.workDir / "mid").c_str(), AT_FDCWD, (rt.workDir / "other").c_str(),
+                        RENAME_EXCHANGE);
+    });
+    std::map<std::string, int> told;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (int i = 0; i < 20000 && std::chrono::steady_clock::now() < until; ++i) {
+        std::string error;
+        if (!FilePlace::find(rt.workDir / "mid" / "records", error)) ++told[error];
+    }
+    done = true;
+    swapper.join();
+    for (const auto& [error, times] : told)
+        EXPECT_NE(error.find("keeps changing"), std::string::npos) << times << " times: " << error;
+}
+
 TEST_F(CarefulFilesTest, ALockIsOneHoldersAtATimeAndGoesWithItsHolder) {
     FileLock first;
     ASSERT_TRUE(testkit::takeLock(first, path, std::chrono::milliseconds(0))) << first.error();
@@ -471,6 +512,57 @@ TEST_F(CarefulFilesTest, ALockIsOneHoldersAtATimeAndGoesWithItsHolder) {
     EXPECT_FALSE(testkit::takeLock(first, path, std::chrono::milliseconds(0)));
     EXPECT_EQ(first.error(), "records.lock stands in the way: it is a folder");
     EXPECT_TRUE(fs::is_directory(rt.workDir / "records.lock"));
+}
+
+// A lock of the game's made while the file was private shuts out the
+// group the file is shared with later: the next run that takes it alone
+// puts a lock made for the file as it is now in its place. Runs that
+// waited on the old lock meanwhile take the new one, so that no two ever
+// hold the lock at once.
+TEST_F(CarefulFilesTest, ALockRenewedWhileOthersWaitHasOneHolderAtATime) {
+    if (const std::string why = layOutGroupFile("old"); !why.empty()) GTEST_SKIP() << why;
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    const fs::path lockFile = rt.workDir / "records.lock";
+    FileLock first;
+    ASSERT_TRUE(testkit::takeLock(first, path, std::chrono::milliseconds(0))) << first.error();
+    struct stat st {};
+    ASSERT_EQ(::stat(lockFile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "made for the private file";
+    ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+
+    std::atomic<int> holding{0}, most{0}, taken{0};
+    std::vector<std::thread> waiting;
+    for (int i = 0; i < 3; ++i)
+        waiting.emplace_back([&] {
+            FileLock lock;
+            if (!testkit::takeLock(lock, path, std::chrono::seconds(30))) return;
+            ++taken;
+            const int now = ++holding;
+            most = std::max(most.load(), now);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the time a save takes
+            --holding;
+        });
+    first.release();
+    for (std::thread& t : waiting) t.join();
+    EXPECT_EQ(taken, 3);
+    EXPECT_EQ(most, 1);
+    ASSERT_EQ(::stat(lockFile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0660u) << "made for the file as it is now";
+    EXPECT_EQ(st.st_gid, kGroup);
+    EXPECT_EQ(bytes(lockFile), "TUMBRIX LOCK1\n");
+    EXPECT_EQ(entries(), 2u) << "the file and its one lock";
+
+    // A lock without the mark, such as one an earlier game made, stays.
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    fs::remove(lockFile);
+    writeBytes(lockFile, "");
+    ASSERT_EQ(::chmod(lockFile.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+    FileLock again;
+    ASSERT_TRUE(testkit::takeLock(again, path, std::chrono::milliseconds(0))) << again.error();
+    ASSERT_EQ(::stat(lockFile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(bytes(lockFile), "");
 }
 
 // Before any game has made the lock, a read goes without it, and is
@@ -556,23 +648,37 @@ TEST_F(CarefulFilesTest, ALockMadeUnderANarrowUmaskIsNeverSeenNarrow) {
 }
 
 // A save swaps its new file with whatever the old one's name holds, and
-// looks at what came out: a file that another program put in its place
-// meanwhile is kept under a copy name of its own. The old file is set aside
-// through the descriptor the save opened, never by its name: replaced at
-// its name before the set-aside, it is still its bytes that are kept,
-// copied where it has no name left.
-class AFilePutInPlaceWhileASaveRuns : public CarefulFilesTest, public ::testing::WithParamInterface<WriteStep> {};
+// looks at what came out: a file, folder or link that another program put
+// in its place meanwhile is kept under a copy name of its own, and said to
+// be what it is. The old file is set aside through the descriptor the save
+// opened, never by its name: replaced at its name before the set-aside, it
+// is still its bytes that are kept, copied where it has no name left.
+struct PutInPlaceCase {
+    const char* what;
+    WriteStep when;
+    char kind;  // 'f' file, 'd' folder, 'l' link
+    std::string said;
+};
+void PrintTo(const PutInPlaceCase& c, std::ostream* os) { *os << c.what; }
 
-TEST_P(AFilePutInPlaceWhileASaveRuns, IsKeptAsideAsTheOldFileIs) {
+class PutInPlaceWhileASaveRuns : public CarefulFilesTest, public ::testing::WithParamInterface<PutInPlaceCase> {};
+
+TEST_P(PutInPlaceWhileASaveRuns, IsKeptAsideAsTheOldFileIs) {
+    const PutInPlaceCase& c = GetParam();
     static fs::path intruder, at;
     static WriteStep when;
     intruder = rt.workDir / "intruder";
     at = path;
-    when = GetParam();
+    when = c.when;
     writeBytes(path, "old");
-    writeBytes(intruder, "another program's");
+    if (c.kind == 'f') writeBytes(intruder, "another program's");
+    if (c.kind == 'd') fs::create_directory(intruder);
+    if (c.kind == 'l') fs::create_symlink("nowhere", intruder);
     watchWriteSteps([](WriteStep step) {
-        if (step == when) fs::rename(intruder, at);
+        if (step != when) return;
+        // A folder takes no file's name in one step: the file goes first.
+        if (fs::is_directory(fs::symlink_status(intruder))) fs::remove(at);
+        fs::rename(intruder, at);
     });
     std::string error;
     OldFile old;
@@ -582,40 +688,60 @@ TEST_P(AFilePutInPlaceWhileASaveRuns, IsKeptAsideAsTheOldFileIs) {
     EXPECT_TRUE(replaced) << error;
     EXPECT_EQ(old.kept, rt.workDir / "records.bak");
     EXPECT_EQ(old.displaced, rt.workDir / "records.bak.1");
+    EXPECT_EQ(old.displacedKind, c.said);
     EXPECT_EQ(bytes(path), "new");
     EXPECT_EQ(bytes(rt.workDir / "records.bak"), "old");
-    EXPECT_EQ(bytes(rt.workDir / "records.bak.1"), "another program's");
+    const fs::path displaced = rt.workDir / "records.bak.1";
+    EXPECT_EQ(standing(displaced), c.kind == 'f'   ? "file of another program's"
+                                   : c.kind == 'd' ? "folder"
+                                                   : "link to nowhere");
     EXPECT_EQ(entries(), 3u) << "no temp file is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(CarefulFiles, AFilePutInPlaceWhileASaveRuns,
-                         ::testing::Values(WriteStep::NewFileWritten, WriteStep::SetAside),
-                         [](const ::testing::TestParamInfo<WriteStep>& info) {
-                             return std::string(info.param == WriteStep::NewFileWritten ? "BeforeTheSetAside"
-                                                                                        : "AfterTheSetAside");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    CarefulFiles, PutInPlaceWhileASaveRuns,
+    ::testing::Values(PutInPlaceCase{"FileBeforeTheSetAside", WriteStep::NewFileWritten, 'f', "a file"},
+                      PutInPlaceCase{"FileAfterTheSetAside", WriteStep::SetAside, 'f', "a file"},
+                      PutInPlaceCase{"Folder", WriteStep::SetAside, 'd', "a folder"},
+                      PutInPlaceCase{"Link", WriteStep::SetAside, 'l', "a link"}),
+    [](const ::testing::TestParamInfo<PutInPlaceCase>& info) { return std::string(info.param.what); });
 
-// A child of the test that runs `act` and hands back what it says; where it
-// ends with `skipped`, none.
-std::optional<std::string> inAChild(const std::function<std::string()>& act, int skipped = 77) {
-    int told[2];
-    if (::pipe(told) != 0) return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(told[0]);
-        const std::string said = act();
-        (void)::write(told[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(told[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
-    ::close(told[0]);
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == skipped)
-        return std::nullopt;
-    return said;
+// A save killed just as its swap took out a file that another program had
+// put at the name leaves that file under the save's temp name: the next
+// open keeps it under a copy name, and says so, where it would remove a
+// temp file of the game's own.
+TEST_F(CarefulFilesTest, WhatASwapTookOutIsKeptWhenTheSaveIsKilledThere) {
+    static fs::path intruder, at;
+    intruder = rt.workDir / "intruder";
+    at = path;
+    writeBytes(path, "old");
+    writeBytes(intruder, "another program's");
+    const std::optional<std::string> said = testkit::inAChild([&]() -> std::string {
+        watchWriteSteps([](WriteStep step) {
+            if (step == WriteStep::NewFileWritten) fs::rename(intruder, at);
+            if (step == WriteStep::Swapped) ::_exit(0);
+        });
+        std::string error;
+        (void)replaceFile(path, {'n', 'e', 'w'}, error);
+        return "not killed: " + error;
+    });
+    ASSERT_TRUE(said);
+    EXPECT_EQ(*said, "");
+    EXPECT_EQ(bytes(path), "new");
+    std::string error;
+    const std::optional<FilePlace> place = FilePlace::find(path, error);
+    ASSERT_TRUE(place) << error;
+    const std::vector<std::string> left = leftoverTemps(*place);
+    ASSERT_EQ(left.size(), 1u);
+
+    FileLock lock;
+    OpenedFile opened;
+    ASSERT_TRUE(openBehindJournal(path, FileUse::Change, std::chrono::milliseconds(0), lock, opened, error)) << error;
+    ASSERT_EQ(opened.swept.size(), 1u);
+    EXPECT_EQ(opened.swept[0].temp, left[0]);
+    EXPECT_EQ(opened.swept[0].keptAs, rt.workDir / "records.bak");
+    EXPECT_EQ(bytes(rt.workDir / "records.bak"), "another program's");
+    EXPECT_TRUE(leftoverTemps(*place).empty());
 }
 
 // Where the file's access list cannot be read, it cannot be told whether a
@@ -626,8 +752,8 @@ class AccessThatCannotBeRead : public CarefulFilesTest, public ::testing::WithPa
 TEST_P(AccessThatCannotBeRead, StopsTheSave) {
     writeBytes(path, "old");
     fs::create_hard_link(path, rt.workDir / "second");  // written in place
-    const std::optional<std::string> said = inAChild([&]() -> std::string {
-        if (!testkit::failCalls({SYS_fgetxattr, SYS_getxattr, SYS_lgetxattr}, GetParam())) ::_exit(77);
+    const std::optional<std::string> said = testkit::inAChild([&]() -> std::string {
+        if (!testkit::failCalls({SYS_fgetxattr, SYS_getxattr, SYS_lgetxattr}, GetParam())) ::_exit(testkit::kSkipped);
         std::string error;
         const bool replaced = replaceFile(path, {'n', 'e', 'w'}, error);
         return (replaced ? "replaced: " : "refused: ") + error;
@@ -646,18 +772,54 @@ INSTANTIATE_TEST_SUITE_P(CarefulFiles, AccessThatCannotBeRead, ::testing::Values
                                                                       : "NotThere");
                          });
 
+// Every read of the file's access that a save makes comes before the file
+// is touched, and refuses the save where it fails: the save's own, and
+// those that judge its copy and journal (none of which is made with an
+// access that could not be read). The save that fails no read is made.
+TEST_F(CarefulFilesTest, EveryAccessReadThatFailsRefusesTheSaveWithNothingChanged) {
+    const std::string old = "old, with more behind it";
+    int n = 1;
+    for (;; ++n) {
+        for (const fs::directory_entry& e : fs::directory_iterator(rt.workDir)) fs::remove_all(e.path());
+        if (const std::string why = layOutGroupFile(old); !why.empty()) GTEST_SKIP() << why;
+        std::string error;
+        OldFile kept;
+        kept.keep = true;
+        bool replaced = false;
+        int reads = 0;
+        {
+            testkit::AsPlayer player({kGroup});
+            if (!player.available()) GTEST_SKIP() << player.why();
+            const testkit::FailingAccessRead failing(n, EIO);
+            replaced = replaceFile(path, {'n', 'e', 'w'}, error, &kept);
+            reads = failing.reads();
+        }
+        if (reads < n) {
+            EXPECT_TRUE(replaced) << error;
+            EXPECT_EQ(bytes(path), "new");
+            break;
+        }
+        EXPECT_FALSE(replaced) << "the read " << n << " failed";
+        EXPECT_EQ(bytes(path), old) << n;
+        EXPECT_EQ(entries(), 1u) << "no copy, journal or temp file stays; read " << n;
+        expectStillTheGroups();
+        ASSERT_LT(n, 20) << "a save that never ends its reads";
+    }
+    EXPECT_GE(n, 3) << "the save's own read, and the two that judge its journal";
+}
+
 // A lock made by the game carries the file's access, read through the
 // file itself: where /proc is missing too, a player whose umask shuts
 // everyone else out makes one the whole group can open.
 TEST_F(CarefulFilesTest, ALockMadeWithoutProcCarriesTheFilesAccess) {
     if (const std::string why = layOutGroupFile("old"); !why.empty()) GTEST_SKIP() << why;
     const fs::path lockFile = rt.workDir / "records.lock";
-    const std::optional<std::string> said = inAChild([&]() -> std::string {
+    const std::optional<std::string> said = testkit::inAChild([&]() -> std::string {
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             ::umount2("/proc", MNT_DETACH) != 0 || ::access("/proc/self/fd", F_OK) == 0)
-            ::_exit(77);
+            ::_exit(testkit::kSkipped);
         testkit::AsPlayer player({kGroup});
-        if (!player.available()) ::_exit(77);
+        if (!player.available()) ::_exit(testkit::kSkipped);
         ::umask(077);
         FileLock lock;
         if (!testkit::takeLock(lock, path, std::chrono::milliseconds(0))) return lock.error();
