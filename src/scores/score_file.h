@@ -20,8 +20,9 @@
 // by a write cut short puts it back first, and says so once in note(); a
 // player who may only read the file reads the journal instead, and is told
 // why. Only the game's own journal of this very file, which nobody but a
-// player who may write the file could have written, is used
-// (platform/files/trust.h): anything else under its name is left alone,
+// player who may write the file could have written and which fits what the
+// file holds, is used (platform/files/trust.h): anything else under its
+// name is left alone,
 // which the first-run test says. Only a plain file is read or written: a
 // pipe, socket, device or folder at the name, or at the end of its link, is
 // refused without being opened, and so is a link that the system would not
@@ -65,9 +66,11 @@ public:
     // (also when the file is missing, short or foreign), the table is reset,
     // after the old file is kept aside when it holds anything. `wasReset`
     // says whether it was. A file that cannot be read, or cannot be kept
-    // aside, is left alone. Also removes the temp files a run cut short
-    // left behind, and tells in note() of anything under the journal's name
-    // that is not the game's own and was left alone.
+    // aside, is left alone. Also tidies beside the file (the temp files a
+    // run cut short left behind, a lock that shuts out a writer of the
+    // file: platform/files/opening.h), and tells in note() of anything under
+    // the journal's name that is not the game's own and was left alone, and
+    // of temp files that were not the game's and were kept aside.
     [[nodiscard]] bool setUpIfNeeded(bool* wasReset = nullptr);
 
     // Reads records 1 to 42 into `table`, after another game's write, up to
