@@ -879,7 +879,9 @@ TEST_P(JournalAndFile, AreComparedByTheirData) {
                                            {Fit::Finished, JournalFound::None},
                                            {Fit::Neither, JournalFound::LeftAlone}};
     EXPECT_EQ(opened.journal, told.at(c.fit));
-    if (c.fit == Fit::Neither) EXPECT_EQ(opened.words, "it does not match what records holds");
+    if (c.fit == Fit::Neither) {
+        EXPECT_EQ(opened.words, "it does not match what records holds");
+    }
     EXPECT_EQ(writes, c.fit == Fit::CutShort ? 1 : 0);
     EXPECT_EQ(fs::exists(journal), c.fit == Fit::Neither);
     const std::int64_t size = c.fit == Fit::Finished  ? static_cast<std::int64_t>(c.next.size())

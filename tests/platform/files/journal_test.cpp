@@ -154,7 +154,9 @@ TEST_P(JournalMade, IsTheSavesOwnOnlyWhileItIsTheFileItMade) {
     const bool saved = saveInPlace(c.step, [&] { c.meanwhile(journal, path); }, error);
     EXPECT_EQ(saved, c.error.empty()) << error;
     EXPECT_EQ(error, c.error);
-    if (c.error.empty()) EXPECT_EQ(bytes(path), "cd");
+    if (c.error.empty()) {
+        EXPECT_EQ(bytes(path), "cd");
+    }
     EXPECT_EQ(fs::exists(journal) ? bytes(journal) : "", c.journalAfter);
     EXPECT_EQ(fs::exists(elsewhere) ? bytes(elsewhere) : "", c.elsewhere);
 }
