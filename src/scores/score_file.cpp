@@ -88,6 +88,7 @@ bool ScoreFile::open(platform::FileLock& lock, platform::FileUse use, const char
     case platform::JournalFound::LeftAlone:
         leftAlone_ = journal + " is not the game's own and was left alone: " + opened.words + ".";
         break;
+    case platform::JournalFound::DoesNotFit: leftAlone_ = journal + " was left alone: " + opened.words + "."; break;
     case platform::JournalFound::OfAGoneFile:
         leftAlone_ = name + " has gone, and " + journal + " is kept as it is.";
         break;

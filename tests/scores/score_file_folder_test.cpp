@@ -1094,19 +1094,19 @@ const std::vector<FolderCase>& cases() {
         // for: a private file, the owner's table of another folder, or the
         // journal of another table, renamed to the journal's name is left
         // alone, and the start says why.
-        for (const auto& [name, planted, why] :
+        for (const auto& [name, planted, told] :
              {std::tuple{"PrivateFileRenamedToTheJournalIsLeftAlone", file("the owner's diary", Owner{kAnotherUser, kAnotherUser, 0600}),
-                         "it bears no mark of the game's journals"},
+                         leftAlone("it bears no mark of the game's journals")},
               std::tuple{"TableOfAnotherFolderRenamedToTheJournalIsLeftAlone", file(fileOf({kEve}), sharedOwners),
-                         "it bears no mark of the game's journals"},
+                         leftAlone("it bears no mark of the game's journals")},
               std::tuple{"JournalOfAnotherTableRenamedToTheJournalIsLeftAlone",
                          journal(fileOf({kEve}), sharedOwners, fileOf({kEve, kDee})),
-                         "it does not match what bestscores holds"}}) {
+                         std::string("bestscores.journal was left alone: it does not match what bestscores holds.")}}) {
             FolderCase renamed{name,
                                {{{"bestscores", file(kSound, sharedOwners)},
                                  {"bestscores.journal", planted},
                                  {"another table", file(fileOf({kEve}), sharedOwners)}}},
-                               {{.act = Act::StartUp, .told = leftAlone(why), .who = Who::Owner},
+                               {{.act = Act::StartUp, .told = told, .who = Who::Owner},
                                 {.act = Act::Show, .told = "Ann, Bob", .who = Who::Owner}},
                                [](Folders&) {},
                                FolderCase::SharedFolder};
@@ -1321,7 +1321,7 @@ const std::vector<FolderCase>& cases() {
         // hand while a member's cut save stands, then saves and resets. (The
         // table lets everyone write it, so that the owner's start may judge
         // the member's journal by what it holds.)
-        const std::string doesNotMatch = leftAlone("it does not match what bestscores holds");
+        const std::string doesNotMatch = "bestscores.journal was left alone: it does not match what bestscores holds.";
         const Owner everyones{kAnotherUser, kSharedGroup, 0666};
         FolderCase backupPutBack{
             "JournalLeftAloneIsNeverPutIntoALaterTable",

@@ -59,8 +59,9 @@ bool makeJournal(int fd, const FoundFile& found, const FileAccess& access, const
         }
         const JournalStanding standing = lookAtJournal(found, fd);
         error = journal + " stands in the way: " +
-                (standing.is == JournalStanding::Is::NotOurs ? standing.why
-                                                              : "it is " + place.standing(journal));
+                (standing.is == JournalStanding::Is::NotOurs || standing.is == JournalStanding::Is::DoesNotFit
+                     ? standing.why
+                     : "it is " + place.standing(journal));
         return false;
     }
     reached(WriteStep::JournalNamed);
@@ -111,7 +112,9 @@ JournalStanding lookAtJournal(const FoundFile& found, int fileFd) {
     }
     s.why = whyNotTheGamesJournal(found, fileFd, looked, s.st, s.mark, s.fit);
     if (!s.why.empty()) {
-        s.is = found.exists ? JournalStanding::Is::NotOurs : JournalStanding::Is::OfAGoneFile;
+        s.is = !found.exists                    ? JournalStanding::Is::OfAGoneFile
+               : s.fit == JournalFit::Neither ? JournalStanding::Is::DoesNotFit
+                                              : JournalStanding::Is::NotOurs;
         s.fd.reset();
     } else if (!s.fd.open()) {
         s.is = JournalStanding::Is::Unreadable;

@@ -62,6 +62,7 @@ struct JournalStanding {
         Nothing,
         Ours,         // the game's own journal of the file (trust.h)
         NotOurs,      // anything else beside a file that stands
+        DoesNotFit,   // a whole journal of the game's that does not fit what the file holds
         OfAGoneFile,  // anything beside a file that has gone
         Unreadable,   // it may be the game's own, and cannot be read
     } is = Is::Nothing;

@@ -101,8 +101,8 @@ void hand(Findings& f, bool steady, OpenedFile& opened) {
     opened.steady = steady;
     if (f.putBack) opened.journal = JournalFound::PutBack;
     opened.stays = f.stays;
-    if (f.journal.is == Is::NotOurs) {
-        opened.journal = JournalFound::LeftAlone;
+    if (f.journal.is == Is::NotOurs || f.journal.is == Is::DoesNotFit) {
+        opened.journal = f.journal.is == Is::NotOurs ? JournalFound::LeftAlone : JournalFound::DoesNotFit;
         opened.words = f.journal.why;
     }
     if (f.journal.is == Is::OfAGoneFile) opened.journal = JournalFound::OfAGoneFile;

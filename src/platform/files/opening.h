@@ -31,6 +31,7 @@ enum class JournalFound {
     None,         // no journal stands: the file is whole
     PutBack,      // the file is as it was before the write that was cut short
     LeftAlone,    // what stands there is not the game's own (words say why)
+    DoesNotFit,   // a journal of the game's that does not fit what the file holds is left alone (words say so)
     ReadInstead,  // the game's own journal stands and could not be put back (words say why); it is read
     OfAGoneFile,  // the file has gone, and what stands there is kept as it is
 };

@@ -41,8 +41,8 @@ std::string whyNotTheGamesJournal(const FoundFile& found, int fileFd, int fd, co
     if (std::string why = whyNotAJournal(fd, mark); !why.empty()) return why;
     const std::optional<JournalFit> fits = fitOf(fd, mark, fileFd);
     if (!fits) return "it cannot be compared with " + name + ": " + causeInWords(errno);
-    if (*fits == JournalFit::Neither) return "it does not match what " + name + " holds";
     fit = *fits;
+    if (*fits == JournalFit::Neither) return "it does not match what " + name + " holds";
     return "";
 }
 

@@ -27,7 +27,8 @@ namespace tumbrix::platform {
 // name", "it belongs to a user who may not write bestscores", "it cannot be
 // checked", "it bears no mark of the game's journals", "it does not match
 // what bestscores holds"; empty where it is, and then `mark` holds what its
-// header says and `fit` how the file stands to it. Where `fd` only names
+// header says and `fit` how the file stands to it (Neither, with the
+// words, where all but that holds). Where `fd` only names
 // it (opened with O_PATH, as it cannot be read), all but its bytes is
 // checked.
 std::string whyNotTheGamesJournal(const FoundFile& found, int fileFd, int fd, const struct stat& st,

@@ -877,7 +877,7 @@ TEST_P(JournalAndFile, AreComparedByTheirData) {
     const std::map<Fit, JournalFound> told{{Fit::Before, JournalFound::PutBack},
                                            {Fit::CutShort, JournalFound::PutBack},
                                            {Fit::Finished, JournalFound::None},
-                                           {Fit::Neither, JournalFound::LeftAlone}};
+                                           {Fit::Neither, JournalFound::DoesNotFit}};
     EXPECT_EQ(opened.journal, told.at(c.fit));
     if (c.fit == Fit::Neither) {
         EXPECT_EQ(opened.words, "it does not match what records holds");

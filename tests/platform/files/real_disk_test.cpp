@@ -175,14 +175,14 @@ TEST_F(RealDiskTest, AJournalLeftAloneIsNeverPutIntoALaterTable) {
         fs::rename(disk / "backup", file);
         fs::remove(disk / "second");
         std::string words;
-        if (openToChange(file, words) != JournalFound::LeftAlone) return "not left alone: " + words;
+        if (openToChange(file, words) != JournalFound::DoesNotFit) return "not left alone: " + words;
         if (words != "it does not match what records holds") return "told: " + words;
         const std::string later(6751, 'l');
         std::string error;
         if (!testkit::replaceFile(file, std::vector<char>(later.begin(), later.end()), error)) return error;
         // Nothing is put back, now or at the next open.
         for (int open = 0; open < 2; ++open) {
-            if (openToChange(file, words) != JournalFound::LeftAlone) return "not left alone: " + words;
+            if (openToChange(file, words) != JournalFound::DoesNotFit) return "not left alone: " + words;
             if (bytes(file) != later) return "the later table was written over";
         }
         return "";
