@@ -7,19 +7,20 @@
 namespace tumbrix::frontend {
 namespace {
 
+// Whether the screen shows the focus mark on `button` on the desktop, once
+// the toolkit and the window manager are done.
+bool markShowsOn(const platform::Button& button) {
+    return waitFor([&] { return testkit::focusMarkShows(shownOnDesktop(button.screen()), button); });
+}
+
 // Enter starts level 1 and Tab reaches its first turn arrow: each Enter
 // there turns the line, once the turn before is over, while the mark shows
-// on Quit during the turn. Enter on Mute gives Sound, with the mark, and
-// Enter again gives Mute.
-TEST_F(RealWindowTest, EnterTwiceOnATurnArrowTurnsTwiceAndOnMuteSwitchesTheSoundOffAndOn) {
+// on Quit during the turn.
+TEST_F(RealWindowTest, EnterTwiceOnATurnArrowReachedByTabTurnsItsLineTwice) {
     testkit::addSpreadDraws(rt.random, 2000, 4242u);
     game::Thegame* opened = openLevelOne();
     ASSERT_NE(opened, nullptr);
     game::Thegame& screen = *opened;
-    const platform::Screen& keys = screen.screen();
-    const auto markShowsOn = [&](const platform::Button& button) {
-        return waitFor([&] { return testkit::focusMarkShows(shownOnDesktop(keys), button); });
-    };
 
     xdotool({"key", "Return"});
     ASSERT_TRUE(waitFor([&] { return !screen.strt().enabled(); })) << "Enter did not press Start";
@@ -39,10 +40,19 @@ TEST_F(RealWindowTest, EnterTwiceOnATurnArrowTurnsTwiceAndOnMuteSwitchesTheSound
         EXPECT_EQ(screen.mov().caption(), moves);
     }
     EXPECT_TRUE(markShowsOn(arrow)) << "no mark on the arrow after the turns";
+}
 
+// Enter on Mute gives Sound in its place, with the mark, and Enter again
+// gives Mute.
+TEST_F(RealWindowTest, EnterTwiceOnMuteGivesSoundAndThenMute) {
+    game::Thegame* opened = openLevelOne();
+    ASSERT_NE(opened, nullptr);
+    game::Thegame& screen = *opened;
     ASSERT_TRUE(tabOnKeyboardTo(screen.mutoo()));
-    const platform::Place sound = screen.mutoo().screenPlace();
-    const auto seenThere = [&] { return keys.controlAt(sound.left + sound.width / 2, sound.top + sound.height / 2); };
+    const platform::Place place = screen.mutoo().screenPlace();
+    const auto seenThere = [&] {
+        return screen.screen().controlAt(place.left + place.width / 2, place.top + place.height / 2);
+    };
     for (const int soundoff : {1, 0}) {
         const platform::Button& next = soundoff == 1 ? screen.swnd() : screen.mutoo();
         xdotool({"key", "Return"});
