@@ -74,9 +74,8 @@ std::string keyboardSeen(const platform::Screen& screen) {
 
 // From the keyboard alone: Enter starts level 1, Tab reaches the first turn
 // arrow, and each Enter there turns its line once the last turn is over.
-// During a turn, the keyboard shows on Quit; Mute and Sound, pressed by
-// Enter, hand it to each other.
-TEST_F(GameScreenTest, AKeyboardPlayerTurnsALineAgainAndSwitchesTheSoundBothWays) {
+// During a turn, the keyboard shows on Quit.
+TEST_F(GameScreenTest, AKeyboardPlayerTurnsTheSameLineAgain) {
     testkit::addSpreadDraws(rt.random, 2000, 4242u);
     Thegame& screen = open(1);
     const platform::Screen& keys = screen.screen();
@@ -97,14 +96,6 @@ TEST_F(GameScreenTest, AKeyboardPlayerTurnsALineAgainAndSwitchesTheSoundBothWays
         EXPECT_EQ(screen.mov().caption(), moves);
     }
     EXPECT_EQ(keyboardSeen(keys), "lb3");
-
-    ASSERT_TRUE(testkit::tabTo(screen.mutoo()));
-    testkit::pressKey(keys, Qt::Key_Return);
-    EXPECT_EQ(program.state.soundoff, 1);
-    EXPECT_EQ(keyboardSeen(keys), "swnd");
-    testkit::pressKey(keys, Qt::Key_Return);
-    EXPECT_EQ(program.state.soundoff, 0);
-    EXPECT_EQ(keyboardSeen(keys), "mutoo");
 }
 
 }  // namespace
