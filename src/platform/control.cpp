@@ -43,8 +43,10 @@ void Control::refresh() {
 
 void Control::setPlace(Place place) {
     if (place == place_) return;
+    Control* const keyboard = screen().focusControl();
     place_ = place;
     refresh();
+    screen().controlChanged(*this, keyboard);
 }
 
 void Control::setLeft(Twips left) { setPlace({left, place_.top, place_.width, place_.height}); }
@@ -59,12 +61,15 @@ Place Control::screenPlace() const {
 
 void Control::setVisible(bool visible) {
     if (visible == visible_) return;
+    Control* const keyboard = screen().focusControl();
     visible_ = visible;
     refresh();
+    screen().controlChanged(*this, keyboard);
 }
 
 void Control::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
+    Control* const keyboard = screen().focusControl();
     enabled_ = enabled;
     refresh();
     // What a container holds looks disabled with it.
@@ -72,15 +77,18 @@ void Control::setEnabled(bool enabled) {
         for (const auto& c : screen().controls())
             if (&c->container() == frame) c->refresh();
     }
+    screen().controlChanged(*this, keyboard);
 }
 
 bool Control::showing() const { return visible_ && container_.containerShowing(); }
 bool Control::usable() const { return enabled_ && container_.containerUsable(); }
 
 void Control::bringToFront() {
+    Control* const keyboard = screen().focusControl();
     stackOrder_ = container_.nextStackOrder();
     liftedOrder_ = 0;
     refresh();
+    screen().controlChanged(*this, keyboard);
 }
 
 bool Control::inFrontOf(const Control& other) const {

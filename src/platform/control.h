@@ -42,6 +42,9 @@ public:
     // The place in the screen's client area, containers included.
     Place screenPlace() const;
 
+    // Hidden, disabled, moved or brought forward, the control lets its
+    // screen keep the keyboard on a control the player sees
+    // (Screen::controlChanged).
     bool visible() const { return visible_; }
     void setVisible(bool visible);
     bool enabled() const { return enabled_; }

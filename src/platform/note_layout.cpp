@@ -35,9 +35,10 @@ void NoteLayout::show(const std::string& text) {
 }
 
 void NoteLayout::hide(Button& enter) {
+    // Set first: Close takes the keyboard with it, to the default button.
+    note_.screen().setDefaultButton(&enter);
     note_.setVisible(false);
     fit();
-    note_.screen().setDefaultButton(&enter);
 }
 
 void NoteLayout::fit() {

@@ -30,6 +30,8 @@ public:
     // keyboard on Close.
     void show(const std::string& text);
     // Hides the note and lays it out as built; Enter presses `enter` again.
+    // The keyboard goes back to the control that had it before the note,
+    // else to `enter` (Screen::controlChanged).
     void hide(Button& enter);
     // Lays the note out for what it shows now.
     void fit();

@@ -110,6 +110,12 @@ void Screen::setEnabled(bool enabled) {
     if (discarded_) return;
     enabled_ = enabled;
     for (const auto& c : controls_) c->refresh();
+    // What befell the control with the keyboard while the screen took no
+    // input is caught up with now.
+    if (!enabled) return;
+    Control* const had = keyboardOnHold_ ? keyboardOnHold_ : focusControl();
+    keyboardOnHold_ = nullptr;
+    keepKeyboardInSight(had);
 }
 
 bool Screen::takesInput() const { return visible_ && enabled_ && !discarded_ && !runtime_.ended(); }
@@ -188,74 +194,6 @@ Control* Screen::find(const std::string& name, int index) const {
     for (const auto& c : controls_)
         if (c->name() == name && c->index() == index) return c.get();
     return nullptr;
-}
-
-void Screen::pressEnter() {
-    if (!takesInput()) return;
-    // A focused button takes Enter itself; otherwise the default button.
-    auto* b = dynamic_cast<Button*>(focusControl());
-    if (!b || !b->takesKeyboard()) b = defaultButton_;
-    if (b && b->takesKeyboard()) b->raiseClick();
-}
-
-Control* Screen::focusControl() const {
-    if (!window_) return nullptr;
-    QGraphicsItem* focus = window_->graphicsScene().focusItem();
-    while (focus) {
-        if (auto* c = dynamic_cast<detail::ControlItem*>(focus)) return c->control();
-        focus = focus->parentItem();
-    }
-    return nullptr;
-}
-
-void Screen::keyboardMovedTo(Control* control) {
-    // The control it leaves goes back to its place before the one it comes
-    // to is asked whether it lies covered.
-    if (keyboardAt_ && keyboardAt_ != control) keyboardAt_->keyboardLeft();
-    keyboardAt_ = control;
-    if (control) control->keyboardArrived();
-}
-
-void Screen::moveFocus(bool forward) {
-    const std::size_t n = controls_.size();
-    if (n == 0) return;
-    // From the focused control, or from the ends when there is none.
-    const Control* current = focusControl();
-    std::size_t at = forward ? n - 1 : 0;
-    for (std::size_t i = 0; i < n; ++i)
-        if (controls_[i].get() == current) at = i;
-    focusAfter(at, forward);
-}
-
-bool Screen::keyboardReaches(const Control& control) const {
-    for (const auto& c : controls_) {
-        const auto* note = dynamic_cast<const Frame*>(c.get());
-        if (note && note->isNote() && note->showing() && !note->holds(control)) return false;
-    }
-    return true;
-}
-
-void Screen::focusFirst() {
-    if (!controls_.empty()) focusAfter(controls_.size() - 1, true);
-}
-
-void Screen::focusOn(Control& control) {
-    if (!visible_) {
-        initialFocus_ = &control;
-        return;
-    }
-    if (control.takesKeyboard()) control.item()->takeFocus();
-}
-
-void Screen::focusAfter(std::size_t at, bool forward) {
-    const std::size_t n = controls_.size();
-    for (std::size_t step = 1; step <= n; ++step) {
-        Control* next = controls_[forward ? (at + step) % n : (at + n - step) % n].get();
-        if (next->takesKeyboard()) {
-            next->item()->takeFocus();
-            return;
-        }
-    }
 }
 
 }  // namespace tumbrix::platform

@@ -142,6 +142,18 @@ public:
     // Close as it shows: at once while the screen is shown, else as it is
     // shown. A control that cannot take the keyboard then leaves it where it is.
     void focusOn(Control& control);
+    // From a control that was shown or hidden, enabled or disabled, moved or
+    // brought forward, with the control that had the keyboard before it
+    // changed (focusControl). The keyboard is never left on a control the
+    // player cannot see or use. As native toolkits do, it goes on: to a
+    // control that takes it at that one's very place (Sound brought in
+    // front of Mute), else to the default button, which Enter would press
+    // anyway, else to the next control in Tab order. It goes on loan: it
+    // comes back as soon as the control it left takes the keyboard again (a
+    // turn arrow disabled for its turn), or to one that takes it at that
+    // control's place, unless it has been moved meanwhile (by Tab, a click,
+    // focusOn elsewhere).
+    void controlChanged(const Control& changed, Control* keyboardBefore);
 
     // The toolkit side; null once discarded.
     detail::ScreenWindow* window() const { return window_; }
@@ -163,6 +175,22 @@ private:
     void placeWindow();
     // The next control that takes the keyboard after the one at `at`.
     void focusAfter(std::size_t at, bool forward);
+    Control* nextTakingKeyboard(std::size_t at, bool forward) const;
+    std::size_t indexOf(const Control& control) const;
+    // The keyboard goes on from `had`, which can no longer have it, or comes
+    // back from its loan (controlChanged).
+    void keepKeyboardInSight(Control* had);
+    void handOnKeyboard(Control& had);
+    // Where the keyboard goes on from `had`, with no control in its place:
+    // to the default button where it takes the keyboard, else to the next
+    // control in Tab order that does; null for none.
+    Control* goingOnFrom(const Control& had) const;
+    // `control` itself where it takes the keyboard, else the front one of
+    // the controls at its very place that takes it; null for none.
+    Control* inPlaceOf(Control& control) const;
+    // Gives the keyboard to `to` (none: nowhere), on loan from `from` unless
+    // that is where it goes.
+    void lendKeyboard(Control* to, Control* from);
     void resize(Twips width, Twips height);
 
     Runtime& runtime_;
@@ -183,6 +211,15 @@ private:
     Control* initialFocus_ = nullptr;
     // The control last told that the keyboard came to it.
     Control* keyboardAt_ = nullptr;
+    // Where the keyboard went from the control that could no longer have it.
+    struct KeyboardLoan {
+        Control* from = nullptr;
+        Control* to = nullptr;
+    };
+    KeyboardLoan loan_;
+    // The control that had the keyboard as a change came while the screen
+    // took no input.
+    Control* keyboardOnHold_ = nullptr;
     detail::ScreenWindow* window_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, std::unique_ptr<PictureArray>> pictureArrays_;

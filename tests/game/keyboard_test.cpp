@@ -1,8 +1,10 @@
 // The keyboard on the game screen reaches only the buttons the player sees:
-// of the Start buttons and of the sound pair sharing one place, the front one.
+// of the Start buttons and of the sound pair sharing one place, the front
+// one; and it is never left on a button the game has disabled or covered.
 #include <algorithm>
 
 #include "game_fixture.h"
+#include "support/play.h"
 
 namespace tumbrix::game {
 namespace {
@@ -49,19 +51,51 @@ TEST_F(GameScreenTest, TheKeyboardReachesOnlyTheSoundButtonInFront) {
     Thegame& screen = open(1);
     EXPECT_EQ(reached(testkit::tabRound(screen.screen()), {"mutoo", "swnd"}), (std::vector<std::string>{"mutoo"}));
 
-    // Mute clicked: it keeps the focus, now behind the sound button, and
-    // Space no longer reaches it.
+    // Mute clicked: Sound comes in front in its place and takes the
+    // keyboard, and Space presses it.
     testkit::click(screen.mutoo());
     ASSERT_EQ(program.state.soundoff, 1);
-    ASSERT_EQ(screen.screen().focusControl(), &screen.mutoo());
-    testkit::pressKey(screen.screen(), Qt::Key_Space);
-    EXPECT_EQ(program.state.soundoff, 1);
-
+    EXPECT_EQ(screen.screen().focusControl(), &screen.swnd());
     EXPECT_EQ(reached(testkit::tabRound(screen.screen()), {"mutoo", "swnd"}), (std::vector<std::string>{"swnd"}));
     ASSERT_TRUE(testkit::tabTo(screen.swnd()));
     testkit::pressKey(screen.screen(), Qt::Key_Space);
     EXPECT_EQ(program.state.soundoff, 0);
     EXPECT_EQ(screen.screen().controlAt(screen.mutoo().left() + 15, screen.mutoo().top() + 15), &screen.mutoo());
+    EXPECT_EQ(screen.screen().focusControl(), &screen.mutoo());
+}
+
+// The keyboard shows where it is, on the button the player sees: its name,
+// or "nowhere".
+std::string keyboardSeen(const platform::Screen& screen) {
+    auto* b = dynamic_cast<platform::Button*>(screen.focusControl());
+    if (!b) return "nowhere";
+    return testkit::focusMarkShows(testkit::grab(screen), *b) ? b->name() : b->name() + " without its mark";
+}
+
+// From the keyboard alone: Enter starts level 1, Tab reaches the first turn
+// arrow, and each Enter there turns its line once the last turn is over.
+// During a turn, the keyboard shows on Quit.
+TEST_F(GameScreenTest, AKeyboardPlayerTurnsTheSameLineAgain) {
+    testkit::addSpreadDraws(rt.random, 2000, 4242u);
+    Thegame& screen = open(1);
+    const platform::Screen& keys = screen.screen();
+    ASSERT_EQ(testkit::activeScreen({&keys}), &keys);
+    platform::Button& arrow = screen.turnButton("lb3");
+    testkit::pressKey(keys, Qt::Key_Return);
+    for (int ms = 0; ms < 60000 && !(arrow.visible() && screen.slctlev().enabled()); ms += 100) rt.advance(100);
+    ASSERT_TRUE(arrow.visible() && screen.slctlev().enabled()) << "the shuffle ends";
+    // Neither turn wins the game.
+    ASSERT_GE(testkit::shortestWayBack(1, program.game.block(1), program.game.targetstate).size(), 2u);
+
+    ASSERT_TRUE(testkit::tabTo(arrow));
+    for (const char* moves : {"1", "2"}) {
+        ASSERT_EQ(keyboardSeen(keys), "lb3");
+        testkit::pressKey(keys, Qt::Key_Return);
+        EXPECT_EQ(keyboardSeen(keys), "qutt") << "during turn " << moves;
+        rt.advance(260);
+        EXPECT_EQ(screen.mov().caption(), moves);
+    }
+    EXPECT_EQ(keyboardSeen(keys), "lb3");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Tab, Space and Enter reach only buttons the player can see and use: shown,
-// enabled and not covered at their centre by another control.
+// enabled and not covered at their centre by another control. (Where the
+// keyboard goes from one that stops being so: keyboard_moves_on_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,7 +42,8 @@ public:
 struct KeyCase {
     const char* what;
     void (*change)(KeyboardTest&);
-    bool reached;
+    // The button that has the keyboard after the change.
+    const char* keyboard;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
@@ -62,29 +64,29 @@ TEST_P(TargetState, TabSpaceAndEnterReachTheButtonOnlyWhenThePlayerCanUseIt) {
     c.change(*this);
     pressKey(screen, Qt::Key_Space);
     pressKey(screen, Qt::Key_Return);
-    EXPECT_EQ(log, c.reached ? (std::vector<std::string>{"target", "target"}) : (std::vector<std::string>{"other"}));
-    EXPECT_EQ(contains(tabRound(screen), "target"), c.reached);
+    EXPECT_EQ(log, (std::vector<std::string>{c.keyboard, c.keyboard}));
+    EXPECT_EQ(contains(tabRound(screen), "target"), c.keyboard == std::string("target"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keyboard, TargetState,
-    ::testing::Values(KeyCase{"shown, enabled, uncovered", [](KeyboardTest&) {}, true},
-                      KeyCase{"hidden", [](KeyboardTest& t) { t.target.setVisible(false); }, false},
-                      KeyCase{"disabled", [](KeyboardTest& t) { t.target.setEnabled(false); }, false},
-                      KeyCase{"covered by a button", [](KeyboardTest& t) { t.cover.setVisible(true); }, false},
-                      KeyCase{"covered by a frame", [](KeyboardTest& t) { t.panel.setVisible(true); }, false},
+    ::testing::Values(KeyCase{"shown, enabled, uncovered", [](KeyboardTest&) {}, "target"},
+                      KeyCase{"hidden", [](KeyboardTest& t) { t.target.setVisible(false); }, "other"},
+                      KeyCase{"disabled", [](KeyboardTest& t) { t.target.setEnabled(false); }, "other"},
+                      KeyCase{"covered by a button", [](KeyboardTest& t) { t.cover.setVisible(true); }, "cover"},
+                      KeyCase{"covered by a frame", [](KeyboardTest& t) { t.panel.setVisible(true); }, "other"},
                       KeyCase{"brought in front of the button that covered it",
                               [](KeyboardTest& t) {
                                   t.cover.setVisible(true);
                                   t.target.bringToFront();
                               },
-                              true},
+                              "target"},
                       KeyCase{"overlapped away from its centre",
                               [](KeyboardTest& t) {
                                   t.cover.setLeft(600);
                                   t.cover.setVisible(true);
                               },
-                              true}));
+                              "target"}));
 
 TEST_F(KeyboardTest, AClickOnAControlInFrontGivesNoFocusToTheButtonBehind) {
     screen.show();
@@ -103,7 +105,9 @@ TEST_F(KeyboardTest, EnterPressesNothingWhenNeitherTheFocusNorTheDefaultTakesThe
     screen.show();
     logClicks(target);
     logClicks(other);
+    logClicks(cover);
     other.setEnabled(false);
+    cover.setEnabled(false);
     cover.setVisible(true);
     pressKey(screen, Qt::Key_Return);
     EXPECT_TRUE(log.empty());
@@ -196,7 +200,8 @@ TEST_F(KeyboardTest, AButtonReachedUnderAnotherStaysInFrontWhileAnotherWindowIsA
 
 // A button that something came in front of while it had the keyboard (as
 // Sound comes in front of Mute, clicked) stays behind it: it is not one
-// reached from the keyboard under another.
+// reached from the keyboard under another. The keyboard went on to the
+// button in front, and is there as the window comes back.
 TEST_F(KeyboardTest, AButtonCoveredWhileItHasTheKeyboardStaysBehindWhenTheWindowComesBack) {
     Screen second(rt.runtime(), "second", "Second", 3000, 1500);
     screen.show();
@@ -209,6 +214,7 @@ TEST_F(KeyboardTest, AButtonCoveredWhileItHasTheKeyboardStaysBehindWhenTheWindow
     screen.show();
     ASSERT_EQ(testkit::activeScreen({&screen, &second}), &screen);
     EXPECT_EQ(screen.controlAt(500, 250), &cover);
+    EXPECT_EQ(screen.focusControl(), &cover);
 }
 
 TEST_F(KeyboardTest, TabGoesOnWhenTheButtonThatHadTheFocusIsHidden) {

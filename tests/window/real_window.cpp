@@ -104,6 +104,17 @@ void click(const platform::Control& control) {
     xdotool({"click", "1"});
 }
 
+bool tabOnKeyboardTo(const platform::Control& control) {
+    const platform::Screen& screen = control.screen();
+    // More presses than any screen has controls that Tab stops at.
+    for (int i = 0; i < 60 && screen.focusControl() != &control; ++i) {
+        const platform::Control* before = screen.focusControl();
+        xdotool({"key", "Tab"});
+        if (!waitFor([&] { return screen.focusControl() != before; })) return false;
+    }
+    return screen.focusControl() == &control;
+}
+
 bool active(const platform::Screen& screen) {
     auto* window = windowOf(screen);
     return window && window->isVisible() && window->isActiveWindow();

@@ -31,6 +31,10 @@ void pointTo(const platform::Control& control);
 void clickAt(const platform::Screen& screen, QPoint pixels);
 void click(const platform::Control& control);
 
+// Tab pressed on the keyboard until `control` has the keyboard, each press
+// waited for; false when Tab does not reach it.
+bool tabOnKeyboardTo(const platform::Control& control);
+
 // The screen's window is shown and has the keyboard.
 bool active(const platform::Screen& screen);
 // The screen's client area as the desktop shows it.

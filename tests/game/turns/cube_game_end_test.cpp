@@ -47,8 +47,11 @@ TEST_P(CubeWins, TheLastTurnEndsTheGame) {
     EXPECT_TRUE(enabledTimers().empty());
     for (const std::string& name : row().turnbuttons) EXPECT_TRUE(screen.turnButton(name).enabled()) << name;
 
-    // Hidden buttons take neither clicks nor keys.
+    // Hidden buttons take neither clicks nor keys: the keyboard went on from
+    // the one clicked to a button the player sees.
     testkit::click(screen.turnButton(row().turnbuttons[0]));
+    ASSERT_NE(screen.screen().focusControl(), nullptr);
+    EXPECT_TRUE(screen.screen().focusControl()->showing()) << screen.screen().focusControl()->name();
     testkit::pressKey(screen.screen(), Qt::Key_Space);
     rt.advance(300);
     EXPECT_TRUE(enabledTimers().empty());

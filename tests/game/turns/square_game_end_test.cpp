@@ -77,8 +77,11 @@ TEST_F(SquareGame, TheWinningTurnEndsTheGame) {
 
     rt.advance(967 * 3);
     EXPECT_EQ(screen.tim().caption(), "0:00:04") << "the clock has stopped";
-    // Hidden buttons take neither clicks nor keys.
+    // Hidden buttons take neither clicks nor keys: the keyboard went on from
+    // the one clicked to a button the player sees.
     testkit::click(screen.turnButton("lb3"));
+    ASSERT_NE(screen.screen().focusControl(), nullptr);
+    EXPECT_TRUE(screen.screen().focusControl()->showing()) << screen.screen().focusControl()->name();
     testkit::pressKey(screen.screen(), Qt::Key_Space);
     rt.advance(300);
     EXPECT_TRUE(enabledTimers().empty());

@@ -29,10 +29,12 @@ protected:
     const LevelRow& row() { return levelRow(program.state.currentlevel); }
 
     // Opens `level` for a fresh game with every board cell and the target in
-    // `state`.
+    // `state`; its Start buttons are disabled, as a Start leaves them.
     Thegame& play(int level, int state) {
         program.game = GameScreenState{};
         Thegame& screen = open(level);
+        for (StartButton b : {StartButton::Strt, StartButton::Strt1, StartButton::Strt2})
+            screen.startButton(b).setEnabled(false);
         program.game.targetstate = static_cast<std::int16_t>(state);
         for (std::int16_t& s : program.game.block(level)) s = static_cast<std::int16_t>(state);
         drawBoard();

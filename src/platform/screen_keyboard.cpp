@@ -1,0 +1,159 @@
+// Where the keyboard is on a screen: Tab and Enter, the control that has the
+// keyboard, and where the keyboard goes when that control can have it no
+// longer.
+#include <QGraphicsScene>
+
+#include "platform/qt/control_item.h"
+#include "platform/qt/screen_window.h"
+#include "platform/screen.h"
+
+namespace tumbrix::platform {
+
+void Screen::pressEnter() {
+    if (!takesInput()) return;
+    // A focused button takes Enter itself; otherwise the default button.
+    auto* b = dynamic_cast<Button*>(focusControl());
+    if (!b || !b->takesKeyboard()) b = defaultButton_;
+    if (b && b->takesKeyboard()) b->raiseClick();
+}
+
+Control* Screen::focusControl() const {
+    if (!window_) return nullptr;
+    QGraphicsItem* focus = window_->graphicsScene().focusItem();
+    while (focus) {
+        if (auto* c = dynamic_cast<detail::ControlItem*>(focus)) return c->control();
+        focus = focus->parentItem();
+    }
+    return nullptr;
+}
+
+void Screen::keyboardMovedTo(Control* control) {
+    // The control it leaves goes back to its place before the one it comes
+    // to is asked whether it lies covered.
+    if (keyboardAt_ && keyboardAt_ != control) keyboardAt_->keyboardLeft();
+    keyboardAt_ = control;
+    // Moved elsewhere than where it was lent, it stays where it went. It
+    // goes to none only as the control that has it stops taking it.
+    if (control && control != loan_.to) loan_ = {};
+    if (control) keyboardOnHold_ = nullptr;
+    if (control) control->keyboardArrived();
+}
+
+void Screen::moveFocus(bool forward) {
+    const std::size_t n = controls_.size();
+    if (n == 0) return;
+    // From the focused control, or from the ends when there is none.
+    const Control* current = focusControl();
+    std::size_t at = forward ? n - 1 : 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (controls_[i].get() == current) at = i;
+    focusAfter(at, forward);
+}
+
+bool Screen::keyboardReaches(const Control& control) const {
+    for (const auto& c : controls_) {
+        const auto* note = dynamic_cast<const Frame*>(c.get());
+        if (note && note->isNote() && note->showing() && !note->holds(control)) return false;
+    }
+    return true;
+}
+
+void Screen::focusFirst() {
+    loan_ = {};
+    if (!controls_.empty()) focusAfter(controls_.size() - 1, true);
+}
+
+void Screen::focusOn(Control& control) {
+    // Asked to where it went on loan (a note's Close), it comes back from
+    // there all the same.
+    if (&control != loan_.to) loan_ = {};
+    if (!visible_) {
+        initialFocus_ = &control;
+        return;
+    }
+    if (control.takesKeyboard()) control.item()->takeFocus();
+}
+
+void Screen::focusAfter(std::size_t at, bool forward) {
+    if (Control* next = nextTakingKeyboard(at, forward)) next->item()->takeFocus();
+}
+
+Control* Screen::nextTakingKeyboard(std::size_t at, bool forward) const {
+    const std::size_t n = controls_.size();
+    for (std::size_t step = 1; step <= n; ++step) {
+        Control* next = controls_[forward ? (at + step) % n : (at + n - step) % n].get();
+        if (next->takesKeyboard()) return next;
+    }
+    return nullptr;
+}
+
+std::size_t Screen::indexOf(const Control& control) const {
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (controls_[i].get() == &control) return i;
+    return controls_.size() - 1;
+}
+
+void Screen::controlChanged(const Control& changed, Control* keyboardBefore) {
+    // Pictures and labels lie behind every control that takes the keyboard
+    // and never take it themselves: nothing they do moves it.
+    if (changed.layer() == Control::Layer::Back) return;
+    if (!keyboardBefore && !loan_.from) return;
+    keepKeyboardInSight(keyboardBefore);
+}
+
+void Screen::keepKeyboardInSight(Control* had) {
+    if (!takesInput()) {
+        // No control takes the keyboard meanwhile; the screen looks again
+        // from the control that had it as it is enabled.
+        if (!keyboardOnHold_) keyboardOnHold_ = had;
+        return;
+    }
+    if (had && !had->takesKeyboard()) {
+        handOnKeyboard(*had);
+        return;
+    }
+    Control* const now = focusControl();
+    if (!loan_.from || now != loan_.to) return;
+    Control* back = inPlaceOf(*loan_.from);
+    // Lent to none, for want of a control to take it, it goes to the first
+    // that can.
+    if (!back && !loan_.to) back = goingOnFrom(*loan_.from);
+    if (back && back != now) lendKeyboard(back, loan_.from);
+}
+
+void Screen::handOnKeyboard(Control& had) {
+    // A control that has the keyboard on loan hands it on for the one that
+    // lent it, which takes it back where it can.
+    Control* from = &had == loan_.to && loan_.from ? loan_.from : &had;
+    Control* to = inPlaceOf(*from);
+    if (!to && from != &had) to = inPlaceOf(had);
+    if (!to) to = goingOnFrom(had);
+    lendKeyboard(to, from);
+}
+
+Control* Screen::goingOnFrom(const Control& had) const {
+    // Enter would press the default button with the keyboard nowhere: now
+    // the player sees where it goes.
+    if (defaultButton_ && defaultButton_->takesKeyboard()) return defaultButton_;
+    return nextTakingKeyboard(indexOf(had), true);
+}
+
+Control* Screen::inPlaceOf(Control& control) const {
+    if (control.takesKeyboard()) return &control;
+    // One that shares its very place, as Mute and Sound do: not whatever
+    // lies beneath it or over part of it.
+    const Place p = control.screenPlace();
+    for (Control* c : controlsAt(p.left + p.width / 2, p.top + p.height / 2))
+        if (c != &control && c->screenPlace() == p && c->takesKeyboard()) return c;
+    return nullptr;
+}
+
+void Screen::lendKeyboard(Control* to, Control* from) {
+    // Set first: the move is told back through keyboardMovedTo, which ends
+    // a loan only for a move elsewhere.
+    loan_ = to == from ? KeyboardLoan{} : KeyboardLoan{from, to};
+    if (to) to->item()->takeFocus();
+    else if (window_) window_->graphicsScene().setFocusItem(nullptr, Qt::OtherFocusReason);
+}
+
+}  // namespace tumbrix::platform
