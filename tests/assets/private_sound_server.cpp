@@ -199,7 +199,7 @@ std::string PrivateSoundServer::text(const std::string& file) const {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::vector<Burst> bursts(const std::vector<std::int16_t>& mono44100) {
+std::vector<Burst> bursts(const std::vector<std::int16_t>& mono44100, int quietMs) {
     constexpr std::size_t kWindow = 441;
     std::vector<Burst> found;
     long lastLoud = -1;
@@ -209,7 +209,8 @@ std::vector<Burst> bursts(const std::vector<std::int16_t>& mono44100) {
         for (std::size_t i = at; i < std::min(at + kWindow, mono44100.size()); ++i)
             loud = loud || std::abs(static_cast<int>(mono44100[i])) > 300;
         if (!loud) continue;
-        if (found.empty() || window - lastLoud - 1 > 5) found.push_back({static_cast<int>(window * 10), 0});
+        const bool apart = found.empty() || (window - lastLoud - 1) * 10 > quietMs;
+        if (apart) found.push_back({static_cast<int>(window * 10), 0});
         lastLoud = window;
         found.back().lengthMs = static_cast<int>((window + 1) * 10) - found.back().startMs;
     }

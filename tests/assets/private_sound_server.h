@@ -69,11 +69,12 @@ private:
 };
 
 // A run of 10 ms windows with a sample louder than 300, apart from the next
-// by more than 50 ms of quiet.
+// by more than `quietMs` of quiet: 50 ms tells sounds apart as a listener
+// would; 0 parts two runs at any quiet window.
 struct Burst {
     int startMs;
     int lengthMs;
 };
-std::vector<Burst> bursts(const std::vector<std::int16_t>& mono44100);
+std::vector<Burst> bursts(const std::vector<std::int16_t>& mono44100, int quietMs = 50);
 
 }  // namespace tumbrix::testkit

@@ -111,14 +111,14 @@ TEST(SoundModule, WithoutAnAudioDeviceTheTerminalHearsOneLineAndOtherWarningsSti
     EXPECT_EQ(sound.whySilent(), "no audio device answers");
 }
 
-TEST(SoundModule, AServerThatTurnsTheGameAwayIsAskedAgainAtMostEveryFewSecondsAndTheSilenceIsToldOnce) {
+TEST(SoundModule, AServerThatTurnsTheGameAwayIsAskedAgainEveryThreeSecondsAndTheSilenceIsToldOnce) {
     testkit::TerminalLines terminal;
     UnansweringSocket server(UnansweringSocket::Then::close);
     QtSoundOutput sound(TUMBRIX_SOUND_MODULE, {server.address()});
     sound.loadInBackground();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sound.whySilent().empty(); }, kDeadlineMs));
     // The game plays on, a click every few ms, until the server has been
-    // asked twice more: every few seconds.
+    // asked twice more: the click after each three seconds asks.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             sound.play("Thegame.clk", "Clk1.wav");
@@ -127,7 +127,11 @@ TEST(SoundModule, AServerThatTurnsTheGameAwayIsAskedAgainAtMostEveryFewSecondsAn
         kDeadlineMs))
         << "asked " << server.connections().size() << " times";
     const auto asked = server.connections();
-    EXPECT_GE(asked[2] - asked[0], std::chrono::seconds(3)) << "asked again at each click";
+    const auto span = std::chrono::duration_cast<std::chrono::milliseconds>(asked[2] - asked[0]).count();
+    // Six seconds. The first ask may reach the server a little after its
+    // wait began; on a loaded machine every ask comes late.
+    EXPECT_GE(span, 5000) << "asked again too soon";
+    EXPECT_LE(span, 9000) << "asked again too late";
     EXPECT_EQ(terminal.take(), std::vector<std::string>{kSilence});
 }
 

@@ -71,8 +71,9 @@ protected:
     static void record() { ASSERT_EQ(server_->record(), "") << "the recorder never ran"; }
 
     // Waits until every clip played has played out and the recorder has
-    // taken it in, then stops the recorder: heard_ holds every burst.
-    void hearAll(const QtSoundOutput& sound) {
+    // taken it in, then stops the recorder: heard_ holds every burst, each
+    // apart from the next by more than `quietMs` of quiet.
+    void hearAll(const QtSoundOutput& sound, int quietMs = 50) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return sound.quiet(); }, kDeadlineMs)) << "a clip never played out";
         // The recorder may lag behind the sink: it has it all once it holds
         // a quarter of a second more than the sink has played by now.
@@ -81,7 +82,7 @@ protected:
             << "the recorder fell behind";
         const std::vector<std::int16_t>& samples = server_->heard();
         recordedMs_ = static_cast<int>(samples.size() / 44);
-        heard_ = testkit::bursts(samples);
+        heard_ = testkit::bursts(samples, quietMs);
     }
 
     std::string heardText() const {
@@ -135,6 +136,39 @@ TEST_F(SoundServer, TheTitlesTypingIsHeardAtEveryTickWhole) {
     EXPECT_EQ(terminal_.take(), std::vector<std::string>{}) << "the terminal stays quiet";
 }
 
+TEST_F(SoundServer, TheTitlesTypingAtItsOwnPaceIsHeardTenTimes) {
+    const std::vector<int> times = titleTypingTimes();
+    ASSERT_EQ(times.size(), 10u) << "the title types ten times";
+    QtSoundOutput sound(TUMBRIX_SOUND_MODULE, settings());
+    ASSERT_NO_FATAL_FAILURE(makeReady(sound, {{"welcm.typ", "TYPEshort2.wav"}}));
+    ASSERT_NO_FATAL_FAILURE(record());
+    // A first key, heard whole and quiet after it before the title types:
+    // the stream, the server and the recorder are under way.
+    sound.play("welcm.typ", "TYPEshort2.wav");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::vector<std::int16_t>& samples = server_->heardSoFar();
+            const std::vector<testkit::Burst> first = testkit::bursts(samples);
+            return sound.quiet() && !first.empty() &&
+                   static_cast<int>(samples.size() / 44) > first[0].startMs + first[0].lengthMs + 100;
+        },
+        kDeadlineMs))
+        << "the first key unheard";
+    // Each key the title's pause after the key before was played, as the
+    // title's timer plays them, whether or not that key has played out.
+    for (std::size_t key = 0; key < times.size(); ++key) {
+        if (key > 0) QTest::qWait(times[key] - times[key - 1]);
+        sound.play("welcm.typ", "TYPEshort2.wav");
+    }
+    // A key is loud for its first 30 ms without a break: any quiet between
+    // two runs tells two keys apart, even two that a loaded machine brought
+    // closer than other sounds are told apart.
+    ASSERT_NO_FATAL_FAILURE(hearAll(sound, 0));
+    EXPECT_EQ(heard_.size(), 11u) << heardText();
+    // A key that the stream was paused over is cut short.
+    for (const testkit::Burst& b : heard_) EXPECT_GE(b.lengthMs, 30) << heardText();
+}
+
 TEST_F(SoundServer, TwoHoldersSoundTogether) {
     QtSoundOutput sound(TUMBRIX_SOUND_MODULE, settings());
     ASSERT_NO_FATAL_FAILURE(makeReady(sound, {{"Thegame.bigkhroog", "dkhool.wav"}, {"Thegame.seetch", "Seetch.wav"}}));
@@ -185,6 +219,43 @@ TEST_F(SoundServer, TheSoundComesBackWithTheServer) {
     ASSERT_NO_FATAL_FAILURE(hearAll(sound));
     ASSERT_EQ(heard_.size(), 1u) << "the click unheard, or the swell kept; " << heardText();
     EXPECT_LT(heard_[0].lengthMs, 300) << "the swell came back; " << heardText();
+    EXPECT_EQ(terminal_.take(), std::vector<std::string>{"Tumbrix II plays without sound: no audio device answers"});
+}
+
+TEST_F(SoundServer, APlayBetweenAsksIsDroppedNotKeptForWhenTheServerComesBack) {
+    // With the game's own wait between asks, most plays while no server
+    // answers ask nothing: none of them may be kept for the next connection.
+    QtSoundOutput sound(TUMBRIX_SOUND_MODULE, settings());
+    ASSERT_NO_FATAL_FAILURE(makeReady(sound, {{"Thegame.clk", "Clk1.wav"}, {"Thegame.bigkhroog", "dkhool.wav"}}));
+
+    server_->stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sound.playsAtOnce(); }, kDeadlineMs)) << "the server's end unnoticed";
+    // The player clicks on until a click has asked for the server and found
+    // none. The swell follows at once, seconds before the next ask.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sound.play("Thegame.clk", "Clk1.wav");
+            return !sound.whySilent().empty();
+        },
+        kDeadlineMs))
+        << "the silence untold";
+    sound.play("Thegame.bigkhroog", "dkhool.wav");
+
+    server_->start();
+    ASSERT_TRUE(server_->up()) << server_->why();
+    ASSERT_NO_FATAL_FAILURE(record());
+    // The clicks go on until one has asked again and the sound is back.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sound.play("Thegame.clk", "Clk1.wav");
+            return sound.playsAtOnce();
+        },
+        kDeadlineMs))
+        << "the sound stayed away";
+    ASSERT_NO_FATAL_FAILURE(hearAll(sound));
+    ASSERT_FALSE(heard_.empty()) << "the click unheard; " << heardText();
+    // Clicks of 118 ms cut one another short; the swell is loud for 3.67 s.
+    for (const testkit::Burst& b : heard_) EXPECT_LT(b.lengthMs, 300) << "the swell was kept; " << heardText();
     EXPECT_EQ(terminal_.take(), std::vector<std::string>{"Tumbrix II plays without sound: no audio device answers"});
 }
 
