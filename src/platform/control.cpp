@@ -41,9 +41,14 @@ void Control::refresh() {
     if (item_) item_->sync();
 }
 
+Control* Control::keyboardBeforeChange() const {
+    // Pictures and labels never move the keyboard: they are not asked where it is.
+    return layer_ == Layer::Back ? nullptr : screen().focusControl();
+}
+
 void Control::setPlace(Place place) {
     if (place == place_) return;
-    Control* const keyboard = screen().focusControl();
+    Control* const keyboard = keyboardBeforeChange();
     place_ = place;
     refresh();
     screen().controlChanged(*this, keyboard);
@@ -61,7 +66,7 @@ Place Control::screenPlace() const {
 
 void Control::setVisible(bool visible) {
     if (visible == visible_) return;
-    Control* const keyboard = screen().focusControl();
+    Control* const keyboard = keyboardBeforeChange();
     visible_ = visible;
     refresh();
     screen().controlChanged(*this, keyboard);
@@ -69,7 +74,7 @@ void Control::setVisible(bool visible) {
 
 void Control::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
-    Control* const keyboard = screen().focusControl();
+    Control* const keyboard = keyboardBeforeChange();
     enabled_ = enabled;
     refresh();
     // What a container holds looks disabled with it.
@@ -84,7 +89,7 @@ bool Control::showing() const { return visible_ && container_.containerShowing()
 bool Control::usable() const { return enabled_ && container_.containerUsable(); }
 
 void Control::bringToFront() {
-    Control* const keyboard = screen().focusControl();
+    Control* const keyboard = keyboardBeforeChange();
     stackOrder_ = container_.nextStackOrder();
     liftedOrder_ = 0;
     refresh();

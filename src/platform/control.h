@@ -118,6 +118,9 @@ protected:
     void raise(const std::function<void()>& handler);
 
 private:
+    // The control that has the keyboard before this one changes; none for
+    // a picture or label, whose changes never move it.
+    Control* keyboardBeforeChange() const;
     Container& container_;
     std::string name_;
     int index_;

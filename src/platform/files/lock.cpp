@@ -78,17 +78,20 @@ int makeLock(const FilePlace& place, const std::optional<FileAccess>& access, st
     return fd.release();
 }
 
-// Whether the lock file open at `fd` is one of the game's, alone under its
-// name, that shuts out a user who may write the file at `place`.
-bool wantsRenewing(const FilePlace& place, int fd) {
+// Where the lock file open at `fd` is one of the game's, alone under its
+// name, that shuts out a user who may write the file at `place`: the
+// access of that file, for the lock that replaces it; else none.
+std::optional<FileAccess> wantsRenewing(const FilePlace& place, int fd) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || !holdsLockMarkAlone(fd)) return false;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || !holdsLockMarkAlone(fd))
+        return std::nullopt;
     std::string ignored;
     const std::optional<FoundFile> found = findPlainFile(place, ignored);
-    if (!found || !found->exists) return false;
-    const std::optional<FileAccess> file = accessOf(*found, ignored);
+    if (!found || !found->exists) return std::nullopt;
+    std::optional<FileAccess> file = accessOf(*found, ignored);
     const std::optional<FileAccess> lock = FileAccess::of(fd);
-    return file && lock && shutsOutAWriter(*file, *lock);
+    if (!file || !lock || !shutsOutAWriter(*file, *lock)) return std::nullopt;
+    return file;
 }
 
 }  // namespace
@@ -210,11 +213,9 @@ bool FileLock::hold(const FilePlace& place, bool make, int operation, std::chron
 }
 
 void FileLock::renew(const FilePlace& place) {
-    if (!wantsRenewing(place, fd_)) return;
-    std::string ignored;
-    const std::optional<FoundFile> found = findPlainFile(place, ignored);
-    const std::optional<FileAccess> access = found ? accessOf(*found, ignored) : std::nullopt;
+    const std::optional<FileAccess> access = wantsRenewing(place, fd_);
     if (!access) return;
+    std::string ignored;
     std::string temp;
     Descriptor fresh(makeLock(place, access, temp));
     // Held before it has the lock's name, so that no other run takes it first.
@@ -247,7 +248,7 @@ void FileLock::renew(const FilePlace& place) {
 
 bool FileLock::shutsOutAWriter(const FilePlace& place) {
     const Descriptor fd(place.open(lockNameOf(place), O_RDONLY));
-    return fd.open() && wantsRenewing(place, fd.get());
+    return fd.open() && wantsRenewing(place, fd.get()).has_value();
 }
 
 bool FileLock::take(const FilePlace& place, std::chrono::milliseconds wait) {
