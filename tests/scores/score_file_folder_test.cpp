@@ -38,6 +38,7 @@
 #include "support/as_player.h"
 #include "support/by_path.h"
 #include "support/fake_runtime.h"
+#include "support/failing_file_calls.h"
 #include "support/full_disk.h"
 #include "support/journal_of.h"
 
@@ -411,16 +412,23 @@ enum class Act {
 // Who takes a step in a shared folder: a player of the group, the file's
 // owner, who is of the group too, or the same player outside the group.
 enum class Who { Player, Owner, Outsider };
+// Calls of the disk that fail from a step of a write on, as a failing
+// disk's do: the next `count` (every one, where negative).
+struct Failing {
+    testkit::FileCall call;
+    int count = 1;
+};
 struct Step {
     Act act;
     std::string told = "";  // the note, the error, or for Show the names
     bool ok = true;
     std::string record = "";
-    Cut cut = {};
+    Cut cut = {};  // where `failing` begins
     Who who = Who::Player;
     mode_t umask = 022;
     std::string from = "", to = "";
     mode_t mode = 0;
+    std::vector<Failing> failing = {};
 };
 
 struct FolderCase {
@@ -741,8 +749,9 @@ const std::vector<FolderCase>& cases() {
 
         // A store killed part-way through a write in place is put back as
         // it was by the next start, which says so once and leaves nothing
-        // beside the file but its lock. Killed once the file holds the new
-        // table whole, the store is done, and nothing is said.
+        // beside the file but its lock. Killed before the file was touched,
+        // nothing was lost, and killed once the file holds the new table
+        // whole, the store is done: nothing is said.
         using platform::WriteStep;
         for (const auto& [name, cut] : {std::pair{"JournalNamed", Cut{WriteStep::JournalNamed}},
                                         std::pair{"JournalMade", Cut{WriteStep::JournalMade}},
@@ -752,17 +761,48 @@ const std::vector<FolderCase>& cases() {
                                         std::pair{"JournalRemoved", Cut{WriteStep::JournalRemoved}}}) {
             // Once the file holds the new table whole, the store is done.
             const bool done = cut.step == WriteStep::FileWritten || cut.step == WriteStep::JournalRemoved;
+            const bool untouched = cut.step == WriteStep::JournalNamed || cut.step == WriteStep::JournalMade;
             const std::string table = done ? fileOf({kAnn, kBob, kDee}) : kSound;
             c.push_back({std::string("SharedStoreKilledAt") + name,
                          {{{"bestscores", file(kSound, kTheGroups)}}},
                          {{.act = Act::StoreKilled, .record = kDee, .cut = cut},
-                          {Act::StartUp, done ? "" : kPutBack},
+                          {Act::StartUp, done || untouched ? "" : kPutBack},
                           {Act::Show, done ? "Ann, Bob, Dee" : "Ann, Bob"}},
                          [table](Folders& f) {
                              f.work["bestscores"] = file(table, kTheGroups);
                              f.work["bestscores.lock"] = kLockFile;
                          },
                          FolderCase::SharedFolder});
+        }
+        // A store in place that the disk fails leaves the scores from before:
+        // at once, where they can be written back and synced, else at the
+        // next start, from the journal. Nothing that could bring them back
+        // goes before that.
+        {
+            using Call = testkit::FileCall;
+            const std::string notSaved = "The scores could not be saved.\rbestscores cannot be written: the disk reports a fault";
+            const std::string atOnce = notSaved + ".";
+            const std::string atTheNextStart = notSaved + "; it is put back as it was when it is next opened.";
+            for (const auto& [name, when, failing, told] :
+                 {std::tuple{"SyncFailsOnce", WriteStep::FileEmptied, std::vector<Failing>{{Call::Sync}}, atOnce},
+                  std::tuple{"SyncFailsEveryTime", WriteStep::FileEmptied, std::vector<Failing>{{Call::Sync, -1}},
+                             atTheNextStart},
+                  std::tuple{"WriteFails", WriteStep::FileEmptied, std::vector<Failing>{{Call::Write}}, atOnce},
+                  std::tuple{"EmptyingFails", WriteStep::JournalMade, std::vector<Failing>{{Call::Truncate}}, atOnce},
+                  std::tuple{"WriteAndPutBackFail", WriteStep::FileEmptied,
+                             std::vector<Failing>{{Call::Write, -1}, {Call::Sync, -1}}, atTheNextStart}}) {
+                c.push_back({std::string("SharedStoreWhose") + name,
+                             {{{"bestscores", file(kSound, kTheGroups)}}},
+                             {{.act = Act::ResetScores, .told = told, .ok = false, .cut = {when}, .umask = 077,
+                               .failing = failing},
+                              {Act::StartUp},
+                              {Act::Show, "Ann, Bob"}},
+                             [](Folders& f) {
+                                 f.work["bestscores"] = file(kSound, kTheGroups);
+                                 f.work["bestscores.lock"] = kLockFile;
+                             },
+                             FolderCase::SharedFolder});
+            }
         }
         // What such a store left is put back by whatever opens the file
         // next; a player who may not write it reads it as it was.
@@ -1617,7 +1657,16 @@ TEST_P(ScoreFileFolderTest, KeepsEveryByteAndTellsTheTruth) {
         bool ok = false;
         const mode_t umaskWas = ::umask(step.umask);
         PipeWatch watch(pipes);
+        static Step failing;
+        failing = step;
+        if (!step.failing.empty())
+            platform::watchWriteSteps([](platform::WriteStep at) {
+                if (at != failing.cut.step) return;
+                for (const Failing& f : failing.failing) testkit::failNext(f.call, f.count, EIO);
+            });
         EXPECT_EQ(run(step, ok), told) << "step " << i + 1;
+        testkit::stopFailing();
+        platform::watchWriteSteps(nullptr);
         EXPECT_FALSE(watch.stop()) << "step " << i + 1 << " waited on a pipe";
         ::umask(umaskWas);
         EXPECT_EQ(ok, step.ok) << "step " << i + 1;

@@ -80,14 +80,30 @@ bool makeJournal(int fd, const FoundFile& found, const FileAccess& access, const
     return false;
 }
 
+// Writes the saved bytes of the game's journal `journal` over the file open
+// at `fd`, and syncs it. False with errno set.
+bool writeSavedBack(const JournalStanding& journal, int fd) {
+    return rewrite(
+        fd, [&](int to) { return copySavedInto(journal.fd.get(), journal.mark, to); }, WriteStep::PutBackEmptied,
+        WriteStep::PutBackWritten);
+}
+
 // Puts the journal this run made, open at `made`, back into the file open
-// at `fd` at once, and removes it. Whether the file is as it was.
+// at `fd` at once, and removes it. Whether the file is as it was, on the
+// disk. The saved bytes are written whatever the file seems to hold: after
+// a write or sync that failed, what it seems to hold may never reach the
+// disk. Where they cannot be, the journal stays for the next open; one
+// that cannot be removed fits the file as it was, and the next open
+// removes it.
 bool putBackOwn(int fd, const FoundFile& found, int made) {
     const JournalStanding journal = lookAtJournal(found, fd);
-    bool written = false;
+    using Is = JournalStanding::Is;
+    if ((journal.is != Is::Ours && journal.is != Is::DoesNotFit) || !isTheOneMade(journal, made) ||
+        !writeSavedBack(journal, fd))
+        return false;
     std::string ignored;
-    return journal.is == JournalStanding::Is::Ours && isTheOneMade(journal, made) && putBack(journal, fd, written) &&
-           dropJournal(found.place, &journal.st, ignored);
+    (void)dropJournal(found.place, &journal.st, ignored);
+    return true;
 }
 
 }  // namespace
@@ -126,12 +142,10 @@ JournalStanding lookAtJournal(const FoundFile& found, int fileFd) {
 }
 
 bool putBack(const JournalStanding& journal, int fileFd, bool& written) {
-    written = false;
-    if (journal.fit != JournalFit::CutShort) return true;
-    written = true;
-    return rewrite(
-        fileFd, [&](int to) { return copySavedInto(journal.fd.get(), journal.mark, to); }, WriteStep::PutBackEmptied,
-        WriteStep::PutBackWritten);
+    written = journal.fit == JournalFit::CutShort;
+    // Where nothing is written, what the file holds is synced all the same:
+    // the journal goes only once it is on the disk.
+    return written ? writeSavedBack(journal, fileFd) : ::fsync(fileFd) == 0;
 }
 
 bool dropJournal(const FilePlace& place, const struct stat* journal, std::string& error) {
@@ -172,10 +186,10 @@ bool writeBehindJournal(int fd, const FoundFile& found, const FileAccess& access
         return false;
     }
     reached(WriteStep::JournalMade);
-    const auto fill = [&bytes](int to) { return writeFully(to, bytes.data(), bytes.size()); };
-    if (!rewrite(fd, fill, WriteStep::FileEmptied, WriteStep::FileWritten)) {
-        const int why = errno;
-        error = name + " cannot be written: " + causeInWords(why);
+    // A write that fails leaves the file as it was: at once where the saved
+    // bytes can be written back and synced, else at the next open.
+    const auto failed = [&](int why, const std::string& cause) {
+        error = name + " cannot be written: " + cause;
         if (putBackOwn(fd, found, made.get())) {
             dropCopy();
             return false;
@@ -185,13 +199,22 @@ bool writeBehindJournal(int fd, const FoundFile& found, const FileAccess& access
                                : "; it is put back as it was when it is next opened";
         if (done.kept) error += "; a copy of it is kept as " + found.place.shown(done.kept->filename().string());
         return false;
+    };
+    const auto fill = [&bytes](int to) { return writeFully(to, bytes.data(), bytes.size()); };
+    if (!rewrite(fd, fill, WriteStep::FileEmptied, WriteStep::FileWritten)) {
+        const int why = errno;
+        return failed(why, causeInWords(why));
     }
     // A journal that stays would put the old file back at the next open;
     // only the one this write made goes.
     struct stat own {};
-    if (::fstat(made.get(), &own) != 0 || !dropJournal(found.place, &own, error)) return false;
-    reached(WriteStep::JournalRemoved);
-    return true;
+    std::string removal;
+    if (::fstat(made.get(), &own) == 0 && dropJournal(found.place, &own, removal)) {
+        reached(WriteStep::JournalRemoved);
+        return true;
+    }
+    const int why = errno;
+    return failed(why, removal.empty() ? journalName(found.place) + " cannot be removed: " + causeInWords(why) : removal);
 }
 
 }  // namespace tumbrix::platform

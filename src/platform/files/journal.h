@@ -13,9 +13,12 @@
 // who may write the file may read it and put it back. Before the file is
 // touched, the journal just made is judged as the next open would judge it
 // (trust.h): a write whose journal could not be put back after a cut is not
-// made. The write keeps the journal it made open, and removes, or puts
-// back, only that very file: one that another program moves away or puts
-// in its place meanwhile is left alone.
+// made. The write keeps the journal it made open, and puts back only that
+// very file; it removes the journal's name where a look just before finds
+// it naming that file: one that another program moves away or puts in its
+// place before that look is left alone. A write that fails, or is cut
+// short, leaves the file as it was: the saved bytes are written back and
+// synced at once, or the journal stays for the next open.
 //
 // Where the old file is to be kept, a whole copy of it is kept first
 // (copy.h), and nothing is written where it cannot be.
@@ -80,16 +83,18 @@ struct JournalStanding {
 JournalStanding lookAtJournal(const FoundFile& found, int fileFd);
 
 // Writes what the game's own journal `journal` saved back into the file
-// open at `fileFd`, and syncs it, where the file holds what a write cut
-// short left; where it holds the saved bytes, or the new ones whole,
-// nothing is written. `written` says whether it was. False, with errno
-// set, on failure.
+// open at `fileFd`, where the file holds what a write cut short left; where
+// it holds the saved bytes, or the new ones whole, nothing is written.
+// Either way the file is synced, so that the journal may go. `written`
+// says whether it was written. False, with errno set, on failure.
 bool putBack(const JournalStanding& journal, int fileFd, bool& written);
 
-// Removes the journal beside the file at `place`, only while its name still
-// names the file `journal` describes (none: whatever it names). False, with
-// a sentence in `error` ("bestscores.journal cannot be removed: permission
-// is denied"), where it stays.
+// Removes the journal's name beside the file at `place` where a look just
+// before finds it naming the file `journal` describes (none: whatever it
+// names). The system removes a name, not a file: one that another program
+// puts under the name between the look and the removal loses that name.
+// False, with a sentence in `error` ("bestscores.journal cannot be
+// removed: permission is denied"), where it stays.
 bool dropJournal(const FilePlace& place, const struct stat* journal, std::string& error);
 
 }  // namespace tumbrix::platform

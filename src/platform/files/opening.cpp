@@ -59,8 +59,8 @@ bool needsRepair(const Findings& f) { return f.cutAside || f.journal.is == Is::O
 
 // Puts right what a run cut short left, holding the lock alone: the game's
 // own journal is put back where the file holds what a write cut short left,
-// and removed (where the file holds the saved bytes, or the new ones whole,
-// nothing is written); the copy name of a set-aside cut short goes, so that
+// and removed once the file is synced (where the file holds the saved
+// bytes, or the new ones whole, nothing is written); the copy name of a set-aside cut short goes, so that
 // the file has its one name again; and the temp files are swept. False,
 // with a sentence in `error`, when the journal could not be put back. Where
 // the journal cannot be removed, it stays, and `f.stays` says why.
@@ -77,13 +77,9 @@ bool repair(Findings& f, const WholeFile& whole, std::string& error) {
             error = cannot + causeInWords(why);
             return false;
         }
-        // A write that went to its end is done; any other was cut short,
-        // and once its journal goes, that is told.
-        const bool done = f.journal.fit == JournalFit::Finished;
-        if (dropJournal(place, &f.journal.st, f.stays)) {
-            f.journal = {};
-            f.putBack = !done;
-        }
+        // Told only where the old bytes were written back: a write that
+        // went to its end is done, and one that wrote nothing lost nothing.
+        if (dropJournal(place, &f.journal.st, f.stays)) f.journal = {};
     }
     // Only where the folder allows; the file is whole either way.
     if (f.cutAside && ::unlinkat(place.folder(), f.cutAside->c_str(), 0) == 0) {

@@ -874,7 +874,8 @@ TEST_P(JournalAndFile, AreComparedByTheirData) {
     const bool open = openBehindJournal(path, FileUse::Change, std::chrono::milliseconds(0), lock, opened, error);
     watchWriteSteps(nullptr);
     ASSERT_TRUE(open) << error;
-    const std::map<Fit, JournalFound> told{{Fit::Before, JournalFound::PutBack},
+    // Only a file written back is told: one that holds the saved bytes lost nothing.
+    const std::map<Fit, JournalFound> told{{Fit::Before, JournalFound::None},
                                            {Fit::CutShort, JournalFound::PutBack},
                                            {Fit::Finished, JournalFound::None},
                                            {Fit::Neither, JournalFound::DoesNotFit}};

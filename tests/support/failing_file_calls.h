@@ -1,0 +1,16 @@
+#pragma once
+// Makes writes, truncations and syncs of files fail, as a failing disk
+// does: after failNext(call, count), the next `count` calls of `call` in
+// this process (every one, for a negative count) fail with `err`, until
+// stopFailing(). Every other call goes to the system as it is. The test
+// program's own definitions of write, ftruncate and fsync stand in for the
+// C library's. Safe to call from a watch of the write steps.
+
+namespace tumbrix::testkit {
+
+enum class FileCall { Write, Truncate, Sync };
+
+void failNext(FileCall call, int count, int err);
+void stopFailing();
+
+}  // namespace tumbrix::testkit
