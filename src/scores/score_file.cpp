@@ -89,6 +89,10 @@ bool ScoreFile::open(platform::FileLock& lock, platform::FileUse use, const char
         leftAlone_ = journal + " is not the game's own and was left alone: " + opened.words + ".";
         break;
     case platform::JournalFound::DoesNotFit: leftAlone_ = journal + " was left alone: " + opened.words + "."; break;
+    case platform::JournalFound::KeptAside:
+        tell(journal + " did not match what " + name + " holds, and was kept as " + opened.words +
+             (opened.keptNameStays.empty() ? "." : "; " + journal + " stays as well: " + opened.keptNameStays + "."));
+        break;
     case platform::JournalFound::OfAGoneFile:
         leftAlone_ = name + " has gone, and " + journal + " is kept as it is.";
         break;

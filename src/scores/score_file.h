@@ -21,9 +21,10 @@
 // player who may only read the file reads the journal instead, and is told
 // why. Only the game's own journal of this very file, which nobody but a
 // player who may write the file could have written and which fits what the
-// file holds, is used (platform/files/trust.h): anything else under its
-// name is left alone,
-// which the first-run test says. Only a plain file is read or written: a
+// file holds, is used (platform/files/trust.h): a journal of the game's
+// that does not fit is kept aside under a copy name, and said to be;
+// anything else under its name is left alone, which the first-run test
+// says. Only a plain file is read or written: a
 // pipe, socket, device or folder at the name, or at the end of its link, is
 // refused without being opened, and so is a link that the system would not
 // follow. Each call finds where the file lies once, and does everything

@@ -406,6 +406,7 @@ enum class Act {
     RenamedByHand,       // `from` is renamed to `to`, not by a game
     CopiedByHand,        // the score file is copied to a new file of the same owner and mode, renamed over it
     ChmodByHand,         // the score file is given `mode`
+    EmptiedByHand,       // the score file is cut to nothing, not by a game
     StoreWhileRenamed,   // a store during which another program renames `from` to `to` at the step `cut`
     ResetScores,         // the score window's Reset Scores
 };
@@ -1131,24 +1132,30 @@ const std::vector<FolderCase>& cases() {
         }
         // A journal is put back only where its own bytes say it is one of
         // the game's, and what the file holds fits the write it was kept
-        // for: a private file, the owner's table of another folder, or the
-        // journal of another table, renamed to the journal's name is left
-        // alone, and the start says why.
+        // for: a private file, or the owner's table of another folder,
+        // renamed to the journal's name is left alone, and the start says
+        // why; the journal of another table is kept aside, and said to be.
+        const std::string keptAside = "bestscores.journal did not match what bestscores holds, and was kept as bestscores.bak.";
         for (const auto& [name, planted, told] :
              {std::tuple{"PrivateFileRenamedToTheJournalIsLeftAlone", file("the owner's diary", Owner{kAnotherUser, kAnotherUser, 0600}),
                          leftAlone("it bears no mark of the game's journals")},
               std::tuple{"TableOfAnotherFolderRenamedToTheJournalIsLeftAlone", file(fileOf({kEve}), sharedOwners),
                          leftAlone("it bears no mark of the game's journals")},
-              std::tuple{"JournalOfAnotherTableRenamedToTheJournalIsLeftAlone",
-                         journal(fileOf({kEve}), sharedOwners, fileOf({kEve, kDee})),
-                         std::string("bestscores.journal was left alone: it does not match what bestscores holds.")}}) {
+              std::tuple{"JournalOfAnotherTableRenamedToTheJournalIsKeptAside",
+                         journal(fileOf({kEve}), sharedOwners, fileOf({kEve, kDee})), keptAside}}) {
+            const bool kept = told == keptAside;
             FolderCase renamed{name,
                                {{{"bestscores", file(kSound, sharedOwners)},
                                  {"bestscores.journal", planted},
                                  {"another table", file(fileOf({kEve}), sharedOwners)}}},
                                {{.act = Act::StartUp, .told = told, .who = Who::Owner},
                                 {.act = Act::Show, .told = "Ann, Bob", .who = Who::Owner}},
-                               [](Folders&) {},
+                               [kept](Folders& f) {
+                                   if (!kept) return;
+                                   f.work["bestscores.bak"] = f.work["bestscores.journal"];
+                                   f.work.erase("bestscores.journal");
+                                   f.work["bestscores.lock"] = kLockFile;
+                               },
                                FolderCase::SharedFolder};
             renamed.sharedMode = 02775;
             c.push_back(renamed);
@@ -1250,15 +1257,18 @@ const std::vector<FolderCase>& cases() {
                       {.act = Act::Show, .told = "Ann, Bob", .who = Who::Owner}},
                      [](Folders&) {},
                      FolderCase::SharedFolder});
-        // A journal that is a copy's name too, as a save of an earlier game
-        // cut short could leave it, has two names and no mark: it is left
-        // alone, and said to be.
-        c.push_back({"JournalThatIsACopyTooIsLeftAlone",
+        // A journal that is a copy's name too, as a journal kept aside
+        // where its name could not be removed leaves it, is never put back:
+        // the copy keeps it, and the journal's name goes.
+        c.push_back({"JournalThatIsACopyTooLosesThatName",
                      {{{"bestscores", file(fileOf({kAnn, kBob, kDee}))},
                        {"bestscores.bak", file(kBadField)},
                        {"bestscores.journal", secondName("bestscores.bak")}}},
-                     {{Act::StartUp, leftAlone("it has more than one name")}, {Act::Show, "Ann, Bob, Dee"}},
-                     [](Folders& f) { f.work["bestscores.journal"] = f.work["bestscores.bak"]; }});
+                     {{Act::StartUp}, {Act::Show, "Ann, Bob, Dee"}},
+                     [](Folders& f) {
+                         f.work.erase("bestscores.journal");
+                         f.work["bestscores.lock"] = kLockFile;
+                     }});
         // A journal that an earlier game wrote, before journals bore a mark,
         // is left as it is: the start says so, and the file is read.
         c.push_back({"JournalOfAnEarlierGameIsLeftAlone",
@@ -1356,29 +1366,28 @@ const std::vector<FolderCase>& cases() {
                           FolderCase::SharedFolder};
         copied.sharedMode = 02775;
         c.push_back(copied);
-        // A journal left alone is never put into a later table, though the
-        // table takes the old one's numbers: the owner puts a backup back by
-        // hand while a member's cut save stands, then saves and resets. (The
-        // table lets everyone write it, so that the owner's start may judge
-        // the member's journal by what it holds.)
-        const std::string doesNotMatch = "bestscores.journal was left alone: it does not match what bestscores holds.";
+        // A journal that does not fit is kept aside, and never put into a
+        // later table, though the table takes the old one's numbers: the
+        // owner puts a backup back by hand while a member's cut save stands,
+        // then saves and resets. (The table lets everyone write it, so that
+        // the owner's start may judge the member's journal by what it holds.)
         const Owner everyones{kAnotherUser, kSharedGroup, 0666};
         FolderCase backupPutBack{
             "JournalLeftAloneIsNeverPutIntoALaterTable",
             {{{"bestscores", file(kSound, everyones)}, {"backup", file(fileOf({kAnn}), everyones)}}},
             {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::FileEmptied}},
              {.act = Act::RenamedByHand, .who = Who::Owner, .from = "backup", .to = "bestscores"},
-             {.act = Act::StartUp, .told = doesNotMatch, .who = Who::Owner},
+             {.act = Act::StartUp, .told = keptAside, .who = Who::Owner},
              {.act = Act::Store, .record = kEve, .who = Who::Owner},
              {.act = Act::Show, .told = "Ann, Eve", .who = Who::Owner},
-             {.act = Act::StartUp, .told = doesNotMatch, .who = Who::Owner},
+             {.act = Act::StartUp, .who = Who::Owner},
              {.act = Act::ResetScores, .who = Who::Owner},
-             {.act = Act::StartUp, .told = doesNotMatch, .who = Who::Owner},
+             {.act = Act::StartUp, .who = Who::Owner},
              {.act = Act::Show, .told = "", .who = Who::Owner}},
             [everyones](Folders& f) {
                 f.work.erase("backup");
                 f.work["bestscores"] = file(kFresh, everyones);
-                f.work["bestscores.journal"] = journal(kSound);
+                f.work["bestscores.bak"] = journal(kSound);
                 f.work["bestscores.lock"] = kLockFile;
             },
             FolderCase::SharedFolder};
@@ -1397,16 +1406,49 @@ const std::vector<FolderCase>& cases() {
               .to = "kept journal"},
              {.act = Act::Store, .record = kEve},
              {.act = Act::RenamedByHand, .from = "kept journal", .to = "bestscores.journal"},
-             {.act = Act::StartUp, .told = doesNotMatch},
+             {.act = Act::StartUp, .told = keptAside},
              {.act = Act::Show, .told = "Ann, Bob, Dee, Eve"}},
             [](Folders& f) {
                 f.work["bestscores"] = file(fileOf({kAnn, kBob, kDee, kEve}), kTheGroups);
-                f.work["bestscores.journal"] = journal(kSound);
+                f.work["bestscores.bak"] = journal(kSound);
                 f.work["bestscores.lock"] = kLockFile;
             },
             FolderCase::SharedFolder};
         movedAndBack.sharedMode = 02775;
         c.push_back(movedAndBack);
+        // In a folder where only a name's owner may remove it, a member
+        // keeps the owner's journal that does not fit aside, but cannot
+        // take its name away: a save that needs the name says who can, and
+        // the owner's next start does. Emptied by hand meanwhile, the table
+        // is never given that journal's bytes.
+        {
+            const std::string owner = userNamed(kAnotherUser);
+            const std::string whoMay = owner + " may remove it, and the game does so the next time " + owner + " plays here";
+            FolderCase sticky{
+                "JournalThatDoesNotFitInAStickyFolder",
+                {{{"bestscores", file(fileOf({kAnn}), kTheGroups)},
+                  {"bestscores.journal", journal(kSound, kTheGroups)}}},
+                {{.act = Act::StartUp,
+                  .told = "bestscores.journal did not match what bestscores holds, and was kept as bestscores.bak; "
+                          "bestscores.journal stays as well: " + whoMay + "."},
+                 {.act = Act::Store,
+                  .told = "The scores could not be saved.\rbestscores.journal stands in the way: it is kept as "
+                          "bestscores.bak as well; " + whoMay + ".",
+                  .ok = false,
+                  .record = kDee},
+                 {.act = Act::EmptiedByHand, .who = Who::Owner},
+                 {.act = Act::StartUp, .who = Who::Owner},
+                 {.act = Act::Store, .record = kDee}},
+                [](Folders& f) {
+                    f.work["bestscores"] = file(fileOf({kDee}), kTheGroups);
+                    f.work["bestscores.bak"] = journal(kSound, kTheGroups);
+                    f.work.erase("bestscores.journal");
+                    f.work["bestscores.lock"] = kLockFile;
+                },
+                FolderCase::SharedFolder};
+            sticky.sharedMode = 01777;
+            c.push_back(sticky);
+        }
         // Moved away as soon as it is made, before it could be checked: the
         // save is not made, and says why.
         FolderCase movedAtOnce{
@@ -1591,6 +1633,7 @@ protected:
         case Act::RenamedByHand: ok = ::rename((work / step.from).c_str(), (work / step.to).c_str()) == 0; break;
         case Act::CopiedByHand: ok = copiedByHand(work / kScoreFileName); break;
         case Act::ChmodByHand: ok = ::chmod((work / kScoreFileName).c_str(), step.mode) == 0; break;
+        case Act::EmptiedByHand: ok = ::truncate((work / kScoreFileName).c_str(), 0) == 0; break;
         case Act::StoreWhileRenamed: {
             static fs::path from, to;
             static platform::WriteStep when;

@@ -57,11 +57,7 @@ bool makeJournal(int fd, const FoundFile& found, const FileAccess& access, const
             error = journal + " cannot be made: " + causeInWords(why);
             return false;
         }
-        const JournalStanding standing = lookAtJournal(found, fd);
-        error = journal + " stands in the way: " +
-                (standing.is == JournalStanding::Is::NotOurs || standing.is == JournalStanding::Is::DoesNotFit
-                     ? standing.why
-                     : "it is " + place.standing(journal));
+        error = standsInTheWay(place, lookAtJournal(found, fd));
         return false;
     }
     reached(WriteStep::JournalNamed);
@@ -108,6 +104,28 @@ bool putBackOwn(int fd, const FoundFile& found, int made) {
 
 }  // namespace
 
+std::string standsInTheWay(const FilePlace& place, const JournalStanding& standing) {
+    using Is = JournalStanding::Is;
+    const std::string journal = journalName(place);
+    const bool named = standing.is == Is::NotOurs || standing.is == Is::DoesNotFit || standing.is == Is::KeptAside;
+    std::string why = journal + " stands in the way: " + (named ? standing.why : "it is " + place.standing(journal));
+    if (standing.is == Is::DoesNotFit || standing.is == Is::KeptAside) why += "; " + whoMayTakeItAway(place, standing.st);
+    return why;
+}
+
+std::string whoMayTakeItAway(const FilePlace& place, const struct stat& st) {
+    // In a folder where only a name's owner may remove it, the game of the
+    // player who made it does.
+    struct stat folder {};
+    const uid_t player = ::geteuid();
+    if (::fstat(place.folder(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 && st.st_uid != player &&
+        folder.st_uid != player) {
+        const std::string owner = userInWords(st.st_uid);
+        return owner + " may remove it, and the game does so the next time " + owner + " plays here";
+    }
+    return "it must be moved away before a score can be saved";
+}
+
 JournalStanding lookAtJournal(const FoundFile& found, int fileFd) {
     const FilePlace& place = found.place;
     const std::string journal = journalName(place);
@@ -127,11 +145,19 @@ JournalStanding lookAtJournal(const FoundFile& found, int fileFd) {
         return s;
     }
     s.why = whyNotTheGamesJournal(found, fileFd, looked, s.st, s.mark, s.fit);
-    if (!s.why.empty()) {
+    const std::optional<std::string> copy =
+        found.exists && s.st.st_nlink == 2 && S_ISREG(s.st.st_mode) ? copyNameOf(place, s.st) : std::nullopt;
+    if (copy) {
+        // Its other name keeps it: this one may go.
+        s.is = JournalStanding::Is::KeptAside;
+        s.why = "it is kept as " + place.shown(*copy) + " as well";
+        s.fd.reset();
+    } else if (!s.why.empty()) {
         s.is = !found.exists                    ? JournalStanding::Is::OfAGoneFile
                : s.fit == JournalFit::Neither ? JournalStanding::Is::DoesNotFit
                                               : JournalStanding::Is::NotOurs;
-        s.fd.reset();
+        // One that does not fit is kept aside through what was judged.
+        if (s.is != JournalStanding::Is::DoesNotFit) s.fd.reset();
     } else if (!s.fd.open()) {
         s.is = JournalStanding::Is::Unreadable;
         s.why = journal + " cannot be read: " + causeInWords(openWhy, s.st);

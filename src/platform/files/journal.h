@@ -66,15 +66,27 @@ struct JournalStanding {
         Ours,         // the game's own journal of the file (trust.h)
         NotOurs,      // anything else beside a file that stands
         DoesNotFit,   // a whole journal of the game's that does not fit what the file holds
+        KeptAside,    // a second name of a file kept under a copy name (copy.h), such as a journal that did not fit
         OfAGoneFile,  // anything beside a file that has gone
         Unreadable,   // it may be the game's own, and cannot be read
     } is = Is::Nothing;
-    Descriptor fd;  // for one of ours: open to read
+    Descriptor fd;  // for one of ours, or one that does not fit: open to read
     struct stat st {};
     JournalMark mark;                   // for one of ours: what its header says
     JournalFit fit = JournalFit::Before;  // for one of ours: how the file stands to it
     std::string why;   // why it is not ours ("it is a link"); for one that cannot be read, the sentence
 };
+
+// Why what stands under the journal's name stops a write that needs to
+// make one, and, for a journal of the game's that stays there, what would
+// let the write through: "bestscores.journal stands in the way: it is a
+// link".
+std::string standsInTheWay(const FilePlace& place, const JournalStanding& standing);
+
+// Who may take away the journal's name beside the file at `place`, where
+// this player could not, as the file `st` describes stands there: "tbxa
+// may remove it, and the game does so the next time tbxa plays here".
+std::string whoMayTakeItAway(const FilePlace& place, const struct stat& st);
 
 // Looks at what stands under the journal's name beside the file that
 // `found` describes, open to read at `fileFd` where it exists, opening it

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <optional>
 
 #include "platform/files/copy.h"
@@ -27,6 +29,8 @@ struct Findings {
     JournalStanding journal;
     bool putBack = false;
     std::string stays;  // why a journal put back could not be removed
+    std::string journalKeptAs;         // where a journal that did not fit was kept
+    std::string journalKeptNameStays;  // who may take its own name away, where it stays
     std::vector<SweptAside> swept;
 };
 
@@ -55,17 +59,45 @@ bool look(const FilePlace& place, bool write, Findings& f, std::string& error) {
     return false;
 }
 
-bool needsRepair(const Findings& f) { return f.cutAside || f.journal.is == Is::Ours; }
+bool needsRepair(const Findings& f) {
+    return f.cutAside || f.journal.is == Is::Ours || f.journal.is == Is::DoesNotFit || f.journal.is == Is::KeptAside;
+}
+
+// Keeps the journal of the game's that `f` found not to fit the file aside
+// under the first free copy name, given to the very file judged, and takes
+// its own name away where this player may. Where it cannot be kept, it is
+// left as it is, and its words say why.
+void keepJournalAside(Findings& f) {
+    const FilePlace& place = f.found.place;
+    std::string ignored;
+    bool stood = false;
+    const std::optional<std::filesystem::path> kept = setAside(f.journal.fd.get(), f.found, ignored, stood);
+    if (!kept) {
+        const int why = errno;
+        f.journal.why += ", and it cannot be kept aside: " + causeInWords(why);
+        return;
+    }
+    f.journalKeptAs = place.shown(kept->filename().string());
+    if (dropJournal(place, &f.journal.st, ignored)) {
+        f.journal = {};
+        return;
+    }
+    f.journal.is = Is::KeptAside;
+    f.journalKeptNameStays = whoMayTakeItAway(place, f.journal.st);
+}
 
 // Puts right what a run cut short left, holding the lock alone: the game's
 // own journal is put back where the file holds what a write cut short left,
 // and removed once the file is synced (where the file holds the saved
-// bytes, or the new ones whole, nothing is written); the copy name of a set-aside cut short goes, so that
+// bytes, or the new ones whole, nothing is written); a journal of the
+// game's that does not fit is kept aside, and the journal's name of one
+// kept aside goes; the copy name of a set-aside cut short goes, so that
 // the file has its one name again; and the temp files are swept. False,
 // with a sentence in `error`, when the journal could not be put back. Where
 // the journal cannot be removed, it stays, and `f.stays` says why.
 bool repair(Findings& f, const WholeFile& whole, std::string& error) {
     const FilePlace& place = f.found.place;
+    std::string ignored;
     if (f.journal.is == Is::Ours) {
         const std::string cannot = place.name() + " cannot be put back as it was: ";
         if (f.journal.fit == JournalFit::CutShort && !f.writable) {
@@ -81,6 +113,8 @@ bool repair(Findings& f, const WholeFile& whole, std::string& error) {
         // went to its end is done, and one that wrote nothing lost nothing.
         if (dropJournal(place, &f.journal.st, f.stays)) f.journal = {};
     }
+    if (f.journal.is == Is::DoesNotFit) keepJournalAside(f);
+    if (f.journal.is == Is::KeptAside && dropJournal(place, &f.journal.st, ignored)) f.journal = {};
     // Only where the folder allows; the file is whole either way.
     if (f.cutAside && ::unlinkat(place.folder(), f.cutAside->c_str(), 0) == 0) {
         place.sync();
@@ -100,6 +134,11 @@ void hand(Findings& f, bool steady, OpenedFile& opened) {
     if (f.journal.is == Is::NotOurs || f.journal.is == Is::DoesNotFit) {
         opened.journal = f.journal.is == Is::NotOurs ? JournalFound::LeftAlone : JournalFound::DoesNotFit;
         opened.words = f.journal.why;
+    }
+    if (!f.journalKeptAs.empty()) {
+        opened.journal = JournalFound::KeptAside;
+        opened.words = f.journalKeptAs;
+        opened.keptNameStays = f.journalKeptNameStays;
     }
     if (f.journal.is == Is::OfAGoneFile) opened.journal = JournalFound::OfAGoneFile;
     opened.found = f.found;

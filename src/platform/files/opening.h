@@ -3,7 +3,10 @@
 // (journal.h) goes through openBehindJournal, which takes the file's lock
 // (lock.h). Holding it alone, it puts right what a run cut short left
 // before anything else: the game's own journal is put back into the file
-// where a write was cut short, and removed (trust.h), a set-aside cut short
+// where a write was cut short, and removed (trust.h); a journal of the
+// game's that does not fit what the file holds is kept aside under the
+// first free copy name (copy.h), so that it is never put back into a later
+// file and stands in no write's way; a set-aside cut short
 // (a copy name still naming the file: copy.h) gives the file its one name
 // back, and the game's temp files go, or are kept aside where they are not
 // the game's (sweep.h). Removing the journal needs the right to remove
@@ -31,7 +34,8 @@ enum class JournalFound {
     None,         // no journal stands: the file is whole
     PutBack,      // the file is as it was before the write that was cut short
     LeftAlone,    // what stands there is not the game's own (words say why)
-    DoesNotFit,   // a journal of the game's that does not fit what the file holds is left alone (words say so)
+    DoesNotFit,   // a journal of the game's that does not fit what the file holds could not be kept aside (words say why)
+    KeptAside,    // such a journal was kept under a copy name (words name it), and is never put back
     ReadInstead,  // the game's own journal stands and could not be put back (words say why); it is read
     OfAGoneFile,  // the file has gone, and what stands there is kept as it is
 };
@@ -48,7 +52,12 @@ struct OpenedFile {
     std::int64_t length = -1;
     std::string name;  // of what fd reads
     JournalFound journal = JournalFound::None;
-    std::string words;  // why it was left alone, or could not be put back: "it is a link"
+    // Why it was left alone, or could not be put back: "it is a link"; or
+    // where it was kept aside: "bestscores.bak".
+    std::string words;
+    // Where a journal kept aside keeps its own name too, as this player may
+    // not remove it, who may: "tbxa may remove it, ...".
+    std::string keptNameStays;
     // Where the game's own journal stays, though the file holds what it
     // holds (it cannot be removed), why: "bestscores.journal cannot be
     // removed: permission is denied". Until it goes, no write may be made:

@@ -878,13 +878,14 @@ TEST_P(JournalAndFile, AreComparedByTheirData) {
     const std::map<Fit, JournalFound> told{{Fit::Before, JournalFound::None},
                                            {Fit::CutShort, JournalFound::PutBack},
                                            {Fit::Finished, JournalFound::None},
-                                           {Fit::Neither, JournalFound::DoesNotFit}};
+                                           {Fit::Neither, JournalFound::KeptAside}};
     EXPECT_EQ(opened.journal, told.at(c.fit));
     if (c.fit == Fit::Neither) {
-        EXPECT_EQ(opened.words, "it does not match what records holds");
+        EXPECT_EQ(opened.words, "records.bak");
     }
     EXPECT_EQ(writes, c.fit == Fit::CutShort ? 1 : 0);
-    EXPECT_EQ(fs::exists(journal), c.fit == Fit::Neither);
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(fs::exists(rt.workDir / "records.bak"), c.fit == Fit::Neither) << "a journal that does not fit is kept aside";
     const std::int64_t size = c.fit == Fit::Finished  ? static_cast<std::int64_t>(c.next.size())
                               : c.fit == Fit::Neither ? c.size
                                                       : savedSize;

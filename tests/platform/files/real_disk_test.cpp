@@ -164,10 +164,11 @@ TEST_F(RealDiskTest, ACutSaveIsPutBackAfterTheDiskIsMountedAgainUnderAnotherNumb
     EXPECT_EQ(*said, "");
 }
 
-// A journal left alone beside a table put back by hand is never put into
-// the table a later save makes, whatever inode number that table takes (on
-// a fresh ext4 disk, a few seconds later, the one the cut file had).
-TEST_F(RealDiskTest, AJournalLeftAloneIsNeverPutIntoALaterTable) {
+// A journal that does not fit a table put back by hand is kept aside, and
+// never put into the table a later save makes, whatever inode number that
+// table takes (on a fresh ext4 disk, a few seconds later, the one the cut
+// file had).
+TEST_F(RealDiskTest, AJournalThatDoesNotFitIsNeverPutIntoALaterTable) {
     const std::optional<std::string> said = onAnExt4Disk(image, disk, [&]() -> std::string {
         if (!layFileOfTwoNames(file, saved) || !saveCutShort(file, next)) return "the save could not be cut";
         // A backup put back by hand; the old file's last name goes too.
@@ -175,17 +176,17 @@ TEST_F(RealDiskTest, AJournalLeftAloneIsNeverPutIntoALaterTable) {
         fs::rename(disk / "backup", file);
         fs::remove(disk / "second");
         std::string words;
-        if (openToChange(file, words) != JournalFound::DoesNotFit) return "not left alone: " + words;
-        if (words != "it does not match what records holds") return "told: " + words;
+        if (openToChange(file, words) != JournalFound::KeptAside) return "not kept aside: " + words;
+        if (words != "records.bak") return "told: " + words;
         const std::string later(6751, 'l');
         std::string error;
         if (!testkit::replaceFile(file, std::vector<char>(later.begin(), later.end()), error)) return error;
         // Nothing is put back, now or at the next open.
         for (int open = 0; open < 2; ++open) {
-            if (openToChange(file, words) != JournalFound::DoesNotFit) return "not left alone: " + words;
+            if (openToChange(file, words) != JournalFound::None) return "found again: " + words;
             if (bytes(file) != later) return "the later table was written over";
         }
-        return "";
+        return fs::exists(disk / "records.journal") ? "the journal stays" : "";
     });
     if (!said) GTEST_SKIP() << "no ext4 disk can be mounted through loop devices here";
     EXPECT_EQ(*said, "");
