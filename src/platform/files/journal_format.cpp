@@ -23,7 +23,6 @@ static_assert(kMarkSize + 4 * 8 == kJournalHeaderSize, "the header is the mark a
 // byte b at place i of the stretch adds b * kBase^i, modulo kPrime.
 constexpr std::uint64_t kPrime = (std::uint64_t{1} << 61) - 1;
 constexpr std::uint64_t kBase = 0x1f3a9c5b7d2e6f41ull % kPrime;
-constexpr std::size_t kChunk = 1 << 16;
 
 std::uint64_t mulMod(std::uint64_t a, std::uint64_t b) {
     const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
@@ -74,7 +73,7 @@ bool sameAs(int journal, std::int64_t at, std::uint64_t length, int file, std::i
 bool eachByteFits(int journal, const JournalMark& mark, int file, std::int64_t fileSize, bool& fits) {
     fits = true;
     bool inNew = true;  // still within the new bytes written over the start
-    std::vector<char> saved(kChunk), fresh(kChunk);
+    std::vector<char> saved, fresh;
     const auto part = [](std::uint64_t length, std::int64_t at, std::size_t size) -> std::size_t {
         if (static_cast<std::uint64_t>(at) >= length) return 0;
         return static_cast<std::size_t>(std::min<std::uint64_t>(size, length - static_cast<std::uint64_t>(at)));
@@ -82,6 +81,9 @@ bool eachByteFits(int journal, const JournalMark& mark, int file, std::int64_t f
     return eachDataStretch(file, 0, fileSize, [&](std::int64_t at, const char* bytes, std::size_t size) {
         const std::size_t inSaved = part(mark.savedLength, at, size);
         const std::size_t inFresh = part(mark.newLength, at, size);
+        // As long as the stretch needs, however long the reader makes it.
+        saved.resize(inSaved);
+        fresh.resize(inFresh);
         if (readFullyAt(journal, saved.data(), inSaved, kJournalHeaderSize + at) != static_cast<std::int64_t>(inSaved) ||
             readFullyAt(journal, fresh.data(), inFresh, mark.newAt() + at) != static_cast<std::int64_t>(inFresh)) {
             if (errno == 0) errno = EIO;

@@ -470,12 +470,18 @@ TEST_F(CarefulFilesTest, AFolderOnTheWayThatIsNoneIsToldAsWhatItIs) {
 
 // A folder on the way that another program swaps for a link, or back,
 // while the path is walked is looked at again: the walk goes on as the link
-// leads, and is never told as something that was not there.
+// leads, and is never told as something that was not there. It ends in the
+// folder it says: the one named "mid", or where the link leads, never
+// through a link it took for a folder.
 TEST_F(CarefulFilesTest, AFolderSwappedForALinkWhileThePathIsWalkedIsLookedAtAgain) {
     for (const char* folder : {"mid", "real"}) {
         fs::create_directory(rt.workDir / folder);
         writeBytes(rt.workDir / folder / "records", "scores");
     }
+    struct stat mid {};
+    struct stat real {};
+    ASSERT_EQ(::stat((rt.workDir / "mid").c_str(), &mid), 0);
+    ASSERT_EQ(::stat((rt.workDir / "real").c_str(), &real), 0);
     fs::create_symlink("real", rt.workDir / "other");
     std::atomic<bool> done{false};
     std::thread swapper([&] {
@@ -484,13 +490,23 @@ TEST_F(CarefulFilesTest, AFolderSwappedForALinkWhileThePathIsWalkedIsLookedAtAga
                         RENAME_EXCHANGE);
     });
     std::map<std::string, int> told;
+    int endedElsewhere = 0;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     for (int i = 0; i < 20000 && std::chrono::steady_clock::now() < until; ++i) {
         std::string error;
-        if (!FilePlace::find(rt.workDir / "mid" / "records", error)) ++told[error];
+        const std::optional<FilePlace> place = FilePlace::find(rt.workDir / "mid" / "records", error);
+        if (!place) {
+            ++told[error];
+            continue;
+        }
+        struct stat ended {};
+        ASSERT_EQ(::fstat(place->folder(), &ended), 0);
+        const bool throughTheLink = place->folderInWords() != "this folder";
+        endedElsewhere += !sameFile(ended, throughTheLink ? real : mid);
     }
     done = true;
     swapper.join();
+    EXPECT_EQ(endedElsewhere, 0) << "walks that ended in another folder than they said";
     for (const auto& [error, times] : told)
         EXPECT_NE(error.find("keeps changing"), std::string::npos) << times << " times: " << error;
 }
@@ -742,6 +758,20 @@ TEST_F(CarefulFilesTest, WhatASwapTookOutIsKeptWhenTheSaveIsKilledThere) {
     EXPECT_EQ(opened.swept[0].keptAs, rt.workDir / "records.bak");
     EXPECT_EQ(bytes(rt.workDir / "records.bak"), "another program's");
     EXPECT_TRUE(leftoverTemps(*place).empty());
+}
+
+// A copy, as a journal, is made only with exactly the file's access: where
+// that cannot be given, none is made, and nothing of it stays.
+TEST_F(CarefulFilesTest, ACopyThatCannotBeGivenTheFilesAccessIsNotMade) {
+    writeBytes(path, "old");
+    const std::optional<std::string> said = testkit::inAChild([&]() -> std::string {
+        if (!testkit::failCalls({SYS_fchmod, SYS_fsetxattr, SYS_fremovexattr}, EIO)) ::_exit(testkit::kSkipped);
+        std::string error;
+        return keepCopy(path, error) ? "kept" : error;
+    });
+    if (!said) GTEST_SKIP() << "system calls cannot be made to fail here";
+    EXPECT_EQ(*said, "No copy of records can be made: the disk reports a fault");
+    EXPECT_EQ(entries(), 1u) << "no copy or temp file stays";
 }
 
 // Where the file's access list cannot be read, it cannot be told whether a
