@@ -47,12 +47,13 @@ void NoteLayout::fit() {
     Place close = builtClose_;
     Twips screenHeight = builtScreenHeight_;
     if (note_.visible()) {
-        // The message's text may run down to Close, as built.
+        // The message's text may run down to Close, as built: the label
+        // grows to hold it, and where it needs more, Close moves down.
         const Twips text = message_.captionHeight();
         const Twips room = builtClose_.top - builtMessage_.top;
+        message.height = std::max(message.height, text);
         if (text > room) {
             const Twips grow = text - room + kGap;
-            message.height = std::max(message.height, text);
             close.top += grow;
             note.height += grow;
         }

@@ -171,6 +171,13 @@ const std::string kShutOut =
 const std::string kUntrusted =
     "bestscores.journal could not be trusted if the save were cut short: it lets a user who may not write "
     "bestscores write it.";
+const std::string kWhoMayRemove =
+    "maximiliane-winterbottom may remove it, and the game does so the next time maximiliane-winterbottom plays here.";
+const std::string kKeptAsideStays =
+    "bestscores.journal did not match what bestscores holds, and was kept as bestscores.bak; bestscores.journal "
+    "stays as well: " + kWhoMayRemove;
+const std::string kKeptAsideInTheWay =
+    "bestscores.journal stands in the way: it is kept as bestscores.bak as well; " + kWhoMayRemove;
 const std::string kFarCopy = "/home/someone/games/tumbrix/bestscores.bak";
 // A copy of a linked score file lies where the link leads, and is named by
 // its whole path.
@@ -194,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "There is no score file.\rNo score file can be made in this folder: permission is denied." +
                         kPlayOn},
         MessageCase{"title: put back, and the journal stays", Where::Title, kPutBack + kStays},
+        MessageCase{"title: a journal kept aside whose name stays", Where::Title, kKeptAsideStays},
         MessageCase{"title: put back, and kept far away", Where::Title,
                     kPutBack + "The score file was damaged. It was kept as " + kFarCopy +
                         ", and a fresh score table was made."},
@@ -202,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                         ", and a fresh score table was made."},
         MessageCase{"new score: a journal in the way", Where::NewScoreDialog, kNotSaved + kJournalInTheWay},
         MessageCase{"new score: the disk full", Where::NewScoreDialog, kNotSaved + kDiskFull},
+        MessageCase{"new score: a journal kept aside in the way", Where::NewScoreDialog, kNotSaved + kKeptAsideInTheWay},
         MessageCase{"new score: a lock that shuts the player out", Where::NewScoreDialog, kNotSaved + kShutOut},
         MessageCase{"new score: a journal that could not be trusted", Where::NewScoreDialog, kNotSaved + kUntrusted},
         MessageCase{"new score: another program's file kept far away", Where::NewScoreDialog,
@@ -216,6 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"score window: another user's file", Where::ScoreWindow, kNotRead + kAnotherUsers},
         MessageCase{"score window: a device", Where::ScoreWindow, kNotRead + kDevice},
         MessageCase{"score window: the disk full", Where::ScoreWindow, kNotSaved + kDiskFull},
+        MessageCase{"score window: a journal kept aside in the way", Where::ScoreWindow,
+                    kNotSaved + kKeptAsideInTheWay},
         MessageCase{"score window: a lock that shuts the player out", Where::ScoreWindow, kNotSaved + kShutOut},
         MessageCase{"score window: put back, and the journal stays", Where::ScoreWindow, kPutBack + kStays},
         MessageCase{"score window: put back, and damaged records", Where::ScoreWindow,
