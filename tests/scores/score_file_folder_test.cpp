@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -40,6 +39,7 @@
 #include "support/fake_runtime.h"
 #include "support/failing_file_calls.h"
 #include "support/full_disk.h"
+#include "support/in_a_child.h"
 #include "support/journal_of.h"
 
 namespace tumbrix::scores {
@@ -343,20 +343,21 @@ private:
 
 // A start killed while it copies a damaged file aside: a file size limit
 // stops it part-way through the copy, as a kill would. Whether it was
-// stopped so.
+// stopped so; where not, the test fails with how it ended.
 bool startKilledWhileCopying(const fs::path& work) {
     constexpr rlim_t kCutAt = 100000;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::prctl(PR_SET_DUMPABLE, 0);  // no core file
-        const struct rlimit small {kCutAt, kCutAt};
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        std::signal(SIGXFSZ, SIG_DFL);
-        (void)ScoreFile(work).setUpIfNeeded();
-        ::_exit(0);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+    const testkit::ChildEnd child = testkit::inAChild(
+        [&]() -> std::string {
+            ::prctl(PR_SET_DUMPABLE, 0);  // no core file
+            const struct rlimit small {kCutAt, kCutAt};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            std::signal(SIGXFSZ, SIG_DFL);
+            const bool setUp = ScoreFile(work).setUpIfNeeded();
+            return setUp ? "set up whole" : "not set up, and not killed";
+        },
+        {.signal = SIGXFSZ});
+    EXPECT_TRUE(child.asMeant());
+    return child.wrongEnd().empty();
 }
 
 // Where a game is killed in the middle of a careful write: as it reaches
@@ -369,27 +370,27 @@ constexpr int kKilledAtTheStep = 42;
 Cut cutAt{};
 
 // A game killed part-way through a write, as `cut` says: `act` runs in a
-// child process, which ends there at once. Whether it was killed so.
+// child process, which ends there at once. Whether it was killed so;
+// where not, the test fails with how it ended.
 bool killedAt(const std::function<void()>& act, Cut cut) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::prctl(PR_SET_DUMPABLE, 0);  // no core file
-        cutAt = cut;
-        platform::watchWriteSteps([](platform::WriteStep step) {
-            if (step != cutAt.step) return;
-            if (!cutAt.halfWritten) ::_exit(kKilledAtTheStep);
-            // A file size limit ends the write part-way, as a kill would.
-            const struct rlimit half {3000, 3000};
-            ::setrlimit(RLIMIT_FSIZE, &half);
-            std::signal(SIGXFSZ, SIG_DFL);
-        });
-        act();
-        ::_exit(0);
-    }
-    int status = 0;
-    if (child <= 0 || ::waitpid(child, &status, 0) != child) return false;
-    return cut.halfWritten ? WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ
-                           : WIFEXITED(status) && WEXITSTATUS(status) == kKilledAtTheStep;
+    const testkit::ChildEnd child = testkit::inAChild(
+        [&]() -> std::string {
+            ::prctl(PR_SET_DUMPABLE, 0);  // no core file
+            cutAt = cut;
+            platform::watchWriteSteps([](platform::WriteStep step) {
+                if (step != cutAt.step) return;
+                if (!cutAt.halfWritten) ::_exit(kKilledAtTheStep);
+                // A file size limit ends the write part-way, as a kill would.
+                const struct rlimit half {3000, 3000};
+                ::setrlimit(RLIMIT_FSIZE, &half);
+                std::signal(SIGXFSZ, SIG_DFL);
+            });
+            act();
+            return "not killed";
+        },
+        cut.halfWritten ? testkit::Ending{.signal = SIGXFSZ} : testkit::Ending{.status = kKilledAtTheStep});
+    EXPECT_TRUE(child.asMeant());
+    return child.wrongEnd().empty();
 }
 
 enum class Act {

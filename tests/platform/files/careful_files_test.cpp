@@ -7,7 +7,6 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 
 #include <unistd.h>
 
@@ -219,15 +218,10 @@ TEST_F(CarefulFilesTest, AWriteInPlaceOnADiskThatFillsUpIsPutBackOnceThereIsRoom
     if (::geteuid() != 0) GTEST_SKIP() << "only root can mount a small disk";
     const fs::path disk = rt.workDir / "disk";
     fs::create_directory(disk);
-    int told[2];
-    ASSERT_EQ(::pipe(told), 0);
-    constexpr int kCannotMount = 77;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(told[0]);
+    const testkit::ChildEnd child = testkit::inAChild([&]() -> std::string {
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             ::mount("tumbrix", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
-            ::_exit(kCannotMount);
+            ::_exit(testkit::kSkipped);
         static fs::path filler;
         filler = disk / "filler";
         const fs::path file = disk / "records";
@@ -257,19 +251,11 @@ TEST_F(CarefulFilesTest, AWriteInPlaceOnADiskThatFillsUpIsPutBackOnceThereIsRoom
             report += "put back";
         else
             report += why;
-        (void)::write(told[1], report.data(), report.size());
-        ::_exit(0);
-    }
-    ::close(told[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(n));
-    ::close(told[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotMount) GTEST_SKIP() << "no small disk can be mounted here";
-    EXPECT_EQ(report,
+        return report;
+    });
+    if (child.skipped()) GTEST_SKIP() << "no small disk can be mounted here";
+    ASSERT_TRUE(child.asMeant());
+    EXPECT_EQ(child.said(),
               "records cannot be written: the disk is full; it is put back as it was once there is room on the disk\n"
               "cut short\n"
               "put back");
@@ -625,36 +611,30 @@ TEST_F(CarefulFilesTest, ALockMadeUnderANarrowUmaskIsNeverSeenNarrow) {
     for (int round = 0; round < kRounds; ++round) {
         fs::remove(lockFile);
         int go[2];
-        int told[2];
         ASSERT_EQ(::pipe(go), 0);
-        ASSERT_EQ(::pipe(told), 0);
+        // What a player is told where the lock is not taken.
         const auto player = [&](uid_t user, mode_t mask) {
-            const pid_t child = ::fork();
-            if (child != 0) return child;
-            ::close(go[1]);
-            ::close(told[0]);
-            testkit::AsPlayer as({kGroup}, user);
-            ::umask(mask);
-            char start = 0;
-            (void)::read(go[0], &start, 1);  // both go at once
-            FileLock lock;
-            const bool taken = testkit::takeLock(lock, path, std::chrono::milliseconds(2000));
-            if (!taken) (void)::write(told[1], lock.error().data(), lock.error().size());
-            ::_exit(taken ? 0 : 1);
+            return [&, user, mask]() -> std::string {
+                ::close(go[1]);
+                testkit::AsPlayer as({kGroup}, user);
+                ::umask(mask);
+                char start = 0;
+                (void)::read(go[0], &start, 1);  // both go at once
+                FileLock lock;
+                return testkit::takeLock(lock, path, std::chrono::milliseconds(2000)) ? "" : "refused: " + lock.error();
+            };
         };
-        const pid_t narrow = player(testkit::kPlayerId, 077);
-        const pid_t owner = player(kOwner, 022);
+        testkit::Child narrow(player(testkit::kPlayerId, 077));
+        testkit::Child owner(player(kOwner, 022));
         ::close(go[0]);
-        ::close(told[1]);
         ::close(go[1]);
-        for (const pid_t child : {narrow, owner}) {
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++refused;
+        for (testkit::Child* child : {&narrow, &owner}) {
+            const testkit::ChildEnd end = child->end();
+            ASSERT_TRUE(end.asMeant());
+            if (end.said().empty()) continue;
+            ++refused;
+            if (said.empty()) said = end.said();
         }
-        char words[200] = {};
-        if (::read(told[0], words, sizeof words - 1) > 0 && said.empty()) said = words;
-        ::close(told[0]);
     }
     EXPECT_EQ(refused, 0) << "of " << kRounds << " pairs; the first said: " << said;
     struct stat st {};
@@ -732,17 +712,19 @@ TEST_F(CarefulFilesTest, WhatASwapTookOutIsKeptWhenTheSaveIsKilledThere) {
     at = path;
     writeBytes(path, "old");
     writeBytes(intruder, "another program's");
-    const std::optional<std::string> said = testkit::inAChild([&]() -> std::string {
-        watchWriteSteps([](WriteStep step) {
-            if (step == WriteStep::NewFileWritten) fs::rename(intruder, at);
-            if (step == WriteStep::Swapped) ::_exit(0);
-        });
-        std::string error;
-        (void)replaceFile(path, {'n', 'e', 'w'}, error);
-        return "not killed: " + error;
-    });
-    ASSERT_TRUE(said);
-    EXPECT_EQ(*said, "");
+    constexpr int kKilled = 42;
+    const testkit::ChildEnd killed = testkit::inAChild(
+        [&]() -> std::string {
+            watchWriteSteps([](WriteStep step) {
+                if (step == WriteStep::NewFileWritten) fs::rename(intruder, at);
+                if (step == WriteStep::Swapped) ::_exit(kKilled);
+            });
+            std::string error;
+            (void)replaceFile(path, {'n', 'e', 'w'}, error);
+            return "not killed: " + error;
+        },
+        {.status = kKilled});
+    ASSERT_TRUE(killed.asMeant());
     EXPECT_EQ(bytes(path), "new");
     std::string error;
     const std::optional<FilePlace> place = FilePlace::find(path, error);
@@ -764,13 +746,14 @@ TEST_F(CarefulFilesTest, WhatASwapTookOutIsKeptWhenTheSaveIsKilledThere) {
 // that cannot be given, none is made, and nothing of it stays.
 TEST_F(CarefulFilesTest, ACopyThatCannotBeGivenTheFilesAccessIsNotMade) {
     writeBytes(path, "old");
-    const std::optional<std::string> said = testkit::inAChild([&]() -> std::string {
+    const testkit::ChildEnd child = testkit::inAChild([&]() -> std::string {
         if (!testkit::failCalls({SYS_fchmod, SYS_fsetxattr, SYS_fremovexattr}, EIO)) ::_exit(testkit::kSkipped);
         std::string error;
         return keepCopy(path, error) ? "kept" : error;
     });
-    if (!said) GTEST_SKIP() << "system calls cannot be made to fail here";
-    EXPECT_EQ(*said, "No copy of records can be made: the disk reports a fault");
+    if (child.skipped()) GTEST_SKIP() << "system calls cannot be made to fail here";
+    ASSERT_TRUE(child.asMeant());
+    EXPECT_EQ(child.said(), "No copy of records can be made: the disk reports a fault");
     EXPECT_EQ(entries(), 1u) << "no copy or temp file stays";
 }
 
@@ -782,14 +765,15 @@ class AccessThatCannotBeRead : public CarefulFilesTest, public ::testing::WithPa
 TEST_P(AccessThatCannotBeRead, StopsTheSave) {
     writeBytes(path, "old");
     fs::create_hard_link(path, rt.workDir / "second");  // written in place
-    const std::optional<std::string> said = testkit::inAChild([&]() -> std::string {
+    const testkit::ChildEnd child = testkit::inAChild([&]() -> std::string {
         if (!testkit::failCalls({SYS_fgetxattr, SYS_getxattr, SYS_lgetxattr}, GetParam())) ::_exit(testkit::kSkipped);
         std::string error;
         const bool replaced = replaceFile(path, {'n', 'e', 'w'}, error);
         return (replaced ? "replaced: " : "refused: ") + error;
     });
-    if (!said) GTEST_SKIP() << "system calls cannot be made to fail here";
-    EXPECT_EQ(*said, "refused: The access of records cannot be read: " + causeInWords(GetParam()));
+    if (child.skipped()) GTEST_SKIP() << "system calls cannot be made to fail here";
+    ASSERT_TRUE(child.asMeant());
+    EXPECT_EQ(child.said(), "refused: The access of records cannot be read: " + causeInWords(GetParam()));
     EXPECT_EQ(bytes(path), "old");
     EXPECT_EQ(entries(), 2u) << "no journal, no temp file";
 }
@@ -844,7 +828,7 @@ TEST_F(CarefulFilesTest, EveryAccessReadThatFailsRefusesTheSaveWithNothingChange
 TEST_F(CarefulFilesTest, ALockMadeWithoutProcCarriesTheFilesAccess) {
     if (const std::string why = layOutGroupFile("old"); !why.empty()) GTEST_SKIP() << why;
     const fs::path lockFile = rt.workDir / "records.lock";
-    const std::optional<std::string> said = testkit::inAChild([&]() -> std::string {
+    const testkit::ChildEnd child = testkit::inAChild([&]() -> std::string {
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             ::umount2("/proc", MNT_DETACH) != 0 || ::access("/proc/self/fd", F_OK) == 0)
             ::_exit(testkit::kSkipped);
@@ -859,8 +843,9 @@ TEST_F(CarefulFilesTest, ALockMadeWithoutProcCarriesTheFilesAccess) {
         std::snprintf(mode, sizeof mode, "%o", st.st_mode & 0777);
         return std::string(mode) + " " + std::to_string(st.st_gid);
     });
-    if (!said) GTEST_SKIP() << "no mounts of its own without /proc here";
-    EXPECT_EQ(*said, "660 " + std::to_string(kGroup));
+    if (child.skipped()) GTEST_SKIP() << "no mounts of its own without /proc here";
+    ASSERT_TRUE(child.asMeant());
+    EXPECT_EQ(child.said(), "660 " + std::to_string(kGroup));
 }
 
 // How the file stands to a journal is told from the stretches where either

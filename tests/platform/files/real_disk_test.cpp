@@ -75,17 +75,21 @@ bool layFileOfTwoNames(const fs::path& file, const std::string& saved) {
     return ::link(file.c_str(), (file.parent_path() / "second").c_str()) == 0;
 }
 
-// A save of `next` over the file, killed once the file is emptied.
-bool saveCutShort(const fs::path& file, const std::string& next) {
-    const std::optional<std::string> said = testkit::inAChild([&]() -> std::string {
-        watchWriteSteps([](WriteStep step) {
-            if (step == WriteStep::FileEmptied) ::_exit(0);
-        });
-        std::string error;
-        (void)testkit::replaceFile(file, std::vector<char>(next.begin(), next.end()), error);
-        return "not cut: " + error;
-    });
-    return said && said->empty();
+// A save of `next` over the file, killed once the file is emptied; where
+// it did not end so, how it did end.
+std::string saveCutShort(const fs::path& file, const std::string& next) {
+    constexpr int kCut = 42;
+    const testkit::ChildEnd cut = testkit::inAChild(
+        [&]() -> std::string {
+            watchWriteSteps([](WriteStep step) {
+                if (step == WriteStep::FileEmptied) ::_exit(kCut);
+            });
+            std::string error;
+            (void)testkit::replaceFile(file, std::vector<char>(next.begin(), next.end()), error);
+            return "not cut: " + error;
+        },
+        {.status = kCut});
+    return cut.wrongEnd();
 }
 
 // What an open to change the file finds beside it.
@@ -105,12 +109,11 @@ JournalFound openToChange(const fs::path& file, std::string& words) {
 const std::string kCannot = "cannot be had here";
 
 // Runs `act` on a fresh ext4 disk mounted at `at`, in a child with mounts
-// of its own; what it says, or none where no such disk can be had here.
-// The disk is let go of again however `act` ends.
-std::optional<std::string> onAnExt4Disk(const fs::path& image, const fs::path& at,
-                                        const std::function<std::string()>& act) {
-    if (::geteuid() != 0) return std::nullopt;
-    const std::optional<std::string> said = testkit::inAChild([&]() -> std::string {
+// of its own, which skips where no such disk can be had here. The disk is
+// let go of again however `act` returns.
+testkit::ChildEnd onAnExt4Disk(const fs::path& image, const fs::path& at, const std::function<std::string()>& act) {
+    const auto onTheDisk = [&]() -> std::string {
+        if (::geteuid() != 0) return kCannot;
         fs::create_directory(at);
         std::ofstream(image, std::ios::binary).close();
         const std::string make = "mkfs.ext4 -q -F " + image.string() + " >/dev/null 2>&1";
@@ -122,9 +125,12 @@ std::optional<std::string> onAnExt4Disk(const fs::path& image, const fs::path& a
         const std::string result = act();
         ::umount2(at.c_str(), MNT_DETACH);
         return result;
+    };
+    return testkit::inAChild([&]() -> std::string {
+        const std::string said = onTheDisk();
+        if (said == kCannot) ::_exit(testkit::kSkipped);
+        return said;
     });
-    if (said == kCannot) return std::nullopt;
-    return said;
 }
 
 class RealDiskTest : public ::testing::Test {
@@ -141,8 +147,9 @@ protected:
 // an image does after a restart: the save cut short is put back all the
 // same.
 TEST_F(RealDiskTest, ACutSaveIsPutBackAfterTheDiskIsMountedAgainUnderAnotherNumber) {
-    const std::optional<std::string> said = onAnExt4Disk(image, disk, [&]() -> std::string {
-        if (!layFileOfTwoNames(file, saved) || !saveCutShort(file, next)) return "the save could not be cut";
+    const testkit::ChildEnd child = onAnExt4Disk(image, disk, [&]() -> std::string {
+        if (!layFileOfTwoNames(file, saved)) return "the file could not be laid out";
+        if (const std::string why = saveCutShort(file, next); !why.empty()) return "the save was not cut: " + why;
         struct stat before {};
         ::stat(file.c_str(), &before);
         if (::umount(disk.c_str()) != 0) return "not unmounted";
@@ -160,8 +167,9 @@ TEST_F(RealDiskTest, ACutSaveIsPutBackAfterTheDiskIsMountedAgainUnderAnotherNumb
         ::umount2(disk.c_str(), MNT_DETACH);
         return stays ? "the journal stays" : "";
     });
-    if (!said) GTEST_SKIP() << "no ext4 disk can be mounted through loop devices here";
-    EXPECT_EQ(*said, "");
+    if (child.skipped()) GTEST_SKIP() << "no ext4 disk can be mounted through loop devices here";
+    ASSERT_TRUE(child.asMeant());
+    EXPECT_EQ(child.said(), "");
 }
 
 // A journal that does not fit a table put back by hand is kept aside, and
@@ -169,8 +177,9 @@ TEST_F(RealDiskTest, ACutSaveIsPutBackAfterTheDiskIsMountedAgainUnderAnotherNumb
 // table takes (on a fresh ext4 disk, a few seconds later, the one the cut
 // file had).
 TEST_F(RealDiskTest, AJournalThatDoesNotFitIsNeverPutIntoALaterTable) {
-    const std::optional<std::string> said = onAnExt4Disk(image, disk, [&]() -> std::string {
-        if (!layFileOfTwoNames(file, saved) || !saveCutShort(file, next)) return "the save could not be cut";
+    const testkit::ChildEnd child = onAnExt4Disk(image, disk, [&]() -> std::string {
+        if (!layFileOfTwoNames(file, saved)) return "the file could not be laid out";
+        if (const std::string why = saveCutShort(file, next); !why.empty()) return "the save was not cut: " + why;
         // A backup put back by hand; the old file's last name goes too.
         std::ofstream(disk / "backup", std::ios::binary) << std::string(6751, 'b');
         fs::rename(disk / "backup", file);
@@ -188,8 +197,9 @@ TEST_F(RealDiskTest, AJournalThatDoesNotFitIsNeverPutIntoALaterTable) {
         }
         return fs::exists(disk / "records.journal") ? "the journal stays" : "";
     });
-    if (!said) GTEST_SKIP() << "no ext4 disk can be mounted through loop devices here";
-    EXPECT_EQ(*said, "");
+    if (child.skipped()) GTEST_SKIP() << "no ext4 disk can be mounted through loop devices here";
+    ASSERT_TRUE(child.asMeant());
+    EXPECT_EQ(child.said(), "");
 }
 
 }  // namespace
