@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <sys/xattr.h>
-
 #include <cerrno>
 
 #include "platform/files/access.h"
@@ -47,10 +45,7 @@ std::string notWritable(const std::string& name, int why, const struct stat& st)
 // and permissions, and no list either, though the folder handed one down.
 // Whether it has just that now.
 bool sameAccessAs(int fd, const struct stat& st, const FileAccess& access) {
-    if (::fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP &&
-        errno != EOPNOTSUPP)
-        return false;
-    if (!matchOwnership(fd, st)) return false;
+    if (!dropAccessList(fd) || !matchOwnership(fd, st)) return false;
     const std::optional<FileAccess> now = FileAccess::of(fd);
     return now && *now == access;
 }
