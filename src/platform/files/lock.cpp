@@ -37,27 +37,33 @@ int openStanding(const FilePlace& place, const std::string& name) {
     return fd;
 }
 
-// The access of the file that `found` describes, read through the file
-// opened to read; none, with a sentence in `error`, where it cannot be
-// read or no longer stands at its place.
-std::optional<FileAccess> accessOf(const FoundFile& found, std::string& error) {
-    const FilePlace& place = found.place;
+// The access of the file that stands at `place` now, read through the
+// file opened to read, for a lock made for it: none where no file stands.
+// A file that another run swapped in since the file was found is the one
+// read: the lock serves whatever file the name holds. False, with a
+// sentence in `error`, where it cannot be read, or what stands there now
+// is no plain file.
+bool accessNow(const FilePlace& place, std::optional<FileAccess>& access, std::string& error) {
+    access.reset();
+    const std::string cannot = place.beside(".lock") + " cannot be made: ";
     const Descriptor fd(place.open(place.name(), O_RDONLY));
     struct stat st {};
+    if (!fd.open() && errno == ENOENT) return true;
     if (!fd.open() || ::fstat(fd.get(), &st) != 0) {
         const int why = errno;
-        error = place.name() + " cannot be read: " + causeInWords(why, found.st);
-        return std::nullopt;
+        error = place.name() + " cannot be read: " + (place.look(place.name(), st) == 0 ? causeInWords(why, st)
+                                                                                         : causeInWords(why));
+        return false;
     }
-    std::optional<FileAccess> access;
-    if (S_ISREG(st.st_mode) && sameFile(st, found.st)) access = FileAccess::of(fd.get());
-    else errno = ESTALE;
-    if (!access) {
-        const int why = errno;
-        error = place.beside(".lock") + " cannot be made: the access of " + place.name() + " cannot be read: " +
-                causeInWords(why);
+    if (!S_ISREG(st.st_mode)) {
+        error = cannot + place.name() + " is " + kindInWords(st.st_mode) + " now";
+        return false;
     }
-    return access;
+    access = FileAccess::of(fd.get());
+    if (access) return true;
+    const int why = errno;
+    error = cannot + "the access of " + place.name() + " cannot be read: " + causeInWords(why);
+    return false;
 }
 
 // A new lock file under a temp name beside the file at `place`, holding
@@ -85,12 +91,13 @@ std::optional<FileAccess> wantsRenewing(const FilePlace& place, int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || !holdsLockMarkAlone(fd))
         return std::nullopt;
+    // A renewal only mends the lock: where an access cannot be read, the
+    // lock stands as it is.
+    std::optional<FileAccess> file;
     std::string ignored;
-    const std::optional<FoundFile> found = findPlainFile(place, ignored);
-    if (!found || !found->exists) return std::nullopt;
-    std::optional<FileAccess> file = accessOf(*found, ignored);
+    if (!accessNow(place, file, ignored) || !file) return std::nullopt;
     const std::optional<FileAccess> lock = FileAccess::of(fd);
-    if (!file || !lock || !shutsOutAWriter(*file, *lock)) return std::nullopt;
+    if (!lock || !shutsOutAWriter(*file, *lock)) return std::nullopt;
     return file;
 }
 
@@ -123,8 +130,7 @@ bool FileLock::open(const FilePlace& place, bool make) {
     failure_ = Failure::None;
     cause_.clear();
     // What cannot hold a file (a folder, a device) gets no lock file beside it.
-    const std::optional<FoundFile> found = findPlainFile(place, error_);
-    if (!found) return fail(Failure::Other, error_);
+    if (!findPlainFile(place, error_)) return fail(Failure::Other, error_);
     name_ = place.name();
     folder_ = place.folderInWords();
     const std::string lockName = lockNameOf(place);
@@ -138,11 +144,7 @@ bool FileLock::open(const FilePlace& place, bool make) {
     constexpr int kTries = 10;
     for (int i = 0; make && fd_ < 0 && errno == ENOENT && i < kTries; ++i) {
         std::optional<FileAccess> access;
-        if (found->exists) {
-            std::string why;
-            access = accessOf(*found, why);
-            if (!access) return fail(Failure::Other, why);
-        }
+        if (std::string why; !accessNow(place, access, why)) return fail(Failure::Other, why);
         std::string temp;
         const int fd = makeLock(place, access, temp);
         if (fd < 0) break;

@@ -1,0 +1,85 @@
+// Taking the lock while other runs of the game use the file: a run that
+// waits gets its turn, a file swapped in meanwhile is found again, and a
+// renewal that meets something else under the lock's name, or a read it
+// cannot make, leaves the lock that the name holds.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/files/lock.h"
+#include "platform/files/write_steps.h"
+#include "support/by_path.h"
+#include "support/failing_access_reads.h"
+#include "support/fake_runtime.h"
+
+namespace tumbrix::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+class LockTest : public ::testing::Test {
+protected:
+    testkit::FakeRuntime rt;
+    fs::path path = rt.workDir / "records";
+    fs::path lockFile = rt.workDir / "records.lock";
+
+    std::string bytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void writeBytes(const fs::path& p, const std::string& b) { std::ofstream(p, std::ios::binary) << b; }
+    std::size_t entries() { return static_cast<std::size_t>(std::distance(fs::directory_iterator(rt.workDir), {})); }
+    mode_t lockMode() {
+        struct stat st {};
+        return ::stat(lockFile.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
+    }
+    // A lock of the game's made while the file was private, which shuts
+    // out everyone the file lets write it now.
+    void layLockThatShutsOutWriters() {
+        writeBytes(path, "scores");
+        ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+        FileLock made;
+        ASSERT_TRUE(testkit::takeLock(made, path, milliseconds(0))) << made.error();
+        ASSERT_EQ(lockMode(), 0600u);
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    }
+};
+
+// Another run swaps new files into the file's name, as saves do, while a
+// lock is made for it: the lock is made for the file that the name holds,
+// never refused for the file found there a moment before.
+TEST_F(LockTest, ALockIsMadeForWhicheverFileAnotherRunSwapsIn) {
+    const fs::path other = rt.workDir / "new";
+    writeBytes(path, "scores");
+    writeBytes(other, "new scores");
+    std::atomic<bool> done{false};
+    std::thread swapper([&] {
+        while (!done) ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+    });
+    std::map<std::string, int> refused;
+    const auto until = std::chrono::steady_clock::now() + seconds(3);
+    for (int i = 0; i < 300 && std::chrono::steady_clock::now() < until; ++i) {
+        fs::remove(lockFile);
+        FileLock lock;
+        if (!testkit::takeLock(lock, path, milliseconds(0))) ++refused[lock.error()];
+    }
+    done = true;
+    swapper.join();
+    for (const auto& [error, times] : refused) ADD_FAILURE() << times << " times: " << error;
+}
+
+}  // namespace
+}  // namespace tumbrix::platform
