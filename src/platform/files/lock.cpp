@@ -84,6 +84,39 @@ int makeLock(const FilePlace& place, const std::optional<FileAccess>& access, st
     return fd.release();
 }
 
+// A run that finds the lock busy takes the turn, so that a run that lets
+// the lock go and takes it again at once cannot keep it from a run that
+// waits: a lock of the lock file's first byte, of the kind an open file
+// holds, which a flock never meets. A run that does not hold the turn
+// leaves the lock alone while another holds it. The system lets the turn
+// go with the file, however its holder ends; where the disk keeps no such
+// locks, no turn is taken, and runs wait as they would without.
+struct flock turnOf(short type) {
+    struct flock turn {};
+    turn.l_type = type;
+    turn.l_whence = SEEK_SET;
+    turn.l_start = 0;
+    turn.l_len = 1;
+    return turn;
+}
+
+bool takeTurn(int fd) {
+    // A lock file open only to read is locked as a reader locks it.
+    const int mode = ::fcntl(fd, F_GETFL);
+    struct flock turn = turnOf(mode >= 0 && (mode & O_ACCMODE) != O_RDONLY ? F_WRLCK : F_RDLCK);
+    return ::fcntl(fd, F_OFD_SETLK, &turn) == 0;
+}
+
+bool othersTurn(int fd) {
+    struct flock turn = turnOf(F_WRLCK);
+    return ::fcntl(fd, F_OFD_GETLK, &turn) == 0 && turn.l_type != F_UNLCK;
+}
+
+void letTurnGo(int fd) {
+    struct flock turn = turnOf(F_UNLCK);
+    ::fcntl(fd, F_OFD_SETLK, &turn);
+}
+
 // Where the lock file open at `fd` is one of the game's, alone under its
 // name, that shuts out a user who may write the file at `place`: the
 // access of that file, for the lock that replaces it; else none.
@@ -198,16 +231,23 @@ bool FileLock::stillNamed(const FilePlace& place) const {
 
 bool FileLock::hold(const FilePlace& place, bool make, int operation, std::chrono::milliseconds wait) {
     const auto until = std::chrono::steady_clock::now() + wait;
+    bool turn = false;  // held on the lock file open now
     for (;;) {
-        if (::flock(fd_, operation | LOCK_NB) == 0) {
-            // A lock renewed meanwhile: the new one is the lock now.
-            if (stillNamed(place)) return true;
-            if (!open(place, make)) return false;
-            continue;
+        if (turn || !othersTurn(fd_)) {
+            if (::flock(fd_, operation | LOCK_NB) == 0) {
+                if (turn) letTurnGo(fd_);
+                // A lock renewed meanwhile: the new one is the lock now.
+                if (stillNamed(place)) return true;
+                if (!open(place, make)) return false;
+                turn = false;  // it went with the file
+                continue;
+            }
+            if (errno == EINTR) continue;
+            const int why = errno;
+            if (why != EWOULDBLOCK) return fail(Failure::Other, name_ + " cannot be locked: " + causeInWords(why));
+            if (!turn) turn = takeTurn(fd_);
         }
-        if (errno == EINTR) continue;
-        const int why = errno;
-        if (why != EWOULDBLOCK) return fail(Failure::Other, name_ + " cannot be locked: " + causeInWords(why));
+        // The turn goes with the file as the wait ends.
         if (std::chrono::steady_clock::now() >= until)
             return fail(Failure::Busy, "Another game is using " + name_ + " just now");
         std::this_thread::sleep_for(kStep);

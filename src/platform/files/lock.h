@@ -24,6 +24,10 @@
 // lock made for the file as it is now, held before it takes the old one's
 // name. Every take looks, once it holds a lock, whether the lock's name
 // still names it, and takes the lock that does where not.
+//
+// A run that waits is not shut out by one that lets the lock go and takes
+// it again at once: the first run to find it busy holds the turn, and the
+// others leave the lock to it until it has had it.
 
 #include <chrono>
 #include <string>

@@ -58,6 +58,69 @@ protected:
     }
 };
 
+// Runs that take the lock back to back, each holding it as long as a slow
+// save does, never keep it from a run that waits: that run finds it busy
+// and takes the turn, and nobody takes the lock after that until it has had
+// it. Without turns the waiting run tries only every few milliseconds, and
+// nearly always while another holds it. A waiting save, a waiting read, and
+// a save waiting on reads that overlap, which never leave the lock free.
+struct TurnCase {
+    const char* what;
+    bool waiterReads;
+    int others;  // runs that take the lock back to back
+    bool othersRead;
+};
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.what; }
+
+class TakingTurns : public LockTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(TakingTurns, AWaitingRunGetsItsTurn) {
+    const TurnCase& c = GetParam();
+    writeBytes(path, "scores");
+    {
+        FileLock made;  // a reader makes none
+        ASSERT_TRUE(testkit::takeLock(made, path, milliseconds(0))) << made.error();
+    }
+    const auto take = [this](FileLock& lock, bool read, milliseconds wait) {
+        return read ? testkit::takeLockToRead(lock, path, wait) : testkit::takeLock(lock, path, wait);
+    };
+    std::atomic<bool> done{false};
+    std::atomic<int> taken{0};
+    std::vector<std::thread> others;
+    for (int i = 0; i < c.others; ++i)
+        others.emplace_back([&] {
+            while (!done) {
+                FileLock lock;
+                if (!take(lock, c.othersRead, seconds(60))) continue;
+                ++taken;
+                std::this_thread::sleep_for(milliseconds(100));  // a slow save, or a slow read
+            }
+        });
+    const auto until = std::chrono::steady_clock::now() + seconds(60);
+    while (taken < c.others && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(milliseconds(1));
+
+    // Twenty times what two of the others' turns take; without turns, a
+    // wait this long is in vain more often than not.
+    constexpr int kRounds = 5;
+    int had = 0;
+    std::string said;
+    for (int round = 0; round < kRounds; ++round) {
+        FileLock waiting;
+        if (take(waiting, c.waiterReads, seconds(4))) ++had;
+        else said = waiting.error();
+    }
+    done = true;
+    for (std::thread& t : others) t.join();
+    EXPECT_EQ(had, kRounds) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lock, TakingTurns,
+    ::testing::Values(TurnCase{"SaveWhileAnotherSavesAgainAndAgain", false, 1, false},
+                      TurnCase{"ReadWhileAnotherSavesAgainAndAgain", true, 1, false},
+                      TurnCase{"SaveWhileOthersReadAgainAndAgain", false, 2, true}),
+    [](const ::testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.what); });
+
 // Another run swaps new files into the file's name, as saves do, while a
 // lock is made for it: the lock is made for the file that the name holds,
 // never refused for the file found there a moment before.
