@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -38,7 +39,9 @@
 #include "support/as_player.h"
 #include "support/by_path.h"
 #include "support/fake_runtime.h"
+#include "support/failing_calls.h"
 #include "support/full_disk.h"
+#include "support/in_a_child.h"
 #include "support/journal_of.h"
 
 namespace tumbrix::scores {
@@ -407,6 +410,7 @@ enum class Act {
     ChmodByHand,         // the score file is given `mode`
     StoreWhileRenamed,   // a store during which another program renames `from` to `to` at the step `cut`
     ResetScores,         // the score window's Reset Scores
+    StartUpWhereNamesCannotBeSwapped,  // the first-run test, on a disk that cannot swap two names
 };
 // Who takes a step in a shared folder: a player of the group, the file's
 // owner, who is of the group too, or the same player outside the group.
@@ -521,6 +525,12 @@ FolderCase refused(const char* name, Folders before, const std::string& cause) {
 const std::vector<FolderCase>& cases() {
     static const std::vector<FolderCase> all = [] {
         std::vector<FolderCase> c;
+        // A member shut out by the other user's lock is told what mends it.
+        const std::string owner = userNamed(kAnotherUser);
+        const std::string shutOut =
+            "The scores could not be saved.\rbestscores.lock cannot be opened: it belongs to " + owner +
+            ", and shuts this player out. A lock that the game made is mended the next time " + owner +
+            " plays here, where the disk can swap files; " + owner + " may also remove it while no game runs here.";
         c.push_back({"FirstStart", {}, {{Act::StartUp}, {Act::Show, ""}}, [](Folders& f) {
                          f.work["bestscores"] = file(kFresh);
                          f.work["bestscores.lock"] = kLockFile;
@@ -1001,12 +1011,7 @@ const std::vector<FolderCase>& cases() {
                      FolderCase::SharedFolder});
         c.push_back({"LockThatCannotBeOpenedIsNamed",
                      {{{"bestscores", file(kSound, kTheGroups)}, {"bestscores.lock", file(kUnmarked, kTheirs)}}},
-                     {{Act::Store,
-                       "The scores could not be saved.\rbestscores.lock cannot be opened: it belongs to " +
-                           userNamed(kAnotherUser) + ", and shuts this player out. A lock that the game made is mended "
-                           "the next time " + userNamed(kAnotherUser) + " plays here; " + userNamed(kAnotherUser) +
-                           " may also remove it.",
-                       false, kDee}},
+                     {{Act::Store, shutOut, false, kDee}},
                      [](Folders&) {},
                      FolderCase::SharedFolder});
         c.push_back({"LockFileIsASocket",
@@ -1411,18 +1416,12 @@ const std::vector<FolderCase>& cases() {
         // A lock made while the table was private is mended once the owner
         // has shared it, the next time she plays; until then the member is
         // told what is so, and what mends it.
-        const std::string owner = userNamed(kAnotherUser);
         FolderCase sharedLater{
             "LockMadeWhileTheTableWasPrivateIsMendedOnceItIsShared",
             {{{"bestscores", file(kSound, Owner{kAnotherUser, kSharedGroup, 0600})}}},
             {{.act = Act::Store, .record = kDee, .who = Who::Owner, .umask = 077},
              {.act = Act::ChmodByHand, .who = Who::Owner, .mode = 0660},
-             {.act = Act::Store,
-              .told = "The scores could not be saved.\rbestscores.lock cannot be opened: it belongs to " + owner +
-                      ", and shuts this player out. A lock that the game made is mended the next time " + owner +
-                      " plays here; " + owner + " may also remove it.",
-              .ok = false,
-              .record = kEve},
+             {.act = Act::Store, .told = shutOut, .ok = false, .record = kEve},
              {.act = Act::StartUp, .who = Who::Owner},
              {.act = Act::Store, .record = kEve}},
             [](Folders& f) {
@@ -1432,6 +1431,27 @@ const std::vector<FolderCase>& cases() {
             FolderCase::SharedFolder};
         sharedLater.sharedMode = 02775;
         c.push_back(sharedLater);
+        // Where the disk cannot swap files, no new lock can take the old
+        // one's name: the owner's start says so, and what mends it, and the
+        // lock stays as it is.
+        FolderCase cannotSwap{
+            "LockThatThisDiskCannotRenewIsSaidToBeSo",
+            {{{"bestscores", file(kSound, Owner{kAnotherUser, kSharedGroup, 0600})}}},
+            {{.act = Act::Store, .record = kDee, .who = Who::Owner, .umask = 077},
+             {.act = Act::ChmodByHand, .who = Who::Owner, .mode = 0660},
+             {.act = Act::StartUpWhereNamesCannotBeSwapped,
+              .told = "bestscores.lock shuts out players who may write bestscores, and this disk cannot swap a new "
+                      "lock into its place. Remove it while no game runs here, and the next game makes one that "
+                      "lets them in.",
+              .who = Who::Owner},
+             {.act = Act::Store, .told = shutOut, .ok = false, .record = kEve}},
+            [](Folders& f) {
+                f.work["bestscores"] = file(kAnnBobDee, Owner{kAnotherUser, kSharedGroup, 0660});
+                f.work["bestscores.lock"] = file(kLockMark, Owner{kAnotherUser, kSharedGroup, 0600});
+            },
+            FolderCase::SharedFolder};
+        cannotSwap.sharedMode = 02775;
+        c.push_back(cannotSwap);
         // One copy of one file: a save written in place that was cut short
         // leaves the copy it kept, and the next save keeps no other.
         const std::string longer = kSound + "more behind the table";
@@ -1496,6 +1516,8 @@ bool copiedByHand(const fs::path& at) {
 class ScoreFileFolderTest : public ::testing::TestWithParam<FolderCase> {
 protected:
     testkit::FakeRuntime rt;
+    // Why the last step could not be taken here, where it could not.
+    std::string skipped;
     fs::path work = rt.workDir / "work";
     fs::path elsewhere = rt.workDir / "elsewhere";
 
@@ -1565,6 +1587,16 @@ protected:
             break;
         }
         case Act::ResetScores: ok = scores.reset(); break;
+        case Act::StartUpWhereNamesCannotBeSwapped: {
+            // In a child: a system call made to fail stays failing.
+            const std::optional<std::string> said = testkit::inAChild([&]() -> std::string {
+                if (!testkit::failCalls({SYS_renameat2}, EINVAL)) ::_exit(testkit::kSkipped);
+                return scores.setUpIfNeeded() ? "+" + scores.note() : "-" + scores.error();
+            });
+            if (!said) skipped = "system calls cannot be made to fail here";
+            ok = said && said->front() == '+';
+            return said ? said->substr(1) : "";
+        }
         case Act::StartUpOnAFullDisk: {
             const testkit::FullDisk full(4096);
             ok = scores.setUpIfNeeded();
@@ -1617,9 +1649,11 @@ TEST_P(ScoreFileFolderTest, KeepsEveryByteAndTellsTheTruth) {
         bool ok = false;
         const mode_t umaskWas = ::umask(step.umask);
         PipeWatch watch(pipes);
-        EXPECT_EQ(run(step, ok), told) << "step " << i + 1;
+        const std::string said = run(step, ok);
         EXPECT_FALSE(watch.stop()) << "step " << i + 1 << " waited on a pipe";
         ::umask(umaskWas);
+        if (!skipped.empty()) GTEST_SKIP() << skipped;
+        EXPECT_EQ(said, told) << "step " << i + 1;
         EXPECT_EQ(ok, step.ok) << "step " << i + 1;
     }
     fs::permissions(work, readable);

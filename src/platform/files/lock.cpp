@@ -14,6 +14,7 @@
 #include "platform/files/copy.h"
 #include "platform/files/io.h"
 #include "platform/files/temp_file.h"
+#include "platform/files/write_steps.h"
 
 namespace tumbrix::platform {
 
@@ -206,8 +207,8 @@ bool FileLock::open(const FilePlace& place, bool make) {
             const std::string owner = userInWords(st.st_uid);
             return fail(Failure::Other, lockName + " cannot be opened: it belongs to " + owner +
                                             ", and shuts this player out. A lock that the game made is mended "
-                                            "the next time " + owner + " plays here; " + owner +
-                                            " may also remove it");
+                                            "the next time " + owner + " plays here, where the disk can swap "
+                                            "files; " + owner + " may also remove it while no game runs here");
         }
         if (stands) return fail(Failure::Other, lockName + " cannot be opened: " + causeInWords(why));
         cause_ = causeInWords(why);
@@ -261,8 +262,16 @@ void FileLock::renew(const FilePlace& place) {
     std::string temp;
     Descriptor fresh(makeLock(place, access, temp));
     // Held before it has the lock's name, so that no other run takes it first.
-    if (!fresh.open() || ::flock(fresh.get(), LOCK_EX | LOCK_NB) != 0 ||
+    const bool held = fresh.open() && ::flock(fresh.get(), LOCK_EX | LOCK_NB) == 0;
+    if (held) reached(WriteStep::NewLockMade);
+    if (!held ||
         ::renameat2(place.folder(), temp.c_str(), place.folder(), lockNameOf(place).c_str(), RENAME_EXCHANGE) != 0) {
+        // Nothing but a swap puts a new lock in its place: a rename could
+        // take a name that another program gave a file of its own meanwhile.
+        if (held && cannotSwap(errno))
+            note_ = lockNameOf(place) + " shuts out players who may write " + place.name() +
+                    ", and this disk cannot swap a new lock into its place. Remove it while no game runs here, "
+                    "and the next game makes one that lets them in";
         if (fresh.open()) ::unlinkat(place.folder(), temp.c_str(), 0);
         return;
     }
@@ -294,6 +303,7 @@ bool FileLock::shutsOutAWriter(const FilePlace& place) {
 }
 
 bool FileLock::take(const FilePlace& place, std::chrono::milliseconds wait) {
+    note_.clear();
     if (!open(place, true) || !hold(place, true, LOCK_EX, wait)) return false;
     renew(place);
     // Whatever a renewal met, the lock held is the one under its name.

@@ -115,7 +115,7 @@ bool putInPlace(const std::string& temp, const FoundFile& found, std::string& er
         if (errno == EEXIST) error = name + " was made by another program while it was saved, and is left as it is";
         return false;
     }
-    if (why != EINVAL && why != ENOSYS && why != ENOTSUP && why != EOPNOTSUPP) return false;
+    if (!cannotSwap(why)) return false;
     // A disk that cannot swap: the name is looked at, then renamed over.
     return stillAtItsName(found, error) &&
            ::renameat(place.folder(), temp.c_str(), place.folder(), name.c_str()) == 0;

@@ -144,5 +144,46 @@ TEST_F(LockTest, ALockIsMadeForWhicheverFileAnotherRunSwapsIn) {
     for (const auto& [error, times] : refused) ADD_FAILURE() << times << " times: " << error;
 }
 
+// A renewal swaps its new lock with whatever the lock's name holds. Where
+// another program put a file there meanwhile, that goes back, and the take
+// holds what the name holds then, never the old lock that no name leads to
+// (which another run could not wait on).
+TEST_F(LockTest, ARenewalThatMeetsAnotherFileTakesWhatTheNameHolds) {
+    layLockThatShutsOutWriters();
+    static fs::path intruder, at;
+    intruder = rt.workDir / "another program's";
+    at = lockFile;
+    writeBytes(intruder, "another program's");
+    watchWriteSteps([](WriteStep step) {
+        if (step == WriteStep::NewLockMade) fs::rename(intruder, at);
+    });
+    FileLock renewing;
+    const bool taken = testkit::takeLock(renewing, path, milliseconds(0));
+    watchWriteSteps(nullptr);
+    ASSERT_TRUE(taken) << renewing.error();
+    EXPECT_EQ(bytes(lockFile), "another program's") << "back under the lock's name, as it was";
+    FileLock second;
+    EXPECT_FALSE(testkit::takeLock(second, path, milliseconds(0))) << "the first take holds what the name holds";
+    EXPECT_EQ(second.error(), "Another game is using records just now");
+    EXPECT_EQ(entries(), 2u) << "no new lock is left under a temp name";
+}
+
+// A renewal only mends the lock: where a read of the file's access or the
+// lock's fails, the lock stands as it is and the take goes on. The next take
+// that reads them renews it.
+TEST_F(LockTest, ARenewalWhoseAccessReadFailsLeavesTheLockAsItStands) {
+    layLockThatShutsOutWriters();
+    for (int n = 1; n <= 2; ++n) {
+        const testkit::FailingAccessRead failing(n, EIO);
+        FileLock lock;
+        EXPECT_TRUE(testkit::takeLock(lock, path, milliseconds(0))) << "read " << n << ": " << lock.error();
+        EXPECT_GE(failing.reads(), n);
+        EXPECT_EQ(lockMode(), 0600u) << "read " << n;
+    }
+    FileLock lock;
+    EXPECT_TRUE(testkit::takeLock(lock, path, milliseconds(0))) << lock.error();
+    EXPECT_EQ(lockMode(), 0666u) << "renewed for the file as it is now";
+}
+
 }  // namespace
 }  // namespace tumbrix::platform
