@@ -410,7 +410,7 @@ enum class Act {
     ChmodByHand,         // the score file is given `mode`
     StoreWhileRenamed,   // a store during which another program renames `from` to `to` at the step `cut`
     ResetScores,         // the score window's Reset Scores
-    StartUpWhereNamesCannotBeSwapped,  // the first-run test, on a disk that cannot swap two names
+    StartUpWithoutSwaps, // the first-run test, on a disk that cannot swap two names
 };
 // Who takes a step in a shared folder: a player of the group, the file's
 // owner, who is of the group too, or the same player outside the group.
@@ -1439,7 +1439,7 @@ const std::vector<FolderCase>& cases() {
             {{{"bestscores", file(kSound, Owner{kAnotherUser, kSharedGroup, 0600})}}},
             {{.act = Act::Store, .record = kDee, .who = Who::Owner, .umask = 077},
              {.act = Act::ChmodByHand, .who = Who::Owner, .mode = 0660},
-             {.act = Act::StartUpWhereNamesCannotBeSwapped,
+             {.act = Act::StartUpWithoutSwaps,
               .told = "bestscores.lock shuts out players who may write bestscores, and this disk cannot swap a new "
                       "lock into its place. Remove it while no game runs here, and the next game makes one that "
                       "lets them in.",
@@ -1587,7 +1587,7 @@ protected:
             break;
         }
         case Act::ResetScores: ok = scores.reset(); break;
-        case Act::StartUpWhereNamesCannotBeSwapped: {
+        case Act::StartUpWithoutSwaps: {
             // In a child: a system call made to fail stays failing.
             const std::optional<std::string> said = testkit::inAChild([&]() -> std::string {
                 if (!testkit::failCalls({SYS_renameat2}, EINVAL)) ::_exit(testkit::kSkipped);
