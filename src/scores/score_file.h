@@ -70,8 +70,9 @@ public:
     // aside, is left alone. Also tidies beside the file (the temp files a
     // run cut short left behind, a lock that shuts out a writer of the
     // file: platform/files/opening.h), and tells in note() of anything under
-    // the journal's name that is not the game's own and was left alone, and
-    // of temp files that were not the game's and were kept aside.
+    // the journal's name that is not the game's own and was left alone, of
+    // temp files that were not the game's and were kept aside, and of a lock
+    // that shuts out a writer where the disk cannot renew it.
     [[nodiscard]] bool setUpIfNeeded(bool* wasReset = nullptr);
 
     // Reads records 1 to 42 into `table`, after another game's write, up to

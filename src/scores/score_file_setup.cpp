@@ -16,7 +16,9 @@ bool ScoreFile::setUpIfNeeded(bool* wasReset) {
     // Said once, at start-up: the screens that read the file later do not.
     if (!leftAlone_.empty()) tell(leftAlone_);
     if (reading.marked) {
-        tellSwept(platform::tidyBeside(*place_, lockWait_, holdsAWholeTable));
+        platform::FileLock lock;
+        tellSwept(platform::tidyBeside(*place_, lockWait_, holdsAWholeTable, lock));
+        if (!lock.note().empty()) tell(lock.note() + ".");
         return true;
     }
 
@@ -29,6 +31,7 @@ bool ScoreFile::setUpIfNeeded(bool* wasReset) {
             return fail("There is no score file", "No score file can be made in " + lock.folder() + ": " + lock.cause());
         return false;
     }
+    if (!lock.note().empty()) tell(lock.note() + ".");
     // Another game may have set it up meanwhile.
     if (!read(table, reading, kNotRead, opened)) return false;
     if (reading.marked) return true;

@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/xattr.h>
@@ -37,6 +38,7 @@
 #include "support/as_player.h"
 #include "support/by_path.h"
 #include "support/fake_runtime.h"
+#include "support/failing_calls.h"
 #include "support/failing_file_calls.h"
 #include "support/full_disk.h"
 #include "support/in_a_child.h"
@@ -410,6 +412,7 @@ enum class Act {
     EmptiedByHand,       // the score file is cut to nothing, not by a game
     StoreWhileRenamed,   // a store during which another program renames `from` to `to` at the step `cut`
     ResetScores,         // the score window's Reset Scores
+    StartUpWithoutSwaps, // the first-run test, on a disk that cannot swap two names
 };
 // Who takes a step in a shared folder: a player of the group, the file's
 // owner, who is of the group too, or the same player outside the group.
@@ -531,6 +534,12 @@ FolderCase refused(const char* name, Folders before, const std::string& cause) {
 const std::vector<FolderCase>& cases() {
     static const std::vector<FolderCase> all = [] {
         std::vector<FolderCase> c;
+        // A member shut out by the other user's lock is told what mends it.
+        const std::string owner = userNamed(kAnotherUser);
+        const std::string shutOut =
+            "The scores could not be saved.\rbestscores.lock cannot be opened: it belongs to " + owner +
+            ", and shuts this player out. A lock that the game made is mended the next time " + owner +
+            " plays here, where the disk can swap files; " + owner + " may also remove it while no game runs here.";
         c.push_back({"FirstStart", {}, {{Act::StartUp}, {Act::Show, ""}}, [](Folders& f) {
                          f.work["bestscores"] = file(kFresh);
                          f.work["bestscores.lock"] = kLockFile;
@@ -1043,12 +1052,7 @@ const std::vector<FolderCase>& cases() {
                      FolderCase::SharedFolder});
         c.push_back({"LockThatCannotBeOpenedIsNamed",
                      {{{"bestscores", file(kSound, kTheGroups)}, {"bestscores.lock", file(kUnmarked, kTheirs)}}},
-                     {{Act::Store,
-                       "The scores could not be saved.\rbestscores.lock cannot be opened: it belongs to " +
-                           userNamed(kAnotherUser) + ", and shuts this player out. A lock that the game made is mended "
-                           "the next time " + userNamed(kAnotherUser) + " plays here; " + userNamed(kAnotherUser) +
-                           " may also remove it.",
-                       false, kDee}},
+                     {{Act::Store, shutOut, false, kDee}},
                      [](Folders&) {},
                      FolderCase::SharedFolder});
         c.push_back({"LockFileIsASocket",
@@ -1494,18 +1498,12 @@ const std::vector<FolderCase>& cases() {
         // A lock made while the table was private is mended once the owner
         // has shared it, the next time she plays; until then the member is
         // told what is so, and what mends it.
-        const std::string owner = userNamed(kAnotherUser);
         FolderCase sharedLater{
             "LockMadeWhileTheTableWasPrivateIsMendedOnceItIsShared",
             {{{"bestscores", file(kSound, Owner{kAnotherUser, kSharedGroup, 0600})}}},
             {{.act = Act::Store, .record = kDee, .who = Who::Owner, .umask = 077},
              {.act = Act::ChmodByHand, .who = Who::Owner, .mode = 0660},
-             {.act = Act::Store,
-              .told = "The scores could not be saved.\rbestscores.lock cannot be opened: it belongs to " + owner +
-                      ", and shuts this player out. A lock that the game made is mended the next time " + owner +
-                      " plays here; " + owner + " may also remove it.",
-              .ok = false,
-              .record = kEve},
+             {.act = Act::Store, .told = shutOut, .ok = false, .record = kEve},
              {.act = Act::StartUp, .who = Who::Owner},
              {.act = Act::Store, .record = kEve}},
             [](Folders& f) {
@@ -1515,6 +1513,27 @@ const std::vector<FolderCase>& cases() {
             FolderCase::SharedFolder};
         sharedLater.sharedMode = 02775;
         c.push_back(sharedLater);
+        // Where the disk cannot swap files, no new lock can take the old
+        // one's name: the owner's start says so, and what mends it, and the
+        // lock stays as it is.
+        FolderCase cannotSwap{
+            "LockThatThisDiskCannotRenewIsSaidToBeSo",
+            {{{"bestscores", file(kSound, Owner{kAnotherUser, kSharedGroup, 0600})}}},
+            {{.act = Act::Store, .record = kDee, .who = Who::Owner, .umask = 077},
+             {.act = Act::ChmodByHand, .who = Who::Owner, .mode = 0660},
+             {.act = Act::StartUpWithoutSwaps,
+              .told = "bestscores.lock shuts out players who may write bestscores, and this disk cannot swap a new "
+                      "lock into its place. Remove it while no game runs here, and the next game makes one that "
+                      "lets them in.",
+              .who = Who::Owner},
+             {.act = Act::Store, .told = shutOut, .ok = false, .record = kEve}},
+            [](Folders& f) {
+                f.work["bestscores"] = file(kAnnBobDee, Owner{kAnotherUser, kSharedGroup, 0660});
+                f.work["bestscores.lock"] = file(kLockMark, Owner{kAnotherUser, kSharedGroup, 0600});
+            },
+            FolderCase::SharedFolder};
+        cannotSwap.sharedMode = 02775;
+        c.push_back(cannotSwap);
         // One copy of one file: a save written in place that was cut short
         // leaves the copy it kept, and the next save keeps no other.
         const std::string longer = kSound + "more behind the table";
@@ -1579,6 +1598,8 @@ bool copiedByHand(const fs::path& at) {
 class ScoreFileFolderTest : public ::testing::TestWithParam<FolderCase> {
 protected:
     testkit::FakeRuntime rt;
+    // Why the last step could not be taken here, where it could not.
+    std::string skipped;
     fs::path work = rt.workDir / "work";
     fs::path elsewhere = rt.workDir / "elsewhere";
 
@@ -1649,6 +1670,18 @@ protected:
             break;
         }
         case Act::ResetScores: ok = scores.reset(); break;
+        case Act::StartUpWithoutSwaps: {
+            // In a child: a system call made to fail stays failing.
+            const testkit::ChildEnd child = testkit::inAChild([&]() -> std::string {
+                if (!testkit::failCalls({SYS_renameat2}, EINVAL)) ::_exit(testkit::kSkipped);
+                return scores.setUpIfNeeded() ? "+" + scores.note() : "-" + scores.error();
+            });
+            if (child.skipped()) skipped = "system calls cannot be made to fail here";
+            else EXPECT_TRUE(child.asMeant());
+            const std::string& said = child.said();
+            ok = !said.empty() && said.front() == '+';
+            return said.empty() ? "" : said.substr(1);
+        }
         case Act::StartUpOnAFullDisk: {
             const testkit::FullDisk full(4096);
             ok = scores.setUpIfNeeded();
@@ -1708,11 +1741,13 @@ TEST_P(ScoreFileFolderTest, KeepsEveryByteAndTellsTheTruth) {
                 if (at != failing.cut.step) return;
                 for (const Failing& f : failing.failing) testkit::failNext(f.call, f.count, EIO);
             });
-        EXPECT_EQ(run(step, ok), told) << "step " << i + 1;
+        const std::string said = run(step, ok);
         testkit::stopFailing();
         platform::watchWriteSteps(nullptr);
         EXPECT_FALSE(watch.stop()) << "step " << i + 1 << " waited on a pipe";
         ::umask(umaskWas);
+        if (!skipped.empty()) GTEST_SKIP() << skipped;
+        EXPECT_EQ(said, told) << "step " << i + 1;
         EXPECT_EQ(ok, step.ok) << "step " << i + 1;
     }
     fs::permissions(work, readable);

@@ -58,6 +58,12 @@ bool listedMember(uid_t user, gid_t group) {
     return std::find(groups.begin(), groups.begin() + count, group) != groups.begin() + count;
 }
 
+// Whether `user` belongs to `group`: for this run's own user, by this
+// run's groups as well as by the user database.
+bool memberOf(uid_t user, gid_t group) {
+    return (user == ::geteuid() && ownGroup(group)) || listedMember(user, group);
+}
+
 }  // namespace
 
 FileAccess FileAccess::fromMode(uid_t owner, gid_t group, mode_t mode) {
@@ -211,16 +217,12 @@ std::vector<uid_t> FileAccess::users() const {
 }
 
 std::string whoElseCouldWrite(const FileAccess& file, const FileAccess& made, const std::string& name) {
-    return whoElseCouldWrite(file, made, name, [](uid_t user, gid_t group) {
-        return (user == ::geteuid() && ownGroup(group)) || listedMember(user, group);
-    });
+    return whoElseCouldWrite(file, made, name, memberOf);
 }
 
 bool shutsOutAWriter(const FileAccess& file, const FileAccess& lock) {
     constexpr Rights kBoth = kRead | kWrite;
-    const auto member = [](uid_t user) {
-        return [user](gid_t group) { return (user == ::geteuid() && ownGroup(group)) || listedMember(user, group); };
-    };
+    const auto member = [](uid_t user) { return [user](gid_t group) { return memberOf(user, group); }; };
     std::vector<uid_t> users = file.users();
     users.push_back(file.owner());
     for (const uid_t user : users)
@@ -232,6 +234,8 @@ bool shutsOutAWriter(const FileAccess& file, const FileAccess& lock) {
     }
     return (file.othersRights() & kWrite) != 0 && (lock.othersRights() & kBoth) != kBoth;
 }
+
+bool dropAccessList(int fd) { return ::fremovexattr(fd, kListName) == 0 || noList(errno); }
 
 bool giveAccess(int fd, const FileAccess& access, Share share) {
     const auto derive = [share](Rights rights) -> Rights {
@@ -263,11 +267,8 @@ bool giveAccess(int fd, const FileAccess& access, Share share) {
     const Rights others = derive(access.othersRights());
     const mode_t mode = static_cast<mode_t>((own << 6) | (owningGroup << 3) | others);
 
-    if (users.empty() && groups.empty()) {
-        // A list the folder handed down would give more than the file.
-        if (::fremovexattr(fd, kListName) != 0 && !noList(errno)) return false;
-        return ::fchmod(fd, mode) == 0;
-    }
+    // A list the folder handed down would give more than the file.
+    if (users.empty() && groups.empty()) return dropAccessList(fd) && ::fchmod(fd, mode) == 0;
     const auto byId = [](const FileAccess::Entry& a, const FileAccess::Entry& b) { return a.id < b.id; };
     std::sort(users.begin(), users.end(), byId);
     std::sort(groups.begin(), groups.end(), byId);

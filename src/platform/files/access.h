@@ -166,6 +166,11 @@ enum class Share {
     Lock,  // a lock: reading and writing for whoever may write the file, reading for whoever may only read it
 };
 
+// Takes from the file open at `fd`, which this run made, the access list
+// its folder handed down to it. True where it carries none now (also on a
+// disk that keeps none); false, with errno set, where it cannot be taken.
+[[nodiscard]] bool dropAccessList(int fd);
+
 // Gives the file open at `fd`, which this run made, the access that
 // `share` derives from `access`: the file's owner and group where the
 // system allows (root may give the owner, a member the group), and the

@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-#include <cstdint>
-
+#include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace tumbrix::platform {
@@ -80,6 +80,10 @@ bool matchOwnership(int fd, const struct stat& st);
 
 // Whether `err` says the disk (or the user's share of it) is full.
 bool diskFull(int err);
+
+// Whether `err`, from a swap of two names (renameat2 with RENAME_EXCHANGE),
+// says the disk or system cannot swap names at all.
+inline bool cannotSwap(int err) { return err == EINVAL || err == ENOSYS || err == ENOTSUP || err == EOPNOTSUPP; }
 
 // Why a call failed with `err`, in plain words: "permission is denied",
 // "the disk is full".

@@ -14,6 +14,7 @@
 #include "platform/files/copy.h"
 #include "platform/files/io.h"
 #include "platform/files/temp_file.h"
+#include "platform/files/write_steps.h"
 
 namespace tumbrix::platform {
 
@@ -37,27 +38,33 @@ int openStanding(const FilePlace& place, const std::string& name) {
     return fd;
 }
 
-// The access of the file that `found` describes, read through the file
-// opened to read; none, with a sentence in `error`, where it cannot be
-// read or no longer stands at its place.
-std::optional<FileAccess> accessOf(const FoundFile& found, std::string& error) {
-    const FilePlace& place = found.place;
+// The access of the file that stands at `place` now, read through the
+// file opened to read, for a lock made for it: none where no file stands.
+// A file that another run swapped in since the file was found is the one
+// read: the lock serves whatever file the name holds. False, with a
+// sentence in `error`, where it cannot be read, or what stands there now
+// is no plain file.
+bool accessNow(const FilePlace& place, std::optional<FileAccess>& access, std::string& error) {
+    access.reset();
+    const std::string cannot = place.beside(".lock") + " cannot be made: ";
     const Descriptor fd(place.open(place.name(), O_RDONLY));
     struct stat st {};
+    if (!fd.open() && errno == ENOENT) return true;
     if (!fd.open() || ::fstat(fd.get(), &st) != 0) {
         const int why = errno;
-        error = place.name() + " cannot be read: " + causeInWords(why, found.st);
-        return std::nullopt;
+        error = place.name() + " cannot be read: " + (place.look(place.name(), st) == 0 ? causeInWords(why, st)
+                                                                                         : causeInWords(why));
+        return false;
     }
-    std::optional<FileAccess> access;
-    if (S_ISREG(st.st_mode) && sameFile(st, found.st)) access = FileAccess::of(fd.get());
-    else errno = ESTALE;
-    if (!access) {
-        const int why = errno;
-        error = place.beside(".lock") + " cannot be made: the access of " + place.name() + " cannot be read: " +
-                causeInWords(why);
+    if (!S_ISREG(st.st_mode)) {
+        error = cannot + place.name() + " is " + kindInWords(st.st_mode) + " now";
+        return false;
     }
-    return access;
+    access = FileAccess::of(fd.get());
+    if (access) return true;
+    const int why = errno;
+    error = cannot + "the access of " + place.name() + " cannot be read: " + causeInWords(why);
+    return false;
 }
 
 // A new lock file under a temp name beside the file at `place`, holding
@@ -78,6 +85,39 @@ int makeLock(const FilePlace& place, const std::optional<FileAccess>& access, st
     return fd.release();
 }
 
+// A run that finds the lock busy takes the turn, so that a run that lets
+// the lock go and takes it again at once cannot keep it from a run that
+// waits: a lock of the lock file's first byte, of the kind an open file
+// holds, which a flock never meets. A run that does not hold the turn
+// leaves the lock alone while another holds it. The system lets the turn
+// go with the file, however its holder ends; where the disk keeps no such
+// locks, no turn is taken, and runs wait as they would without.
+struct flock turnOf(short type) {
+    struct flock turn {};
+    turn.l_type = type;
+    turn.l_whence = SEEK_SET;
+    turn.l_start = 0;
+    turn.l_len = 1;
+    return turn;
+}
+
+bool takeTurn(int fd) {
+    // A lock file open only to read is locked as a reader locks it.
+    const int mode = ::fcntl(fd, F_GETFL);
+    struct flock turn = turnOf(mode >= 0 && (mode & O_ACCMODE) != O_RDONLY ? F_WRLCK : F_RDLCK);
+    return ::fcntl(fd, F_OFD_SETLK, &turn) == 0;
+}
+
+bool othersTurn(int fd) {
+    struct flock turn = turnOf(F_WRLCK);
+    return ::fcntl(fd, F_OFD_GETLK, &turn) == 0 && turn.l_type != F_UNLCK;
+}
+
+void letTurnGo(int fd) {
+    struct flock turn = turnOf(F_UNLCK);
+    ::fcntl(fd, F_OFD_SETLK, &turn);
+}
+
 // Where the lock file open at `fd` is one of the game's, alone under its
 // name, that shuts out a user who may write the file at `place`: the
 // access of that file, for the lock that replaces it; else none.
@@ -85,12 +125,13 @@ std::optional<FileAccess> wantsRenewing(const FilePlace& place, int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || !holdsLockMarkAlone(fd))
         return std::nullopt;
+    // A renewal only mends the lock: where an access cannot be read, the
+    // lock stands as it is.
+    std::optional<FileAccess> file;
     std::string ignored;
-    const std::optional<FoundFile> found = findPlainFile(place, ignored);
-    if (!found || !found->exists) return std::nullopt;
-    std::optional<FileAccess> file = accessOf(*found, ignored);
+    if (!accessNow(place, file, ignored) || !file) return std::nullopt;
     const std::optional<FileAccess> lock = FileAccess::of(fd);
-    if (!file || !lock || !shutsOutAWriter(*file, *lock)) return std::nullopt;
+    if (!lock || !shutsOutAWriter(*file, *lock)) return std::nullopt;
     return file;
 }
 
@@ -123,8 +164,7 @@ bool FileLock::open(const FilePlace& place, bool make) {
     failure_ = Failure::None;
     cause_.clear();
     // What cannot hold a file (a folder, a device) gets no lock file beside it.
-    const std::optional<FoundFile> found = findPlainFile(place, error_);
-    if (!found) return fail(Failure::Other, error_);
+    if (!findPlainFile(place, error_)) return fail(Failure::Other, error_);
     name_ = place.name();
     folder_ = place.folderInWords();
     const std::string lockName = lockNameOf(place);
@@ -138,11 +178,7 @@ bool FileLock::open(const FilePlace& place, bool make) {
     constexpr int kTries = 10;
     for (int i = 0; make && fd_ < 0 && errno == ENOENT && i < kTries; ++i) {
         std::optional<FileAccess> access;
-        if (found->exists) {
-            std::string why;
-            access = accessOf(*found, why);
-            if (!access) return fail(Failure::Other, why);
-        }
+        if (std::string why; !accessNow(place, access, why)) return fail(Failure::Other, why);
         std::string temp;
         const int fd = makeLock(place, access, temp);
         if (fd < 0) break;
@@ -171,8 +207,8 @@ bool FileLock::open(const FilePlace& place, bool make) {
             const std::string owner = userInWords(st.st_uid);
             return fail(Failure::Other, lockName + " cannot be opened: it belongs to " + owner +
                                             ", and shuts this player out. A lock that the game made is mended "
-                                            "the next time " + owner + " plays here; " + owner +
-                                            " may also remove it");
+                                            "the next time " + owner + " plays here, where the disk can swap "
+                                            "files; " + owner + " may also remove it while no game runs here");
         }
         if (stands) return fail(Failure::Other, lockName + " cannot be opened: " + causeInWords(why));
         cause_ = causeInWords(why);
@@ -196,16 +232,23 @@ bool FileLock::stillNamed(const FilePlace& place) const {
 
 bool FileLock::hold(const FilePlace& place, bool make, int operation, std::chrono::milliseconds wait) {
     const auto until = std::chrono::steady_clock::now() + wait;
+    bool turn = false;  // held on the lock file open now
     for (;;) {
-        if (::flock(fd_, operation | LOCK_NB) == 0) {
-            // A lock renewed meanwhile: the new one is the lock now.
-            if (stillNamed(place)) return true;
-            if (!open(place, make)) return false;
-            continue;
+        if (turn || !othersTurn(fd_)) {
+            if (::flock(fd_, operation | LOCK_NB) == 0) {
+                if (turn) letTurnGo(fd_);
+                // A lock renewed meanwhile: the new one is the lock now.
+                if (stillNamed(place)) return true;
+                if (!open(place, make)) return false;
+                turn = false;  // it went with the file
+                continue;
+            }
+            if (errno == EINTR) continue;
+            const int why = errno;
+            if (why != EWOULDBLOCK) return fail(Failure::Other, name_ + " cannot be locked: " + causeInWords(why));
+            if (!turn) turn = takeTurn(fd_);
         }
-        if (errno == EINTR) continue;
-        const int why = errno;
-        if (why != EWOULDBLOCK) return fail(Failure::Other, name_ + " cannot be locked: " + causeInWords(why));
+        // The turn goes with the file as the wait ends.
         if (std::chrono::steady_clock::now() >= until)
             return fail(Failure::Busy, "Another game is using " + name_ + " just now");
         std::this_thread::sleep_for(kStep);
@@ -219,8 +262,16 @@ void FileLock::renew(const FilePlace& place) {
     std::string temp;
     Descriptor fresh(makeLock(place, access, temp));
     // Held before it has the lock's name, so that no other run takes it first.
-    if (!fresh.open() || ::flock(fresh.get(), LOCK_EX | LOCK_NB) != 0 ||
+    const bool held = fresh.open() && ::flock(fresh.get(), LOCK_EX | LOCK_NB) == 0;
+    if (held) reached(WriteStep::NewLockMade);
+    if (!held ||
         ::renameat2(place.folder(), temp.c_str(), place.folder(), lockNameOf(place).c_str(), RENAME_EXCHANGE) != 0) {
+        // Nothing but a swap puts a new lock in its place: a rename could
+        // take a name that another program gave a file of its own meanwhile.
+        if (held && cannotSwap(errno))
+            note_ = lockNameOf(place) + " shuts out players who may write " + place.name() +
+                    ", and this disk cannot swap a new lock into its place. Remove it while no game runs here, "
+                    "and the next game makes one that lets them in";
         if (fresh.open()) ::unlinkat(place.folder(), temp.c_str(), 0);
         return;
     }
@@ -252,6 +303,7 @@ bool FileLock::shutsOutAWriter(const FilePlace& place) {
 }
 
 bool FileLock::take(const FilePlace& place, std::chrono::milliseconds wait) {
+    note_.clear();
     if (!open(place, true) || !hold(place, true, LOCK_EX, wait)) return false;
     renew(place);
     // Whatever a renewal met, the lock held is the one under its name.

@@ -21,9 +21,14 @@
 // may change after its lock was made (a player shares a file that was
 // private): a lock that bears the mark alone and now shuts out a user who
 // may write the file is replaced, by a run that holds it alone, with a new
-// lock made for the file as it is now, held before it takes the old one's
-// name. Every take looks, once it holds a lock, whether the lock's name
-// still names it, and takes the lock that does where not.
+// lock made for the file as it is now, held before it is swapped into the
+// old one's name. A disk that cannot swap names keeps the old lock, and the
+// take says so. Every take looks, once it holds a lock, whether the lock's
+// name still names it, and takes the lock that does where not.
+//
+// A run that waits is not shut out by one that lets the lock go and takes
+// it again at once: the first run to find it busy holds the turn, and the
+// others leave the lock to it until it has had it.
 
 #include <chrono>
 #include <string>
@@ -47,8 +52,9 @@ public:
 
     // Takes the lock of the file at `place` to change it, waiting up to
     // `wait` (real time, in short steps) while another run holds it; a
-    // lock of the game's that shuts out a writer of the file is renewed.
-    // False, with a reason in error(), when it cannot be had.
+    // lock of the game's that shuts out a writer of the file is renewed,
+    // or where the disk cannot, note() says so. False, with a reason in
+    // error(), when it cannot be had.
     [[nodiscard]] bool take(const FilePlace& place, std::chrono::milliseconds wait);
     // Takes the lock of the file at `place` to read it: readers share it,
     // and wait up to `wait` while a run changes the file. It makes nothing
@@ -64,6 +70,10 @@ public:
 
     // Why the last take failed, in a sentence.
     const std::string& error() const { return error_; }
+    // What the player is to be told of the lock after the last take: that
+    // it shuts out a writer and this disk cannot renew it, and what mends
+    // it; else empty.
+    const std::string& note() const { return note_; }
     // The last take failed because another run held the lock all along.
     bool busy() const { return failure_ == Failure::Busy; }
     // The last take to read failed because no lock file stands.
@@ -96,6 +106,7 @@ private:
     std::string folder_;
     std::string error_;
     std::string cause_;
+    std::string note_;
     Failure failure_ = Failure::None;
 };
 

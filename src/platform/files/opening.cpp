@@ -246,10 +246,10 @@ bool readStayedWhole(const OpenedFile& opened) {
     return stands == opened.journalStood && (!stands || sameFile(journal, opened.journalSeen));
 }
 
-std::vector<SweptAside> tidyBeside(const FilePlace& place, std::chrono::milliseconds wait, const WholeFile& whole) {
+std::vector<SweptAside> tidyBeside(const FilePlace& place, std::chrono::milliseconds wait, const WholeFile& whole,
+                                   FileLock& lock) {
     if (leftoverTemps(place).empty() && !FileLock::shutsOutAWriter(place)) return {};
     // Only while no other game is saving: its temp file is not left over.
-    FileLock lock;
     if (!lock.take(place, wait)) return {};
     return sweepLeftoverTemps(place, whole);
 }

@@ -100,8 +100,10 @@ bool readStayedWhole(const OpenedFile& opened);
 // Tidies beside the file at `place`, holding its lock alone (waiting up to
 // `wait`), where there is anything to tidy: sweeps the temp files that a
 // run cut short left (sweep.h), and renews a lock of the game's that shuts
-// out a user who may write the file (lock.h). Where the lock cannot be
-// had, all stays as it is. The temp files that were not the game's own.
-std::vector<SweptAside> tidyBeside(const FilePlace& place, std::chrono::milliseconds wait, const WholeFile& whole);
+// out a user who may write the file (lock.h), taking `lock`, whose note()
+// then tells of one that cannot be renewed. Where the lock cannot be had,
+// all stays as it is. The temp files that were not the game's own.
+std::vector<SweptAside> tidyBeside(const FilePlace& place, std::chrono::milliseconds wait, const WholeFile& whole,
+                                   FileLock& lock);
 
 }  // namespace tumbrix::platform

@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <sys/xattr.h>
-
 #include <cerrno>
 
 #include "platform/files/access.h"
@@ -47,10 +45,7 @@ std::string notWritable(const std::string& name, int why, const struct stat& st)
 // and permissions, and no list either, though the folder handed one down.
 // Whether it has just that now.
 bool sameAccessAs(int fd, const struct stat& st, const FileAccess& access) {
-    if (::fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP &&
-        errno != EOPNOTSUPP)
-        return false;
-    if (!matchOwnership(fd, st)) return false;
+    if (!dropAccessList(fd) || !matchOwnership(fd, st)) return false;
     const std::optional<FileAccess> now = FileAccess::of(fd);
     return now && *now == access;
 }
@@ -120,7 +115,7 @@ bool putInPlace(const std::string& temp, const FoundFile& found, std::string& er
         if (errno == EEXIST) error = name + " was made by another program while it was saved, and is left as it is";
         return false;
     }
-    if (why != EINVAL && why != ENOSYS && why != ENOTSUP && why != EOPNOTSUPP) return false;
+    if (!cannotSwap(why)) return false;
     // A disk that cannot swap: the name is looked at, then renamed over.
     return stillAtItsName(found, error) &&
            ::renameat(place.folder(), temp.c_str(), place.folder(), name.c_str()) == 0;

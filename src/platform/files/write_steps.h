@@ -24,6 +24,9 @@ enum class WriteStep {
     // A journal put back.
     PutBackEmptied,
     PutBackWritten,
+    // A lock renewed (lock.h): the new lock is whole and held under its
+    // temp name, and yet to be swapped into the lock's name.
+    NewLockMade,
 };
 
 // Calls `watch` at each step from now on (none: stops watching).
