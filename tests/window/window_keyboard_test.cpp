@@ -78,17 +78,12 @@ TEST_P(TurnArrowFromTheKeyboard, EnterTwiceTurnsTheLineAgainOnlyOnceTheTurnIsOve
     // No turn wins the game.
     const game::Turn turn = game::findTurnButton(c.arrow)->turn;
     std::vector<std::int16_t> board(program.game.block(c.level).begin(), program.game.block(c.level).end());
-    for (int turns = 1; turns <= c.rounds * c.turnsPerRound; ++turns) {
+    for (int n = 1; n <= c.rounds * c.turnsPerRound; ++n) {
         board = testkit::turnedBoard(c.level, board, turn);
-        ASSERT_NE(board, std::vector<std::int16_t>(board.size(), program.game.targetstate)) << "turn " << turns;
+        ASSERT_NE(board, std::vector<std::int16_t>(board.size(), program.game.targetstate)) << "turn " << n;
     }
 
     ASSERT_TRUE(tabOnKeyboardTo(arrow));
-    const auto onlyTheArrowMarked = [&] {
-        return markShowsOn(arrow) &&
-               testkit::marksShown(shownOnDesktop(screen.screen()), screen.screen()) ==
-                   std::vector<std::string>{c.arrow};
-    };
     int moves = 0;
     for (int round = 1; round <= c.rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -100,8 +95,11 @@ TEST_P(TurnArrowFromTheKeyboard, EnterTwiceTurnsTheLineAgainOnlyOnceTheTurnIsOve
             if (turns) {
                 ASSERT_TRUE(waitFor([&] { return !arrow.enabled(); })) << "Enter did not press the arrow";
             }
-            EXPECT_FALSE(screen.quitframe().visible()) << "Enter " << enter << " asked to quit";
-            EXPECT_TRUE(waitFor(onlyTheArrowMarked)) << "the mark is not on the arrow alone during the turn";
+            ASSERT_FALSE(screen.quitframe().visible()) << "Enter " << enter << " asked to quit";
+            // Seen on the desktop, and drawn by the window on no other button.
+            ASSERT_TRUE(markShowsOn(arrow)) << "no mark on the arrow during the turn";
+            ASSERT_EQ(testkit::marksShown(testkit::grab(screen.screen()), screen.screen()),
+                      std::vector<std::string>{c.arrow});
         }
         for (int ms = 0; ms < 5000 && !arrow.enabled(); ms += 10) rt.advance(10);
         moves += c.turnsPerRound;
