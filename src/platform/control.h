@@ -87,8 +87,8 @@ public:
     // note that shows.
     bool takesKeyboard() const { return usable() && canHoldKeyboard(); }
     // Whether the control would take the keyboard but that it is disabled:
-    // the one that has the keyboard keeps it, held, while the game disables
-    // it for a moment (Screen::controlChanged).
+    // a button that has the keyboard keeps it, held, while the game
+    // disables it for a moment (Screen::controlChanged).
     virtual bool canHoldKeyboard() const;
     // Whether another control lies in front of this one at its centre, so
     // that a pointer there would not reach it. A control that lies there
