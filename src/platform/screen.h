@@ -157,11 +157,11 @@ public:
     //
     // Hidden, covered or moved (or a box, whose widget lets the keyboard go
     // as it is disabled), the control hands the keyboard on, so that it is
-    // never left where the player cannot see it: to a control that
-    // takes it at that one's very place (Sound brought in front of Mute),
-    // else to the default button, else to the next control in Tab order.
-    // It goes on loan, and comes back as soon as the control it left takes
-    // the keyboard again, or to one that takes it at that control's place.
+    // never left where the player cannot see it: to a control that takes it
+    // at that one's very place (Sound brought in front of Mute), else to the
+    // default button, else to the next control in Tab order. It goes on
+    // loan, and comes back as soon as the control it left takes the
+    // keyboard again, or to one that takes it at that control's place.
     //
     // Moved by the player meanwhile (Tab, a click, focusOn elsewhere), the
     // keyboard stays where it was put.

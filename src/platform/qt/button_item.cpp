@@ -58,9 +58,9 @@ void ButtonItem::draw(QPainter* painter, const QRect& pixels) {
     }
     if (hasFocus()) {
         // A dotted ring inside the edge shows where the keyboard is, held
-        // there by a disabled button too. A
-        // picture face may be dark or light, or both: there the dots
-        // alternate black and white, so that the ring shows on all of it.
+        // there by a disabled button too. A picture face may be dark or
+        // light, or both: there the dots alternate black and white, so that
+        // the ring shows on all of it.
         const QRect ring = pixels.adjusted(3, 3, -4, -4);
         painter->setBrush(Qt::NoBrush);
         if (!style.picture.empty()) {
