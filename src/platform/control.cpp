@@ -41,17 +41,26 @@ void Control::refresh() {
     if (item_) item_->sync();
 }
 
-Control* Control::keyboardBeforeChange() const {
-    // Pictures and labels never move the keyboard: they are not asked where it is.
-    return layer_ == Layer::Back ? nullptr : screen().focusControl();
+template <class Change>
+void Control::change(const Change& apply) {
+    // Pictures and labels lie behind every control that takes the keyboard
+    // and never take it themselves: nothing they do moves it, and the
+    // screen is not asked where it is.
+    if (layer_ == Layer::Back) {
+        apply();
+        return;
+    }
+    Control* const keyboard = screen().focusControl();
+    apply();
+    screen().controlChanged(keyboard);
 }
 
 void Control::setPlace(Place place) {
     if (place == place_) return;
-    Control* const keyboard = keyboardBeforeChange();
-    place_ = place;
-    refresh();
-    screen().controlChanged(*this, keyboard);
+    change([&] {
+        place_ = place;
+        refresh();
+    });
 }
 
 void Control::setLeft(Twips left) { setPlace({left, place_.top, place_.width, place_.height}); }
@@ -66,34 +75,34 @@ Place Control::screenPlace() const {
 
 void Control::setVisible(bool visible) {
     if (visible == visible_) return;
-    Control* const keyboard = keyboardBeforeChange();
-    visible_ = visible;
-    refresh();
-    screen().controlChanged(*this, keyboard);
+    change([&] {
+        visible_ = visible;
+        refresh();
+    });
 }
 
 void Control::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
-    Control* const keyboard = keyboardBeforeChange();
-    enabled_ = enabled;
-    refresh();
-    // What a container holds looks disabled with it.
-    if (auto* frame = dynamic_cast<Frame*>(this)) {
-        for (const auto& c : screen().controls())
-            if (&c->container() == frame) c->refresh();
-    }
-    screen().controlChanged(*this, keyboard);
+    change([&] {
+        enabled_ = enabled;
+        refresh();
+        // What a container holds looks disabled with it.
+        if (auto* frame = dynamic_cast<Frame*>(this)) {
+            for (const auto& c : screen().controls())
+                if (&c->container() == frame) c->refresh();
+        }
+    });
 }
 
 bool Control::showing() const { return visible_ && container_.containerShowing(); }
 bool Control::usable() const { return enabled_ && container_.containerUsable(); }
 
 void Control::bringToFront() {
-    Control* const keyboard = keyboardBeforeChange();
-    stackOrder_ = container_.nextStackOrder();
-    liftedOrder_ = 0;
-    refresh();
-    screen().controlChanged(*this, keyboard);
+    change([&] {
+        stackOrder_ = container_.nextStackOrder();
+        liftedOrder_ = 0;
+        refresh();
+    });
 }
 
 bool Control::inFrontOf(const Control& other) const {
@@ -122,8 +131,8 @@ void Control::setCursor(const std::string& key) {
 
 bool Control::takesInput() const { return item_ && showing() && usable() && screen().takesInput(); }
 
-bool Control::takesKeyboard() const {
-    return takesInput() && item_->canTakeFocus() && screen().keyboardReaches(*this);
+bool Control::canHoldKeyboard() const {
+    return item_ && item_->canTakeFocus() && showing() && screen().takesInput() && screen().keyboardReaches(*this);
 }
 
 bool Control::covered() const {

@@ -44,7 +44,7 @@ public:
 
     // Hidden, disabled, moved or brought forward, the control lets its
     // screen keep the keyboard on a control the player sees
-    // (Screen::controlChanged).
+    // (Screen::controlChanged); a picture or label never moves it.
     bool visible() const { return visible_; }
     void setVisible(bool visible);
     bool enabled() const { return enabled_; }
@@ -85,7 +85,11 @@ public:
     bool takesInput() const;
     // Whether Tab stops at the control and keys reach it: never outside a
     // note that shows.
-    virtual bool takesKeyboard() const;
+    bool takesKeyboard() const { return usable() && canHoldKeyboard(); }
+    // Whether the control would take the keyboard but that it is disabled:
+    // a button that has the keyboard keeps it, held, while the game
+    // disables it for a moment (Screen::controlChanged).
+    virtual bool canHoldKeyboard() const;
     // Whether another control lies in front of this one at its centre, so
     // that a pointer there would not reach it. A control that lies there
     // only while it has the keyboard does not count: it goes back as the
@@ -118,9 +122,9 @@ protected:
     void raise(const std::function<void()>& handler);
 
 private:
-    // The control that has the keyboard before this one changes; none for
-    // a picture or label, whose changes never move it.
-    Control* keyboardBeforeChange() const;
+    // Makes a change that may move the keyboard, and tells the screen.
+    template <class Change>
+    void change(const Change& apply);
     Container& container_;
     std::string name_;
     int index_;

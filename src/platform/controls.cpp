@@ -75,8 +75,8 @@ Button::Button(Container& container, std::string name, Place place, const Button
     attach(new detail::ButtonItem(*this));
 }
 
-bool Button::takesKeyboard() const {
-    return Control::takesKeyboard() && (style_.keyboardWhenCovered || !covered());
+bool Button::canHoldKeyboard() const {
+    return Control::canHoldKeyboard() && (style_.keyboardWhenCovered || !covered());
 }
 
 void Button::setCaption(const std::string& caption) {

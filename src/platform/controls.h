@@ -126,8 +126,8 @@ struct ButtonStyle {
 class Button final : public Control {
 public:
     Button(Container& container, std::string name, Place place, const ButtonStyle& style);
-    // Takes input and, unless its style says otherwise, lies uncovered at its centre.
-    bool takesKeyboard() const override;
+    // Unless its style says otherwise, only where it lies uncovered at its centre.
+    bool canHoldKeyboard() const override;
     void setCaption(const std::string& caption);
     const std::string& caption() const { return style_.caption; }
     const ButtonStyle& style() const { return style_; }

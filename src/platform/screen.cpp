@@ -113,8 +113,8 @@ void Screen::setEnabled(bool enabled) {
     // What befell the control with the keyboard while the screen took no
     // input is caught up with now.
     if (!enabled) return;
-    Control* const had = keyboardOnHold_ ? keyboardOnHold_ : focusControl();
-    keyboardOnHold_ = nullptr;
+    Control* const had = keyboardAwaitingInput_ ? keyboardAwaitingInput_ : focusControl();
+    keyboardAwaitingInput_ = nullptr;
     keepKeyboardInSight(had);
 }
 

@@ -99,8 +99,9 @@ public:
     void addToArray(Picture& picture);
     void addToArray(Label& label);
 
-    // Pressed by Enter when the focus is on no button that takes the
-    // keyboard, and only while it takes the keyboard itself.
+    // Pressed by Enter when the focus is on no button, and only while it
+    // takes the keyboard itself; with the focus nowhere, it takes the
+    // keyboard as it is pressed, as a click would give it.
     void setDefaultButton(Button* button) { defaultButton_ = button; }
     Button* defaultButton() const { return defaultButton_; }
     // The control that has the keyboard when the screen is first shown
@@ -142,18 +143,29 @@ public:
     // Close as it shows: at once while the screen is shown, else as it is
     // shown. A control that cannot take the keyboard then leaves it where it is.
     void focusOn(Control& control);
-    // From a control that was shown or hidden, enabled or disabled, moved or
-    // brought forward, with the control that had the keyboard before it
-    // changed (focusControl). The keyboard is never left on a control the
-    // player cannot see or use. As native toolkits do, it goes on: to a
-    // control that takes it at that one's very place (Sound brought in
-    // front of Mute), else to the default button, which Enter would press
-    // anyway, else to the next control in Tab order. It goes on loan: it
-    // comes back as soon as the control it left takes the keyboard again (a
-    // turn arrow disabled for its turn), or to one that takes it at that
-    // control's place, unless it has been moved meanwhile (by Tab, a click,
-    // focusOn elsewhere).
-    void controlChanged(const Control& changed, Control* keyboardBefore);
+    // After a control was shown or hidden, enabled or disabled, moved or
+    // brought forward (never a picture or label), with the control that had
+    // the keyboard before it changed (focusControl).
+    //
+    // A button that has the keyboard and is disabled where it stands (seen,
+    // uncovered, not moved) keeps it, held, with its mark: keys reach no
+    // control meanwhile, Tab goes on from it, and it takes them again as it
+    // is enabled (a turn arrow, for its turn). Once the game shows a control
+    // that takes the keyboard and was not in view as the hold began (the
+    // turn arrows, as the shuffle that Start began ends), the keyboard goes
+    // on from it as Tab would.
+    //
+    // Hidden, covered or moved (or a box, whose widget lets the keyboard go
+    // as it is disabled), the control hands the keyboard on, so that it is
+    // never left where the player cannot see it: to a control that takes it
+    // at that one's very place (Sound brought in front of Mute), else to the
+    // default button, else to the next control in Tab order. It goes on
+    // loan, and comes back as soon as the control it left takes the
+    // keyboard again, or to one that takes it at that control's place.
+    //
+    // Moved by the player meanwhile (Tab, a click, focusOn elsewhere), the
+    // keyboard stays where it was put.
+    void controlChanged(Control* keyboardBefore);
 
     // The toolkit side; null once discarded.
     detail::ScreenWindow* window() const { return window_; }
@@ -177,9 +189,16 @@ private:
     void focusAfter(std::size_t at, bool forward);
     Control* nextTakingKeyboard(std::size_t at, bool forward) const;
     std::size_t indexOf(const Control& control) const;
-    // The keyboard goes on from `had`, which can no longer have it, or comes
-    // back from its loan (controlChanged).
+    // The keyboard is held by `had`, or goes on from it, where it can no
+    // longer take it; or it comes back from its loan (controlChanged).
     void keepKeyboardInSight(Control* had);
+    bool canHold(Control& had) const;
+    void holdKeyboard(Control& held);
+    // Whether the game has moved on from the held control.
+    void lookAtHold();
+    // The controls in view that take the keyboard, or would but that they
+    // are disabled.
+    std::vector<const Control*> inViewForKeyboard() const;
     void handOnKeyboard(Control& had);
     // Where the keyboard goes on from `had`, with no control in its place:
     // to the default button where it takes the keyboard, else to the next
@@ -217,9 +236,18 @@ private:
         Control* to = nullptr;
     };
     KeyboardLoan loan_;
+    // The control that holds the keyboard while disabled, where it stood
+    // and what was in view for the keyboard as the hold began.
+    struct KeyboardHold {
+        Control* control = nullptr;
+        Place place;
+        std::vector<const Control*> inView;
+        bool lookDue = false;
+    };
+    KeyboardHold hold_;
     // The control that had the keyboard as a change came while the screen
     // took no input.
-    Control* keyboardOnHold_ = nullptr;
+    Control* keyboardAwaitingInput_ = nullptr;
     detail::ScreenWindow* window_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, std::unique_ptr<PictureArray>> pictureArrays_;

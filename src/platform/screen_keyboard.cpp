@@ -2,6 +2,7 @@
 // keyboard, and where the keyboard goes when that control can have it no
 // longer.
 #include <QGraphicsScene>
+#include <algorithm>
 
 #include "platform/qt/control_item.h"
 #include "platform/qt/screen_window.h"
@@ -11,10 +12,20 @@ namespace tumbrix::platform {
 
 void Screen::pressEnter() {
     if (!takesInput()) return;
+    Control* const focus = focusControl();
+    // Held by a control that the game has disabled for a moment, Enter
+    // reaches no other.
+    if (focus && !focus->takesKeyboard()) return;
     // A focused button takes Enter itself; otherwise the default button.
-    auto* b = dynamic_cast<Button*>(focusControl());
-    if (!b || !b->takesKeyboard()) b = defaultButton_;
-    if (b && b->takesKeyboard()) b->raiseClick();
+    if (auto* b = dynamic_cast<Button*>(focus)) {
+        b->raiseClick();
+        return;
+    }
+    if (!defaultButton_ || !defaultButton_->takesKeyboard()) return;
+    // From nowhere, the keyboard comes to the button as a click would bring
+    // it: the press leaves it where a click would.
+    if (!focus) defaultButton_->item()->takeFocus();
+    defaultButton_->raiseClick();
 }
 
 Control* Screen::focusControl() const {
@@ -35,8 +46,13 @@ void Screen::keyboardMovedTo(Control* control) {
     // Moved elsewhere than where it was lent, it stays where it went. It
     // goes to none only as the control that has it stops taking it.
     if (control && control != loan_.to) loan_ = {};
-    if (control) keyboardOnHold_ = nullptr;
-    if (control) control->keyboardArrived();
+    if (control != hold_.control) hold_ = {};
+    if (control) keyboardAwaitingInput_ = nullptr;
+    if (!control) return;
+    control->keyboardArrived();
+    // Given back with its window to a control that the game disabled,
+    // hid or covered meanwhile.
+    if (!control->takesKeyboard()) keepKeyboardInSight(control);
 }
 
 void Screen::moveFocus(bool forward) {
@@ -93,10 +109,7 @@ std::size_t Screen::indexOf(const Control& control) const {
     return controls_.size() - 1;
 }
 
-void Screen::controlChanged(const Control& changed, Control* keyboardBefore) {
-    // Pictures and labels lie behind every control that takes the keyboard
-    // and never take it themselves: nothing they do moves it.
-    if (changed.layer() == Control::Layer::Back) return;
+void Screen::controlChanged(Control* keyboardBefore) {
     if (!keyboardBefore && !loan_.from) return;
     keepKeyboardInSight(keyboardBefore);
 }
@@ -105,20 +118,68 @@ void Screen::keepKeyboardInSight(Control* had) {
     if (!takesInput()) {
         // No control takes the keyboard meanwhile; the screen looks again
         // from the control that had it as it is enabled.
-        if (!keyboardOnHold_) keyboardOnHold_ = had;
+        if (!keyboardAwaitingInput_) keyboardAwaitingInput_ = had;
         return;
     }
-    if (had && !had->takesKeyboard()) {
-        handOnKeyboard(*had);
-        return;
-    }
+    if (hold_.control && hold_.control->takesKeyboard()) hold_ = {};
     Control* const now = focusControl();
-    if (!loan_.from || now != loan_.to) return;
-    Control* back = inPlaceOf(*loan_.from);
-    // Lent to none, for want of a control to take it, it goes to the first
-    // that can.
-    if (!back && !loan_.to) back = goingOnFrom(*loan_.from);
-    if (back && back != now) lendKeyboard(back, loan_.from);
+    if (loan_.from && now == loan_.to) {
+        Control* back = inPlaceOf(*loan_.from);
+        // Lent to none, for want of a control to take it, it goes to the
+        // first that can.
+        if (!back && !loan_.to) back = goingOnFrom(*loan_.from);
+        if (back && back != now) {
+            lendKeyboard(back, loan_.from);
+            return;
+        }
+    }
+    if (!had || had->takesKeyboard()) return;
+    if (canHold(*had)) holdKeyboard(*had);
+    else handOnKeyboard(*had);
+}
+
+bool Screen::canHold(Control& had) const {
+    // Where the player left it: seen, uncovered, and where it stood as the
+    // game disabled it.
+    return focusControl() == &had && had.canHoldKeyboard() &&
+           (hold_.control != &had || had.screenPlace() == hold_.place);
+}
+
+void Screen::holdKeyboard(Control& held) {
+    if (hold_.control != &held) hold_ = {&held, held.screenPlace(), inViewForKeyboard()};
+    // Looked at once the running handler has returned, so that what it
+    // shows one control at a time (the turn arrows, in the level's order) is
+    // judged whole. The screen lives on until then (screen_slot.h).
+    if (hold_.lookDue) return;
+    hold_.lookDue = true;
+    runtime_.deferUntilIdle([this] {
+        hold_.lookDue = false;
+        if (!discarded_) lookAtHold();
+    });
+}
+
+void Screen::lookAtHold() {
+    Control* const held = hold_.control;
+    if (!held || !takesInput() || focusControl() != held || held->takesKeyboard()) return;
+    // The game has moved on where it shows a control that takes the
+    // keyboard and was not in view as the hold began (the turn arrows, shown
+    // as the shuffle that Start began ends): the keyboard goes on as Tab
+    // would. Controls in view that are only enabled again (a turn's arrows
+    // beside the one held) do not count.
+    const auto& inView = hold_.inView;
+    for (const auto& c : controls_) {
+        if (c->takesKeyboard() && std::find(inView.begin(), inView.end(), c.get()) == inView.end()) {
+            focusAfter(indexOf(*held), true);
+            return;
+        }
+    }
+}
+
+std::vector<const Control*> Screen::inViewForKeyboard() const {
+    std::vector<const Control*> inView;
+    for (const auto& c : controls_)
+        if (c->canHoldKeyboard()) inView.push_back(c.get());
+    return inView;
 }
 
 void Screen::handOnKeyboard(Control& had) {

@@ -1,6 +1,7 @@
 // The keyboard on the game screen reaches only the buttons the player sees:
 // of the Start buttons and of the sound pair sharing one place, the front
-// one; and it is never left on a button the game has disabled or covered.
+// one. A button the game disables for a moment keeps it, held; it is never
+// left on one the game has hidden or covered.
 #include <algorithm>
 
 #include "game_fixture.h"
@@ -72,9 +73,57 @@ std::string keyboardSeen(const platform::Screen& screen) {
     return testkit::focusMarkShows(testkit::grab(screen), *b) ? b->name() : b->name() + " without its mark";
 }
 
+// Start pressed, by a click or from the keyboard, keeps the keyboard, held,
+// with its mark, while the shuffle runs: keys reach nothing meanwhile (no
+// quit box). As play opens, the keyboard goes on, as Tab would, to the
+// level's first turn arrow, which Enter then turns.
+struct StartPress {
+    const char* what;
+    void (*press)(Thegame&);
+};
+
+void PrintTo(const StartPress& c, std::ostream* os) { *os << c.what; }
+
+class StartPressed : public GameScreenTest, public ::testing::WithParamInterface<StartPress> {};
+
+TEST_P(StartPressed, TheKeyboardWaitsOnStartAndGoesOnToTheFirstTurnArrow) {
+    testkit::addSpreadDraws(rt.random, 2000, 4242u);
+    Thegame& screen = open(1);
+    const platform::Screen& keys = screen.screen();
+    ASSERT_EQ(testkit::activeScreen({&keys}), &keys);
+    platform::Button& arrow = screen.turnButton("lb3");
+
+    GetParam().press(screen);
+    ASSERT_FALSE(screen.strt().enabled()) << "Start was not pressed";
+    EXPECT_EQ(keyboardSeen(keys), "strt");
+    EXPECT_EQ(testkit::marksShown(testkit::grab(keys), keys), std::vector<std::string>{"strt"});
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) testkit::pressKey(keys, key);
+    EXPECT_FALSE(screen.quitframe().visible()) << "a key during the shuffle reached Quit";
+
+    for (int ms = 0; ms < 60000 && !(arrow.visible() && screen.slctlev().enabled()); ms += 100) rt.advance(100);
+    ASSERT_TRUE(arrow.visible() && screen.slctlev().enabled()) << "the shuffle ends";
+    EXPECT_EQ(keyboardSeen(keys), "lb3");
+    EXPECT_EQ(testkit::marksShown(testkit::grab(keys), keys), std::vector<std::string>{"lb3"});
+    ASSERT_GE(testkit::shortestWayBack(1, program.game.block(1), program.game.targetstate).size(), 2u);
+    testkit::pressKey(keys, Qt::Key_Return);
+    rt.advance(300);
+    EXPECT_EQ(screen.mov().caption(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, StartPressed,
+    ::testing::Values(StartPress{"clicked", [](Thegame& s) { testkit::click(s.strt()); }},
+                      StartPress{"Enter, for the default button",
+                                 [](Thegame& s) { testkit::pressKey(s.screen(), Qt::Key_Return); }},
+                      StartPress{"Space, once Tab reached it",
+                                 [](Thegame& s) {
+                                     ASSERT_TRUE(testkit::tabTo(s.strt()));
+                                     testkit::pressKey(s.screen(), Qt::Key_Space);
+                                 }}));
+
 // From the keyboard alone: Enter starts level 1, Tab reaches the first turn
 // arrow, and each Enter there turns its line once the last turn is over.
-// During a turn, the keyboard shows on Quit.
+// During a turn, the arrow keeps the keyboard, with its mark.
 TEST_F(GameScreenTest, AKeyboardPlayerTurnsTheSameLineAgain) {
     testkit::addSpreadDraws(rt.random, 2000, 4242u);
     Thegame& screen = open(1);
@@ -91,7 +140,8 @@ TEST_F(GameScreenTest, AKeyboardPlayerTurnsTheSameLineAgain) {
     for (const char* moves : {"1", "2"}) {
         ASSERT_EQ(keyboardSeen(keys), "lb3");
         testkit::pressKey(keys, Qt::Key_Return);
-        EXPECT_EQ(keyboardSeen(keys), "qutt") << "during turn " << moves;
+        EXPECT_EQ(testkit::marksShown(testkit::grab(keys), keys), std::vector<std::string>{"lb3"})
+            << "during turn " << moves;
         rt.advance(260);
         EXPECT_EQ(screen.mov().caption(), moves);
     }

@@ -42,7 +42,7 @@ public:
 struct KeyCase {
     const char* what;
     void (*change)(KeyboardTest&);
-    // The button that has the keyboard after the change.
+    // The button that Space and Enter press after the change; "" for none.
     const char* keyboard;
 };
 
@@ -64,7 +64,8 @@ TEST_P(TargetState, TabSpaceAndEnterReachTheButtonOnlyWhenThePlayerCanUseIt) {
     c.change(*this);
     pressKey(screen, Qt::Key_Space);
     pressKey(screen, Qt::Key_Return);
-    EXPECT_EQ(log, (std::vector<std::string>{c.keyboard, c.keyboard}));
+    const std::string pressed = c.keyboard;
+    EXPECT_EQ(log, (pressed.empty() ? std::vector<std::string>{} : std::vector<std::string>{pressed, pressed}));
     EXPECT_EQ(contains(tabRound(screen), "target"), c.keyboard == std::string("target"));
 }
 
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     Keyboard, TargetState,
     ::testing::Values(KeyCase{"shown, enabled, uncovered", [](KeyboardTest&) {}, "target"},
                       KeyCase{"hidden", [](KeyboardTest& t) { t.target.setVisible(false); }, "other"},
-                      KeyCase{"disabled", [](KeyboardTest& t) { t.target.setEnabled(false); }, "other"},
+                      KeyCase{"disabled where it stands, holding the keyboard",
+                              [](KeyboardTest& t) { t.target.setEnabled(false); }, ""},
                       KeyCase{"covered by a button", [](KeyboardTest& t) { t.cover.setVisible(true); }, "cover"},
                       KeyCase{"covered by a frame", [](KeyboardTest& t) { t.panel.setVisible(true); }, "other"},
                       KeyCase{"brought in front of the button that covered it",

@@ -181,4 +181,17 @@ bool focusMarkShows(const QImage& seen, const platform::Button& button) {
     return pairs > 0 && sharp * 2 >= pairs;
 }
 
+std::vector<std::string> marksShown(const QImage& seen, const platform::Screen& screen) {
+    std::vector<std::string> names;
+    for (const auto& c : screen.controls()) {
+        const auto* b = dynamic_cast<const platform::Button*>(c.get());
+        if (!b || !b->showing()) continue;
+        // Only where it lies in front: one behind is not seen.
+        const platform::Place p = b->screenPlace();
+        if (screen.controlAt(p.left + p.width / 2, p.top + p.height / 2) == b && focusMarkShows(seen, *b))
+            names.push_back(nameOf(*b));
+    }
+    return names;
+}
+
 }  // namespace tumbrix::testkit

@@ -48,5 +48,7 @@ platform::Rgb pixel(const QImage& image, int x, int y);
 // it, shows the button's focus mark: a dotted ring just inside its edge,
 // whose dots stand out sharply from the face between them.
 bool focusMarkShows(const QImage& seen, const platform::Button& button);
+// The buttons of the screen that `seen` shows with the focus mark.
+std::vector<std::string> marksShown(const QImage& seen, const platform::Screen& screen);
 
 }  // namespace tumbrix::testkit

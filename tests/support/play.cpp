@@ -45,6 +45,14 @@ std::string turnButtonFor(Turn turn, PieceKind kind) {
     return "";
 }
 
+std::vector<std::int16_t> turnedBoard(int level, std::span<const std::int16_t> board, Turn turn) {
+    std::vector<std::int16_t> next(board.begin(), board.end());
+    const PieceKind kind = game::levelRow(level).piecekind;
+    for (const game::turns::LineCell& cell : game::turns::turnRow(level, turn).cells)
+        next[cell.word] = game::turns::turnState(kind, turn.direction, next[cell.word]);
+    return next;
+}
+
 std::vector<Turn> shortestWayBack(int level, std::span<const std::int16_t> block, std::int16_t target) {
     using Board = std::vector<std::int16_t>;
     const game::LevelRow& row = game::levelRow(level);
@@ -58,9 +66,7 @@ std::vector<Turn> shortestWayBack(int level, std::span<const std::int16_t> block
         const Board board = open.front();
         open.pop();
         for (const Turn& turn : row.turnset) {
-            Board next = board;
-            for (const game::turns::LineCell& cell : game::turns::turnRow(level, turn).cells)
-                next[cell.word] = game::turns::turnState(row.piecekind, turn.direction, next[cell.word]);
+            Board next = turnedBoard(level, board, turn);
             if (cameFrom.contains(next)) continue;
             cameFrom[next] = {board, turn};
             open.push(next);

@@ -28,6 +28,10 @@ game::Turn undoingTurn(game::Turn turn, game::PieceKind kind);
 // levels have row buttons of their own).
 std::string turnButtonFor(game::Turn turn, game::PieceKind kind);
 
+// `board` (a level's cell states, in block order) after one turn of
+// `level`: the cells of its line turned by the piece's turn table.
+std::vector<std::int16_t> turnedBoard(int level, std::span<const std::int16_t> board, game::Turn turn);
+
 // The shortest run of `level`'s turns that brings every cell of `block` (the
 // level's cell states, in block order) to `target`: a breadth-first search
 // over the level's turns, each turning the cells of its line by the piece's

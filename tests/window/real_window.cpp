@@ -224,11 +224,11 @@ std::ostream& operator<<(std::ostream& os, const PointerPicture& p) {
     return os << p.width << " x " << p.height << ", hot spot " << p.hotX << "," << p.hotY;
 }
 
-game::Thegame* RealWindowTest::openLevelOne() {
-    testkit::click(levelChooser().imgl(1));
+game::Thegame* RealWindowTest::openLevel(int level) {
+    testkit::click(levelChooser().imgl(level));
     game::Thegame* screen = game();
     if (!screen) {
-        ADD_FAILURE() << "level 1 opened no game screen";
+        ADD_FAILURE() << "level " << level << " opened no game screen";
         return nullptr;
     }
     if (waitFor([&] { return active(screen->screen()); })) return screen;

@@ -78,9 +78,10 @@ class RealWindowTest : public FrontEndTest {
 protected:
     scores::ScoreScreens scoreScreens{program};
 
-    // The game screen of level 1, up and active; null, with the failure
+    // The game screen of a level, up and active; null, with the failure
     // added, when it did not come up so.
-    game::Thegame* openLevelOne();
+    game::Thegame* openLevel(int level);
+    game::Thegame* openLevelOne() { return openLevel(1); }
     // The name dialog over the game screen of level 1, with the keyboard;
     // null when it did not open so.
     Entername* openNameDialog();

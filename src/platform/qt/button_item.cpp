@@ -11,11 +11,11 @@
 
 namespace tumbrix::platform::detail {
 
-ButtonItem::ButtonItem(Button& button) : ControlItem(button) {}
-
-void ButtonItem::sync() {
-    ControlItem::sync();
-    if (control_) setFlag(ItemIsFocusable, control_->usable());
+ButtonItem::ButtonItem(Button& button) : ControlItem(button) {
+    // Disabled too: the button that has the keyboard keeps it, held, while
+    // the game disables it for a moment (Screen::controlChanged). A click
+    // gives it to none that does not take it (ScreenWindow).
+    setFlag(ItemIsFocusable);
 }
 
 void ButtonItem::draw(QPainter* painter, const QRect& pixels) {
@@ -56,10 +56,11 @@ void ButtonItem::draw(QPainter* painter, const QRect& pixels) {
         }
         painter->drawText(face, Qt::AlignCenter | Qt::TextWordWrap, caption);
     }
-    if (hasFocus() && usable) {
-        // A dotted ring inside the edge shows where the keyboard is. A
-        // picture face may be dark or light, or both: there the dots
-        // alternate black and white, so that the ring shows on all of it.
+    if (hasFocus()) {
+        // A dotted ring inside the edge shows where the keyboard is, held
+        // there by a disabled button too. A picture face may be dark or
+        // light, or both: there the dots alternate black and white, so that
+        // the ring shows on all of it.
         const QRect ring = pixels.adjusted(3, 3, -4, -4);
         painter->setBrush(Qt::NoBrush);
         if (!style.picture.empty()) {

@@ -90,7 +90,6 @@ class ButtonItem final : public ControlItem {
 public:
     explicit ButtonItem(Button& button);
     bool canTakeFocus() const override { return true; }
-    void sync() override;
 
 protected:
     void draw(QPainter* painter, const QRect& pixels) override;

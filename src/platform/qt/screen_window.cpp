@@ -50,18 +50,19 @@ ScreenWindow::ScreenWindow(Screen& screen) : screen_(&screen) {
     viewport()->setMouseTracking(true);
     connect(&scene_, &QGraphicsScene::focusItemChanged, this,
             [this](QGraphicsItem* now, QGraphicsItem* before, Qt::FocusReason reason) {
+                // A click does not give the keyboard to a control that does
+                // not take it (a disabled button, a box beside a note that
+                // holds the keyboard): it stays where it was.
+                const Control* clicked = reason == Qt::MouseFocusReason ? controlOf(now) : nullptr;
+                if (clicked && !clicked->takesKeyboard()) {
+                    if (before) before->setFocus(Qt::OtherFocusReason);
+                    else now->clearFocus();
+                    return;
+                }
                 // A window that another one takes the keyboard from keeps
                 // the control that will have it again.
                 if (screen_ && (now || reason != Qt::ActiveWindowFocusReason))
                     screen_->keyboardMovedTo(controlOf(now));
-                // A click does not give the keyboard to a control that does
-                // not take it (a box beside a note that holds the keyboard):
-                // it stays where it was.
-                if (reason != Qt::MouseFocusReason || !now) return;
-                const Control* control = controlOf(now);
-                if (!control || control->takesKeyboard()) return;
-                if (before) before->setFocus(Qt::OtherFocusReason);
-                else now->clearFocus();
             });
 }
 
