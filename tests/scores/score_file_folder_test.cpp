@@ -40,6 +40,7 @@
 #include "support/fake_runtime.h"
 #include "support/failing_calls.h"
 #include "support/failing_file_calls.h"
+#include "support/file_bytes.h"
 #include "support/full_disk.h"
 #include "support/in_a_child.h"
 #include "support/journal_of.h"
@@ -407,6 +408,7 @@ enum class Act {
     StartUpOnAFullDisk,  // the first-run test on a disk full after 4096 bytes
     RemovedByHand,       // the score file is deleted, not by a game
     RenamedByHand,       // `from` is renamed to `to`, not by a game
+    LinkedByHand,        // `from` is given the name `to` as well, not by a game
     CopiedByHand,        // the score file is copied to a new file of the same owner and mode, renamed over it
     ChmodByHand,         // the score file is given `mode`
     EmptiedByHand,       // the score file is cut to nothing, not by a game
@@ -428,12 +430,13 @@ struct Step {
     std::string told = "";  // the note, the error, or for Show the names
     bool ok = true;
     std::string record = "";
-    Cut cut = {};  // where `failing` begins
+    Cut cut = {};  // where a kill, or `failing`, begins
     Who who = Who::Player;
     mode_t umask = 022;
     std::string from = "", to = "";
     mode_t mode = 0;
     std::vector<Failing> failing = {};
+    bool failingAtOnce = false;  // from the step's start, not from `cut`
 };
 
 struct FolderCase {
@@ -457,6 +460,9 @@ struct FolderCase {
     // The access list the folder hands down to new files, as the system
     // stores it; none where empty.
     std::string folderDefaultList = "";
+    // The system keeps a player from linking a file of another user's that
+    // they may not write (fs.protected_hardlinks).
+    bool needsProtectedLinks = false;
 };
 void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
@@ -760,9 +766,9 @@ const std::vector<FolderCase>& cases() {
 
         // A store killed part-way through a write in place is put back as
         // it was by the next start, which says so once and leaves nothing
-        // beside the file but its lock. Killed before the file was touched,
-        // nothing was lost, and killed once the file holds the new table
-        // whole, the store is done: nothing is said.
+        // beside the file but its lock, though the file held the new table
+        // whole: a store is done only once its journal is gone. Killed
+        // before the file was touched, nothing was lost, and nothing is said.
         using platform::WriteStep;
         for (const auto& [name, cut] : {std::pair{"JournalNamed", Cut{WriteStep::JournalNamed}},
                                         std::pair{"JournalMade", Cut{WriteStep::JournalMade}},
@@ -770,8 +776,7 @@ const std::vector<FolderCase>& cases() {
                                         std::pair{"FileHalfWritten", Cut{WriteStep::FileEmptied, true}},
                                         std::pair{"FileWritten", Cut{WriteStep::FileWritten}},
                                         std::pair{"JournalRemoved", Cut{WriteStep::JournalRemoved}}}) {
-            // Once the file holds the new table whole, the store is done.
-            const bool done = cut.step == WriteStep::FileWritten || cut.step == WriteStep::JournalRemoved;
+            const bool done = cut.step == WriteStep::JournalRemoved;
             const bool untouched = cut.step == WriteStep::JournalNamed || cut.step == WriteStep::JournalMade;
             const std::string table = done ? fileOf({kAnn, kBob, kDee}) : kSound;
             c.push_back({std::string("SharedStoreKilledAt") + name,
@@ -787,26 +792,44 @@ const std::vector<FolderCase>& cases() {
         }
         // A store in place that the disk fails leaves the scores from before:
         // at once, where they can be written back and synced, else at the
-        // next start, from the journal. Nothing that could bring them back
-        // goes before that.
+        // next start, from the journal, whatever the table holds by then: a
+        // store is done only once its journal is gone. Nothing that could
+        // bring them back goes before that, nor a journal before the table
+        // is synced.
         {
             using Call = testkit::FileCall;
-            const std::string notSaved = "The scores could not be saved.\rbestscores cannot be written: the disk reports a fault";
-            const std::string atOnce = notSaved + ".";
-            const std::string atTheNextStart = notSaved + "; it is put back as it was when it is next opened.";
-            for (const auto& [name, when, failing, told] :
-                 {std::tuple{"SyncFailsOnce", WriteStep::FileEmptied, std::vector<Failing>{{Call::Sync}}, atOnce},
-                  std::tuple{"SyncFailsEveryTime", WriteStep::FileEmptied, std::vector<Failing>{{Call::Sync, -1}},
-                             atTheNextStart},
-                  std::tuple{"WriteFails", WriteStep::FileEmptied, std::vector<Failing>{{Call::Write}}, atOnce},
-                  std::tuple{"EmptyingFails", WriteStep::JournalMade, std::vector<Failing>{{Call::Truncate}}, atOnce},
-                  std::tuple{"WriteAndPutBackFail", WriteStep::FileEmptied,
-                             std::vector<Failing>{{Call::Write, -1}, {Call::Sync, -1}}, atTheNextStart}}) {
-                c.push_back({std::string("SharedStoreWhose") + name,
+            const std::string notWritten = "The scores could not be saved.\rbestscores cannot be written: ";
+            const std::string fault = "the disk reports a fault";
+            const std::string stays = "bestscores.journal cannot be removed: " + fault;
+            const std::string nextStart = "; it is put back as it was when it is next opened.";
+            struct FailingDisk {
+                const char* name;
+                WriteStep from;
+                std::vector<Failing> failing;
+                std::string told;
+                std::string toldAtTheStart = "";
+            };
+            for (const FailingDisk& d :
+                 {FailingDisk{"SyncFailsOnce", WriteStep::FileEmptied, {{Call::Sync}}, notWritten + fault + "."},
+                  FailingDisk{"SyncFailsEveryTime", WriteStep::FileEmptied, {{Call::Sync, -1}}, notWritten + fault + nextStart},
+                  FailingDisk{"WriteFails", WriteStep::FileEmptied, {{Call::Write}}, notWritten + fault + "."},
+                  FailingDisk{"EmptyingFails", WriteStep::JournalMade, {{Call::Truncate}}, notWritten + fault + "."},
+                  FailingDisk{"WriteAndPutBackFail", WriteStep::FileEmptied, {{Call::Write, -1}, {Call::Sync, -1}},
+                              notWritten + fault + nextStart},
+                  // The new table is written whole but not synced, and cannot
+                  // be emptied again: the next start puts the old one back.
+                  FailingDisk{"SyncFailsOnceThenEveryEmptying", WriteStep::FileEmptied,
+                              {{Call::Sync}, {Call::Truncate, -1}}, notWritten + fault + nextStart, kPutBack},
+                  // The new table is whole and synced, but its journal stays.
+                  FailingDisk{"JournalCannotBeRemoved", WriteStep::FileWritten, {{Call::Unlink}},
+                              notWritten + stays + "."},
+                  FailingDisk{"JournalCannotBeRemovedNorTheTablePutBack", WriteStep::FileWritten,
+                              {{Call::Unlink}, {Call::Truncate, -1}}, notWritten + stays + nextStart, kPutBack}}) {
+                c.push_back({std::string("SharedStoreWhose") + d.name,
                              {{{"bestscores", file(kSound, kTheGroups)}}},
-                             {{.act = Act::ResetScores, .told = told, .ok = false, .cut = {when}, .umask = 077,
-                               .failing = failing},
-                              {Act::StartUp},
+                             {{.act = Act::ResetScores, .told = d.told, .ok = false, .cut = {d.from}, .umask = 077,
+                               .failing = d.failing},
+                              {Act::StartUp, d.toldAtTheStart},
                               {Act::Show, "Ann, Bob"}},
                              [](Folders& f) {
                                  f.work["bestscores"] = file(kSound, kTheGroups);
@@ -814,6 +837,24 @@ const std::vector<FolderCase>& cases() {
                              },
                              FolderCase::SharedFolder});
             }
+            // Where the table holds the scores from before but cannot be
+            // synced, the journal stays for the next open.
+            c.push_back({"SharedStoreWhoseJournalStaysWhileTheTableCannotBeSynced",
+                         {{{"bestscores", file(kSound, kTheGroups)}}},
+                         {{.act = Act::ResetScores,
+                           .told = notWritten + fault + nextStart,
+                           .ok = false,
+                           .cut = {WriteStep::FileEmptied},
+                           .umask = 077,
+                           .failing = {{Call::Sync, -1}}},
+                          {.act = Act::StartUp, .failing = {{Call::Sync, -1}}, .failingAtOnce = true},
+                          {.act = Act::Show, .told = "Ann, Bob", .failing = {{Call::Sync, -1}}, .failingAtOnce = true}},
+                         [](Folders& f) {
+                             f.work["bestscores"] = file(kSound, kTheGroups);
+                             f.work["bestscores.journal"] = journal(kSound, std::nullopt, kFresh);
+                             f.work["bestscores.lock"] = kLockFile;
+                         },
+                         FolderCase::SharedFolder});
         }
         // What such a store left is put back by whatever opens the file
         // next; a player who may not write it reads it as it was.
@@ -1262,18 +1303,16 @@ const std::vector<FolderCase>& cases() {
                       {.act = Act::Show, .told = "Ann, Bob", .who = Who::Owner}},
                      [](Folders&) {},
                      FolderCase::SharedFolder});
-        // A journal that is a copy's name too, as a journal kept aside
-        // where its name could not be removed leaves it, is never put back:
-        // the copy keeps it, and the journal's name goes.
-        c.push_back({"JournalThatIsACopyTooLosesThatName",
+        // A copy's name standing for what the journal's name holds makes no
+        // journal of it: a copy of a table there is left alone, name and
+        // all. Only a journal kept aside loses the journal's name.
+        c.push_back({"CopyOfATableUnderTheJournalsNameIsLeftAlone",
                      {{{"bestscores", file(fileOf({kAnn, kBob, kDee}))},
                        {"bestscores.bak", file(kBadField)},
                        {"bestscores.journal", secondName("bestscores.bak")}}},
-                     {{Act::StartUp}, {Act::Show, "Ann, Bob, Dee"}},
-                     [](Folders& f) {
-                         f.work.erase("bestscores.journal");
-                         f.work["bestscores.lock"] = kLockFile;
-                     }});
+                     {{Act::StartUp, leftAlone("it bears no mark of the game's journals")},
+                      {Act::Show, "Ann, Bob, Dee"}},
+                     [](Folders& f) { f.work["bestscores.journal"] = f.work["bestscores.bak"]; }});
         // A journal that an earlier game wrote, before journals bore a mark,
         // is left as it is: the start says so, and the file is read.
         c.push_back({"JournalOfAnEarlierGameIsLeftAlone",
@@ -1425,7 +1464,9 @@ const std::vector<FolderCase>& cases() {
         // keeps the owner's journal that does not fit aside, but cannot
         // take its name away: a save that needs the name says who can, and
         // the owner's next start does. Emptied by hand meanwhile, the table
-        // is never given that journal's bytes.
+        // is never given that journal's bytes: a journal kept aside that
+        // fits the table is left alone, and its name goes only once it does
+        // not fit again.
         {
             const std::string owner = userNamed(kAnotherUser);
             const std::string whoMay = owner + " may remove it, and the game does so the next time " + owner + " plays here";
@@ -1442,6 +1483,10 @@ const std::vector<FolderCase>& cases() {
                   .ok = false,
                   .record = kDee},
                  {.act = Act::EmptiedByHand, .who = Who::Owner},
+                 {.act = Act::StartUp,
+                  .told = "bestscores.journal is not the game's own and was left alone: it has a second name, "
+                          "bestscores.bak.",
+                  .who = Who::Owner},
                  {.act = Act::StartUp, .who = Who::Owner},
                  {.act = Act::Store, .record = kDee}},
                 [](Folders& f) {
@@ -1453,7 +1498,107 @@ const std::vector<FolderCase>& cases() {
                 FolderCase::SharedFolder};
             sticky.sharedMode = 01777;
             c.push_back(sticky);
+            // A journal of the owner's that a member may only read cannot
+            // be given a copy name by the member where the system protects
+            // links: it is never copied instead, but left where it stands,
+            // and the member is told who may remove it, as often as the
+            // game starts. The owner's next start keeps it aside.
+            const Owner ownersAlone{kAnotherUser, kSharedGroup, 0640};
+            FolderCase readOnly{
+                "JournalThatCannotBeKeptAsideIsNeverCopied",
+                {{{"bestscores", file(fileOf({kAnn}), kTheGroups)},
+                  {"bestscores.journal", journal(kSound, ownersAlone)}}},
+                {{.act = Act::StartUp,
+                  .told = "bestscores.journal was left alone: it does not match what bestscores holds, and it cannot "
+                          "be kept aside: permission is denied; " + whoMay + "."},
+                 {.act = Act::StartUp,
+                  .told = "bestscores.journal was left alone: it does not match what bestscores holds, and it cannot "
+                          "be kept aside: permission is denied; " + whoMay + "."},
+                 {.act = Act::Store,
+                  .told = "The scores could not be saved.\rbestscores.journal stands in the way: it does not match "
+                          "what bestscores holds; " + whoMay + ".",
+                  .ok = false,
+                  .record = kDee},
+                 {.act = Act::StartUp,
+                  .told = "bestscores.journal did not match what bestscores holds, and was kept as bestscores.bak.",
+                  .who = Who::Owner},
+                 {.act = Act::Store, .record = kDee}},
+                [ownersAlone](Folders& f) {
+                    f.work["bestscores"] = file(fileOf({kAnn, kDee}), kTheGroups);
+                    f.work["bestscores.bak"] = journal(kSound, ownersAlone);
+                    f.work.erase("bestscores.journal");
+                    f.work["bestscores.lock"] = kLockFile;
+                },
+                FolderCase::SharedFolder};
+            readOnly.sharedMode = 01777;
+            readOnly.needsProtectedLinks = true;
+            c.push_back(readOnly);
         }
+        // A journal kept aside whose owner may write the table no more (the
+        // table's owner has taken that player's write away since) is
+        // removed by nobody's game: a save that needs its name says that the
+        // folder's owner may remove it.
+        {
+            Entry sharedWithOne = file(kSound, Owner{kAnotherUser, kSharedGroup, 0660});
+            sharedWithOne.acl = accessList(
+                {{kOwnerLine, 6}, {kUserLine, 6, testkit::kPlayerId}, {kGroupLine, 0}, {kMostLine, 6}, {kOthersLine, 0}});
+            Entry backup = sharedWithOne;
+            backup.content = fileOf({kAnn});
+            const std::string player = userNamed(testkit::kPlayerId);
+            FolderCase writerNoMore{
+                "JournalKeptAsideOfAWriterNoMoreNamesTheFoldersOwner",
+                {{{"bestscores", sharedWithOne}, {"backup", backup}}},
+                {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::FileEmptied}, .who = Who::Outsider},
+                 {.act = Act::RenamedByHand, .who = Who::Owner, .from = "backup", .to = "bestscores"},
+                 {.act = Act::StartUp,
+                  .told = "bestscores.journal did not match what bestscores holds, and was kept as bestscores.bak; "
+                          "bestscores.journal stays as well: " + player + " may remove it, and the game does so the "
+                          "next time " + player + " plays here.",
+                  .who = Who::Owner},
+                 {.act = Act::ChmodByHand, .who = Who::Owner, .mode = 0600},
+                 {.act = Act::Store,
+                  .told = "The scores could not be saved.\rbestscores.journal stands in the way: it belongs to a user "
+                          "who may not write bestscores; the folder's owner, " + userNamed(::geteuid()) +
+                          ", may remove it.",
+                  .ok = false,
+                  .record = kDee,
+                  .who = Who::Owner}},
+                [backup](Folders& f) {
+                    f.work.erase("backup");
+                    f.work["bestscores"] = backup;
+                    f.work["bestscores"].owner->mode = 0600;
+                    f.work["bestscores"].acl = accessList({{kOwnerLine, 6},
+                                                           {kUserLine, 6, testkit::kPlayerId},
+                                                           {kGroupLine, 0},
+                                                           {kMostLine, 0},
+                                                           {kOthersLine, 0}});
+                    f.work["bestscores.journal"] = journal(kSound);
+                    f.work["bestscores.bak"] = journal(kSound);
+                    f.work["bestscores.lock"] = kLockFile;
+                },
+                FolderCase::SharedFolder};
+            writerNoMore.sharedMode = 01777;
+            c.push_back(writerNoMore);
+        }
+        // The game's own journal of a save cut short, given a copy name as
+        // well by hand, is left alone: never put back, nor its name taken
+        // away. A save that needs it is refused, and says why.
+        c.push_back({"JournalOfACutSaveWithACopyNameIsLeftAlone",
+                     {{{"bestscores", file(kSound, kTheGroups)}}},
+                     {{.act = Act::StoreKilled, .record = kDee, .cut = {WriteStep::FileEmptied}},
+                      {.act = Act::LinkedByHand, .from = "bestscores.journal", .to = "bestscores.bak.7"},
+                      {.act = Act::StartUp,
+                       .told = "The scores could not be saved.\rbestscores.journal stands in the way: it has a second "
+                               "name, bestscores.bak.7.",
+                       .ok = false},
+                      {Act::Show, ""}},
+                     [](Folders& f) {
+                         f.work["bestscores"] = file("", kTheGroups);
+                         f.work["bestscores.journal"] = journal(kSound);
+                         f.work["bestscores.bak.7"] = journal(kSound);
+                         f.work["bestscores.lock"] = kLockFile;
+                     },
+                     FolderCase::SharedFolder});
         // Moved away as soon as it is made, before it could be checked: the
         // save is not made, and says why.
         FolderCase movedAtOnce{
@@ -1653,6 +1798,7 @@ protected:
         case Act::KilledWhileCopying: ok = startKilledWhileCopying(work); break;
         case Act::RemovedByHand: ok = fs::remove(work / kScoreFileName); break;
         case Act::RenamedByHand: ok = ::rename((work / step.from).c_str(), (work / step.to).c_str()) == 0; break;
+        case Act::LinkedByHand: ok = ::link((work / step.from).c_str(), (work / step.to).c_str()) == 0; break;
         case Act::CopiedByHand: ok = copiedByHand(work / kScoreFileName); break;
         case Act::ChmodByHand: ok = ::chmod((work / kScoreFileName).c_str(), step.mode) == 0; break;
         case Act::EmptiedByHand: ok = ::truncate((work / kScoreFileName).c_str(), 0) == 0; break;
@@ -1705,6 +1851,8 @@ TEST_P(ScoreFileFolderTest, KeepsEveryByteAndTellsTheTruth) {
     if (!c.folderDefaultList.empty() && ::setxattr(work.c_str(), "system.posix_acl_default", c.folderDefaultList.data(),
                                                    c.folderDefaultList.size(), 0) != 0)
         GTEST_SKIP() << "the folder cannot hand down an access list here: " << std::strerror(errno);
+    if (c.needsProtectedLinks && testkit::bytesOf("/proc/sys/fs/protected_hardlinks") != "1\n")
+        GTEST_SKIP() << "the system does not protect links here";
     if (c.elsewhereOwner && ::chown(elsewhere.c_str(), *c.elsewhereOwner, *c.elsewhereOwner) != 0)
         GTEST_SKIP() << "the folder beside cannot be given away: " << std::strerror(errno);
     if (c.rights == FolderCase::ReadOnlyFile)
@@ -1736,10 +1884,13 @@ TEST_P(ScoreFileFolderTest, KeepsEveryByteAndTellsTheTruth) {
         PipeWatch watch(pipes);
         static Step failing;
         failing = step;
-        if (!step.failing.empty())
+        static const auto failTheDisk = [] {
+            for (const Failing& f : failing.failing) testkit::failNext(f.call, f.count, EIO);
+        };
+        if (step.failingAtOnce) failTheDisk();
+        else if (!step.failing.empty())
             platform::watchWriteSteps([](platform::WriteStep at) {
-                if (at != failing.cut.step) return;
-                for (const Failing& f : failing.failing) testkit::failNext(f.call, f.count, EIO);
+                if (at == failing.cut.step) failTheDisk();
             });
         const std::string said = run(step, ok);
         testkit::stopFailing();

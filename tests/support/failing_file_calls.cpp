@@ -15,7 +15,7 @@ struct Plan {
     std::atomic<int> left{0};  // calls still to fail; negative: all of them
     std::atomic<int> err{0};
 };
-Plan plans[3];
+Plan plans[4];
 
 Plan& planOf(FileCall call) { return plans[static_cast<int>(call)]; }
 
@@ -61,6 +61,11 @@ int ftruncate(int fd, off_t length) noexcept {
 int fsync(int fd) {
     if (tumbrix::testkit::failsNow(tumbrix::testkit::FileCall::Sync)) return -1;
     return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+int unlinkat(int folder, const char* name, int flags) noexcept {
+    if (tumbrix::testkit::failsNow(tumbrix::testkit::FileCall::Unlink)) return -1;
+    return static_cast<int>(::syscall(SYS_unlinkat, folder, name, flags));
 }
 
 }  // extern "C"

@@ -122,6 +122,15 @@ Child::~Child() {
     ::close(said_);
 }
 
+bool Child::stop() {
+    if (pid_ <= 0 || ::kill(pid_, SIGSTOP) != 0) return false;
+    // Looked at without being taken, so that end() still finds how it ends.
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(pid_), &info, WSTOPPED | WEXITED | WNOWAIT) != 0)
+        if (errno != EINTR) return false;
+    return info.si_code == CLD_STOPPED;
+}
+
 void Child::kill() {
     if (!inAChildOfOurs) ::kill(-pid_, SIGKILL);
     ::kill(pid_, SIGKILL);

@@ -75,6 +75,9 @@ public:
     Child& operator=(const Child&) = delete;
 
     ChildEnd end();
+    // Stops the child where it is, as Ctrl-Z in a terminal or a debugger
+    // does, and waits until it has stopped. False where it has ended.
+    bool stop();
 
 private:
     void kill();

@@ -212,13 +212,7 @@ std::optional<fs::path> keepCopy(int fd, const FoundFile& found, const FileAcces
     return place.pathOf(*copy);
 }
 
-std::optional<fs::path> setAside(int fd, const FoundFile& found, std::string& error, bool& stoodAlready) {
-    const FilePlace& place = found.place;
-    stoodAlready = false;
-    if (const std::optional<std::string> holding = copyHolding(place, fd)) {
-        stoodAlready = true;
-        return place.pathOf(*holding);
-    }
+std::optional<std::string> linkUnderCopyName(int fd, const FilePlace& place) {
     // The descriptor's own file: given a name straight where the system
     // lets this run, else through the name the system gives it.
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
@@ -228,10 +222,18 @@ std::optional<fs::path> setAside(int fd, const FoundFile& found, std::string& er
         return ::linkat(AT_FDCWD, self.c_str(), place.folder(), as.c_str(), AT_SYMLINK_FOLLOW) == 0;
     };
     const std::optional<std::string> copy = firstFreeCopyName(place, "", link);
-    if (copy) {
-        place.sync();
-        return place.pathOf(*copy);
+    if (copy) place.sync();
+    return copy;
+}
+
+std::optional<fs::path> setAside(int fd, const FoundFile& found, std::string& error, bool& stoodAlready) {
+    const FilePlace& place = found.place;
+    stoodAlready = false;
+    if (const std::optional<std::string> holding = copyHolding(place, fd)) {
+        stoodAlready = true;
+        return place.pathOf(*holding);
     }
+    if (const std::optional<std::string> copy = linkUnderCopyName(fd, place)) return place.pathOf(*copy);
     // No links here, no name the system gives, or a file that has lost
     // every name of its own meanwhile: what it holds is copied.
     if (noLinks(errno) || errno == ENOENT) {

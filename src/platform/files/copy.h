@@ -78,6 +78,14 @@ std::optional<std::string> writeBeside(const FilePlace& place, const FileAccess&
 std::optional<std::filesystem::path> keepCopy(int fd, const FoundFile& found, const FileAccess& access,
                                               std::string& error, bool& stoodAlready);
 
+// Gives the file open at `fd` the first free copy name beside the file at
+// `place`, as a second name of that very file, whatever names it has
+// meanwhile; nothing is copied. That name, or none with errno set where the
+// system does not let this run give it one (a disk without links, a file
+// of another user's in a folder that protects them, a file that has lost
+// every name).
+std::optional<std::string> linkUnderCopyName(int fd, const FilePlace& place);
+
 // Keeps the file open at `fd`, which `found` describes, aside, about to be
 // replaced by a new file renamed over it. Where the system lets this run
 // give the descriptor's own file a name, the first free copy name is linked

@@ -35,6 +35,18 @@ bool isTheOneMade(const JournalStanding& standing, int made) {
     return standing.is != JournalStanding::Is::Nothing && ::fstat(made, &own) == 0 && sameFile(own, standing.st);
 }
 
+// Why what stands under the journal's name stops a write that needs to
+// make one, and who may take it away where this player may not:
+// "bestscores.journal stands in the way: it is a link".
+std::string standsInTheWay(const FilePlace& place, const JournalStanding& standing) {
+    using Is = JournalStanding::Is;
+    const std::string journal = journalName(place);
+    const bool named = standing.is != Is::Nothing && standing.is != Is::Ours && standing.is != Is::Unreadable;
+    std::string why = journal + " stands in the way: " + (named ? standing.why : "it is " + place.standing(journal));
+    if (const std::string who = named ? whoMayTakeItAway(place, standing) : ""; !who.empty()) why += "; " + who;
+    return why;
+}
+
 // Makes the journal of the write of `next` over the file open at `fd`,
 // which `found` describes and whose access is `access`, and judges it as
 // the next open would. The journal stays open in `made`. False, with a
@@ -68,7 +80,7 @@ bool makeJournal(int fd, const FoundFile& found, const FileAccess& access, const
         return false;
     }
     // Right after it is made, the file still holds what it saved.
-    if (standing.is == JournalStanding::Is::Ours && standing.fit != JournalFit::CutShort) return true;
+    if (standing.is == JournalStanding::Is::Ours && standing.fit == JournalFit::Before) return true;
     std::string ignored;
     dropJournal(place, &standing.st, ignored);
     error = journal + " could not be trusted if the save were cut short: " +
@@ -104,26 +116,22 @@ bool putBackOwn(int fd, const FoundFile& found, int made) {
 
 }  // namespace
 
-std::string standsInTheWay(const FilePlace& place, const JournalStanding& standing) {
+std::string whoMayTakeItAway(const FilePlace& place, const JournalStanding& standing) {
     using Is = JournalStanding::Is;
-    const std::string journal = journalName(place);
-    const bool named = standing.is == Is::NotOurs || standing.is == Is::DoesNotFit || standing.is == Is::KeptAside;
-    std::string why = journal + " stands in the way: " + (named ? standing.why : "it is " + place.standing(journal));
-    if (standing.is == Is::DoesNotFit || standing.is == Is::KeptAside) why += "; " + whoMayTakeItAway(place, standing.st);
-    return why;
-}
-
-std::string whoMayTakeItAway(const FilePlace& place, const struct stat& st) {
-    // In a folder where only a name's owner may remove it, the game of the
-    // player who made it does.
+    const bool gamesJournal = standing.is == Is::DoesNotFit || standing.is == Is::KeptAside;
+    // In a folder where only a name's owner, or the folder's, may remove it.
     struct stat folder {};
     const uid_t player = ::geteuid();
-    if (::fstat(place.folder(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 && st.st_uid != player &&
-        folder.st_uid != player) {
-        const std::string owner = userInWords(st.st_uid);
+    const bool shutOut = player != 0 && ::fstat(place.folder(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+                         standing.st.st_uid != player && folder.st_uid != player;
+    if (!shutOut) return gamesJournal ? "it must be moved away before a score can be saved" : "";
+    // The game of a player who may write the file takes away the name of a
+    // journal of theirs that does not fit; nobody's game takes any other.
+    if (gamesJournal) {
+        const std::string owner = userInWords(standing.st.st_uid);
         return owner + " may remove it, and the game does so the next time " + owner + " plays here";
     }
-    return "it must be moved away before a score can be saved";
+    return "the folder's owner, " + userInWords(folder.st_uid) + ", may remove it";
 }
 
 JournalStanding lookAtJournal(const FoundFile& found, int fileFd) {
@@ -144,26 +152,20 @@ JournalStanding lookAtJournal(const FoundFile& found, int fileFd) {
         s.why = journal + " cannot be read: " + causeInWords(openWhy);
         return s;
     }
-    s.why = whyNotTheGamesJournal(found, fileFd, looked, s.st, s.mark, s.fit);
-    const std::optional<std::string> copy =
-        found.exists && s.st.st_nlink == 2 && S_ISREG(s.st.st_mode) ? copyNameOf(place, s.st) : std::nullopt;
-    if (copy) {
-        // Its other name keeps it: this one may go.
-        s.is = JournalStanding::Is::KeptAside;
-        s.why = "it is kept as " + place.shown(*copy) + " as well";
-        s.fd.reset();
-    } else if (!s.why.empty()) {
-        s.is = !found.exists                    ? JournalStanding::Is::OfAGoneFile
-               : s.fit == JournalFit::Neither ? JournalStanding::Is::DoesNotFit
-                                              : JournalStanding::Is::NotOurs;
-        // One that does not fit is kept aside through what was judged.
-        if (s.is != JournalStanding::Is::DoesNotFit) s.fd.reset();
-    } else if (!s.fd.open()) {
-        s.is = JournalStanding::Is::Unreadable;
-        s.why = journal + " cannot be read: " + causeInWords(openWhy, s.st);
-    } else {
-        s.is = JournalStanding::Is::Ours;
+    bool keptAside = false;
+    s.why = whyNotTheGamesJournal(found, fileFd, looked, s.st, s.mark, s.fit, keptAside);
+    using Is = JournalStanding::Is;
+    if (s.why.empty()) {
+        s.is = s.fd.open() ? Is::Ours : Is::Unreadable;
+        if (!s.fd.open()) s.why = journal + " cannot be read: " + causeInWords(openWhy, s.st);
+        return s;
     }
+    s.is = !found.exists                    ? Is::OfAGoneFile
+           : keptAside                      ? Is::KeptAside
+           : s.fit == JournalFit::Neither ? Is::DoesNotFit
+                                            : Is::NotOurs;
+    // One that does not fit is kept aside through what was judged.
+    if (s.is != Is::DoesNotFit) s.fd.reset();
     return s;
 }
 

@@ -25,7 +25,7 @@
 //
 // Only the game's own journal of the file is put back or read (trust.h).
 // It is opened once, without following a link and without blocking,
-// judged through that descriptor, and copied and read through it alone.
+// judged through that descriptor, and read and kept aside through it alone.
 // Anything else under its name is left alone: never put back, never read,
 // never removed. Nothing is ever put back where the file has gone.
 
@@ -66,7 +66,7 @@ struct JournalStanding {
         Ours,         // the game's own journal of the file (trust.h)
         NotOurs,      // anything else beside a file that stands
         DoesNotFit,   // a whole journal of the game's that does not fit what the file holds
-        KeptAside,    // a second name of a file kept under a copy name (copy.h), such as a journal that did not fit
+        KeptAside,    // such a journal with a copy name too (copy.h): kept aside, and never put back
         OfAGoneFile,  // anything beside a file that has gone
         Unreadable,   // it may be the game's own, and cannot be read
     } is = Is::Nothing;
@@ -77,16 +77,15 @@ struct JournalStanding {
     std::string why;   // why it is not ours ("it is a link"); for one that cannot be read, the sentence
 };
 
-// Why what stands under the journal's name stops a write that needs to
-// make one, and, for a journal of the game's that stays there, what would
-// let the write through: "bestscores.journal stands in the way: it is a
-// link".
-std::string standsInTheWay(const FilePlace& place, const JournalStanding& standing);
-
-// Who may take away the journal's name beside the file at `place`, where
-// this player could not, as the file `st` describes stands there: "tbxa
-// may remove it, and the game does so the next time tbxa plays here".
-std::string whoMayTakeItAway(const FilePlace& place, const struct stat& st);
+// Who may take away the name of what `standing` found under the journal's
+// name beside the file at `place`, where this player may not (a folder
+// where only a name's owner, or the folder's, may remove it): for a
+// journal of the game's whose owner may write the file, "tbxa may remove
+// it, and the game does so the next time tbxa plays here"; for anything
+// else, the folder's owner. Where this player may remove it, a journal of
+// the game's "must be moved away before a score can be saved", and
+// anything else needs no words: empty.
+std::string whoMayTakeItAway(const FilePlace& place, const JournalStanding& standing);
 
 // Looks at what stands under the journal's name beside the file that
 // `found` describes, open to read at `fileFd` where it exists, opening it
@@ -95,10 +94,11 @@ std::string whoMayTakeItAway(const FilePlace& place, const struct stat& st);
 JournalStanding lookAtJournal(const FoundFile& found, int fileFd);
 
 // Writes what the game's own journal `journal` saved back into the file
-// open at `fileFd`, where the file holds what a write cut short left; where
-// it holds the saved bytes, or the new ones whole, nothing is written.
-// Either way the file is synced, so that the journal may go. `written`
-// says whether it was written. False, with errno set, on failure.
+// open at `fileFd`, whatever the write it was kept for left there, the new
+// bytes whole among it: a write is done only once its journal is gone.
+// Where the file holds the saved bytes, nothing is written. Either way the
+// file is synced, so that the journal may go. `written` says whether it
+// was written. False, with errno set, on failure.
 bool putBack(const JournalStanding& journal, int fileFd, bool& written);
 
 // Removes the journal's name beside the file at `place` where a look just

@@ -167,7 +167,6 @@ std::optional<JournalFit> fitOf(int journal, const JournalMark& mark, int file) 
     struct stat st {};
     if (::fstat(file, &st) != 0) return std::nullopt;
     errno = 0;
-    if (sameAs(journal, mark.newAt(), mark.newLength, file, st.st_size)) return JournalFit::Finished;
     if (sameAs(journal, kJournalHeaderSize, mark.savedLength, file, st.st_size)) return JournalFit::Before;
     if (static_cast<std::uint64_t>(st.st_size) > std::max(mark.savedLength, mark.newLength))
         return JournalFit::Neither;

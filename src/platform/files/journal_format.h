@@ -12,8 +12,10 @@
 // new bytes over the start of the saved ones: a journal fits a file that
 // holds no more bytes than the longer of the two, the new bytes from its
 // start and the saved bytes after them, each byte perhaps not written yet
-// (a zero). Only such a file is put back; one that holds the new bytes
-// whole was written to the end.
+// (a zero). A write is done only once its journal is gone: a file that
+// holds the new bytes whole fits as well, and is put back all the same, as
+// the write may have failed after them (a sync that the disk refused).
+// Only a file that holds the saved bytes needs nothing written.
 //
 // The checksums pass over holes, so the journal of a huge sparse file is
 // made and checked as fast as its data.
@@ -75,9 +77,8 @@ std::string whyNotAJournal(int fd, JournalMark& mark);
 // How the file open at `file` stands to the write that the whole journal
 // open at `journal`, whose header says `mark`, was kept for.
 enum class JournalFit {
-    Finished,  // it holds the new bytes whole: the write went to its end
     Before,    // it holds the saved bytes: nothing of the write is in it
-    CutShort,  // it holds what the write, cut short, could have left
+    CutShort,  // it holds what the write, cut short, could have left, the new bytes whole among it
     Neither,   // anything else: the journal is not this file's
 };
 // None, with errno set, where either cannot be read.

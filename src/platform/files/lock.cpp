@@ -20,7 +20,14 @@ namespace tumbrix::platform {
 
 namespace {
 
-constexpr std::chrono::milliseconds kStep{20};
+constexpr std::chrono::milliseconds kStep{10};
+// How long a run waits before it takes the turn, so that a run that saves
+// again and again beside runs that seldom wait long keeps its pace; and how
+// long at most a run leaves the lock to another's turn, so that a run that
+// stopped while it waited (one stopped from a terminal, or in a debugger),
+// which holds its turn, keeps nobody waiting for more than a moment.
+constexpr std::chrono::milliseconds kPatience{100};
+constexpr std::chrono::milliseconds kMoment{250};
 constexpr std::size_t kMarkSize = sizeof kLockMark - 1;
 
 std::string lockNameOf(const FilePlace& place) { return place.beside(".lock"); }
@@ -85,13 +92,14 @@ int makeLock(const FilePlace& place, const std::optional<FileAccess>& access, st
     return fd.release();
 }
 
-// A run that finds the lock busy takes the turn, so that a run that lets
-// the lock go and takes it again at once cannot keep it from a run that
-// waits: a lock of the lock file's first byte, of the kind an open file
-// holds, which a flock never meets. A run that does not hold the turn
-// leaves the lock alone while another holds it. The system lets the turn
-// go with the file, however its holder ends; where the disk keeps no such
-// locks, no turn is taken, and runs wait as they would without.
+// A run that has found the lock busy for a while takes the turn, so that a
+// run that lets the lock go and takes it again at once cannot keep it from
+// a run that waits: a lock of the lock file's first byte, of the kind an
+// open file holds, which a flock never meets. A run that does not hold the
+// turn leaves the lock alone for a moment while another holds it. The
+// system lets the turn go with the file, however its holder ends; where
+// the disk keeps no such locks, no turn is taken, and runs wait as they
+// would without.
 struct flock turnOf(short type) {
     struct flock turn {};
     turn.l_type = type;
@@ -231,10 +239,17 @@ bool FileLock::stillNamed(const FilePlace& place) const {
 }
 
 bool FileLock::hold(const FilePlace& place, bool make, int operation, std::chrono::milliseconds wait) {
-    const auto until = std::chrono::steady_clock::now() + wait;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point began = Clock::now();
+    const Clock::time_point until = began + wait;
     bool turn = false;  // held on the lock file open now
+    std::optional<Clock::time_point> leftSince;  // since when another's turn was let go first
     for (;;) {
-        if (turn || !othersTurn(fd_)) {
+        const Clock::time_point now = Clock::now();
+        bool leave = !turn && othersTurn(fd_);
+        if (leave && !leftSince) leftSince = now;
+        leave = leave && now - *leftSince < kMoment;
+        if (!leave) {
             if (::flock(fd_, operation | LOCK_NB) == 0) {
                 if (turn) letTurnGo(fd_);
                 // A lock renewed meanwhile: the new one is the lock now.
@@ -246,11 +261,10 @@ bool FileLock::hold(const FilePlace& place, bool make, int operation, std::chron
             if (errno == EINTR) continue;
             const int why = errno;
             if (why != EWOULDBLOCK) return fail(Failure::Other, name_ + " cannot be locked: " + causeInWords(why));
-            if (!turn) turn = takeTurn(fd_);
+            if (!turn && now - began >= kPatience) turn = takeTurn(fd_);
         }
         // The turn goes with the file as the wait ends.
-        if (std::chrono::steady_clock::now() >= until)
-            return fail(Failure::Busy, "Another game is using " + name_ + " just now");
+        if (now >= until) return fail(Failure::Busy, "Another game is using " + name_ + " just now");
         std::this_thread::sleep_for(kStep);
     }
 }
@@ -306,8 +320,9 @@ bool FileLock::take(const FilePlace& place, std::chrono::milliseconds wait) {
     note_.clear();
     if (!open(place, true) || !hold(place, true, LOCK_EX, wait)) return false;
     renew(place);
-    // Whatever a renewal met, the lock held is the one under its name.
-    return stillNamed(place) || hold(place, true, LOCK_EX, wait);
+    // Whatever a renewal met, the lock held is the one under its name; where
+    // it is not, the one that is named is taken, and the one held let go.
+    return stillNamed(place) || (open(place, true) && hold(place, true, LOCK_EX, wait));
 }
 
 bool FileLock::takeToRead(const FilePlace& place, std::chrono::milliseconds wait) {

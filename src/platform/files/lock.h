@@ -27,8 +27,11 @@
 // name still names it, and takes the lock that does where not.
 //
 // A run that waits is not shut out by one that lets the lock go and takes
-// it again at once: the first run to find it busy holds the turn, and the
-// others leave the lock to it until it has had it.
+// it again at once: the first run to have found it busy for a while holds
+// the turn, and the others leave the lock to it for a moment, or until it
+// has had it. A run that stops while it holds the turn (stopped from a
+// terminal, or in a debugger) keeps nobody waiting for more than that
+// moment. A take never waits on a lock it holds itself.
 
 #include <chrono>
 #include <string>

@@ -64,32 +64,32 @@ bool needsRepair(const Findings& f) {
 }
 
 // Keeps the journal of the game's that `f` found not to fit the file aside
-// under the first free copy name, given to the very file judged, and takes
-// its own name away where this player may. Where it cannot be kept, it is
-// left as it is, and its words say why.
+// under the first free copy name, given to the very file judged as a second
+// name, and takes its own name away where this player may. It is never
+// copied: where it cannot be given a copy name, it is left as it is, and
+// its words say why, and who may remove it.
 void keepJournalAside(Findings& f) {
     const FilePlace& place = f.found.place;
-    std::string ignored;
-    bool stood = false;
-    const std::optional<std::filesystem::path> kept = setAside(f.journal.fd.get(), f.found, ignored, stood);
+    const std::optional<std::string> kept = linkUnderCopyName(f.journal.fd.get(), place);
     if (!kept) {
         const int why = errno;
         f.journal.why += ", and it cannot be kept aside: " + causeInWords(why);
+        if (const std::string who = whoMayTakeItAway(place, f.journal); !who.empty()) f.journal.why += "; " + who;
         return;
     }
-    f.journalKeptAs = place.shown(kept->filename().string());
+    f.journalKeptAs = place.shown(*kept);
+    std::string ignored;
     if (dropJournal(place, &f.journal.st, ignored)) {
         f.journal = {};
         return;
     }
     f.journal.is = Is::KeptAside;
-    f.journalKeptNameStays = whoMayTakeItAway(place, f.journal.st);
+    f.journalKeptNameStays = whoMayTakeItAway(place, f.journal);
 }
 
 // Puts right what a run cut short left, holding the lock alone: the game's
-// own journal is put back where the file holds what a write cut short left,
-// and removed once the file is synced (where the file holds the saved
-// bytes, or the new ones whole, nothing is written); a journal of the
+// own journal is put back, and removed once the file is synced (where the
+// file holds the saved bytes, nothing is written); a journal of the
 // game's that does not fit is kept aside, and the journal's name of one
 // kept aside goes; the copy name of a set-aside cut short goes, so that
 // the file has its one name again; and the temp files are swept. False,
@@ -110,7 +110,7 @@ bool repair(Findings& f, const WholeFile& whole, std::string& error) {
             return false;
         }
         // Told only where the old bytes were written back: a write that
-        // went to its end is done, and one that wrote nothing lost nothing.
+        // wrote nothing lost nothing.
         if (dropJournal(place, &f.journal.st, f.stays)) f.journal = {};
     }
     if (f.journal.is == Is::DoesNotFit) keepJournalAside(f);
@@ -152,10 +152,9 @@ void hand(Findings& f, bool steady, OpenedFile& opened) {
 
 // Hands the game's own journal that `f` found on to be read instead of the
 // file, which it holds as it was; `why` it could not be put back. Where the
-// file holds what the journal saved, or the new bytes whole, the file is
-// read.
+// file holds what the journal saved, the file is read.
 void handJournal(Findings& f, const std::string& why, OpenedFile& opened) {
-    if (f.journal.fit != JournalFit::CutShort) {
+    if (f.journal.fit == JournalFit::Before) {
         hand(f, false, opened);
         return;
     }

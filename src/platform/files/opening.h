@@ -2,11 +2,12 @@
 // Every open of a file that is written behind a rollback journal
 // (journal.h) goes through openBehindJournal, which takes the file's lock
 // (lock.h). Holding it alone, it puts right what a run cut short left
-// before anything else: the game's own journal is put back into the file
-// where a write was cut short, and removed (trust.h); a journal of the
+// before anything else: the game's own journal is put back into the file,
+// as its write was never done, and removed (trust.h); a journal of the
 // game's that does not fit what the file holds is kept aside under the
-// first free copy name (copy.h), so that it is never put back into a later
-// file and stands in no write's way; a set-aside cut short
+// first free copy name (copy.h), as a second name of it and never a copy,
+// so that it is never put back into a later file and stands in no write's
+// way; a set-aside cut short
 // (a copy name still naming the file: copy.h) gives the file its one name
 // back, and the game's temp files go, or are kept aside where they are not
 // the game's (sweep.h). Removing the journal needs the right to remove

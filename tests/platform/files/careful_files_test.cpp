@@ -34,6 +34,7 @@
 #include "support/as_player.h"
 #include "support/by_path.h"
 #include "support/fake_runtime.h"
+#include "support/file_bytes.h"
 #include "support/in_a_child.h"
 #include "support/failing_access_reads.h"
 #include "support/failing_calls.h"
@@ -44,28 +45,25 @@ namespace tumbrix::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testkit::bytesOf;
+using testkit::entriesIn;
 using testkit::findPlainFile;
 using testkit::keepCopy;
 using testkit::openBehindJournal;
 using testkit::openPlainFile;
 using testkit::replaceFile;
+using testkit::writeBytes;
 
 class CarefulFilesTest : public ::testing::Test {
 protected:
     testkit::FakeRuntime rt;
     fs::path path = rt.workDir / "records";
 
-    std::string bytes(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    void writeBytes(const fs::path& p, const std::string& b) { std::ofstream(p, std::ios::binary) << b; }
     // What stands at a name, in words.
     std::string standing(const fs::path& at) {
         if (fs::is_symlink(fs::symlink_status(at))) return "link to " + fs::read_symlink(at).string();
-        return fs::is_directory(at) ? "folder" : "file of " + bytes(at);
+        return fs::is_directory(at) ? "folder" : "file of " + bytesOf(at);
     }
-    std::size_t entries() { return static_cast<std::size_t>(std::distance(fs::directory_iterator(rt.workDir), {})); }
 
     // Replaces the file on a disk that is full after 4096 bytes, from the
     // start or from the moment the write reaches `fillsAt`.
@@ -124,8 +122,8 @@ TEST_F(CarefulFilesTest, AReplacedFileAndAKeptCopyKeepThePermissionsOfTheFile) {
     const std::optional<fs::path> copy = keepCopy(path, error);
     ASSERT_TRUE(copy) << error;
     ASSERT_TRUE(replaceFile(path, {'n', 'e', 'w'}, error)) << error;
-    EXPECT_EQ(bytes(path), "new");
-    EXPECT_EQ(bytes(*copy), "old");
+    EXPECT_EQ(bytesOf(path), "new");
+    EXPECT_EQ(bytesOf(*copy), "old");
     for (const fs::path& p : {path, *copy})
         EXPECT_EQ(fs::status(p).permissions(), fs::perms::owner_read | fs::perms::owner_write) << p;
 }
@@ -141,8 +139,8 @@ TEST_F(CarefulFilesTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTempFile) {
     EXPECT_EQ(error, "records cannot be written: file too large");
     EXPECT_FALSE(old.cutShort);
     EXPECT_FALSE(old.kept);
-    EXPECT_EQ(bytes(path), "old bytes");
-    EXPECT_EQ(entries(), 1u) << "the temp file is gone";
+    EXPECT_EQ(bytesOf(path), "old bytes");
+    EXPECT_EQ(entriesIn(rt.workDir), 1u) << "the temp file is gone";
 }
 
 TEST_F(CarefulFilesTest, AFileThatCannotBeGivenBackIsWrittenInPlaceAndAWriteThatFailsIsPutBackAtOnce) {
@@ -155,7 +153,7 @@ TEST_F(CarefulFilesTest, AFileThatCannotBeGivenBackIsWrittenInPlaceAndAWriteThat
         testkit::AsPlayer player({kGroup});
         if (!player.available()) GTEST_SKIP() << player.why();
         EXPECT_TRUE(replaceFile(path, {'n', 'e', 'w'}, error)) << error;
-        EXPECT_EQ(entries(), 1u) << "the journal kept meanwhile is gone";
+        EXPECT_EQ(entriesIn(rt.workDir), 1u) << "the journal kept meanwhile is gone";
         EXPECT_TRUE(replaceFile(path, {'k'}, error, &old)) << error;
         EXPECT_EQ(old.kept, rt.workDir / "records.bak");
 
@@ -167,9 +165,9 @@ TEST_F(CarefulFilesTest, AFileThatCannotBeGivenBackIsWrittenInPlaceAndAWriteThat
     EXPECT_EQ(error, "records cannot be written: file too large");
     EXPECT_FALSE(old.cutShort);
     EXPECT_FALSE(old.kept) << "the file is as it was, so its copy is not kept";
-    EXPECT_EQ(bytes(path), "k") << "put back from its journal";
-    EXPECT_EQ(bytes(rt.workDir / "records.bak"), "new") << "the copy kept by the store before";
-    EXPECT_EQ(entries(), 2u) << "no journal, no temp file";
+    EXPECT_EQ(bytesOf(path), "k") << "put back from its journal";
+    EXPECT_EQ(bytesOf(rt.workDir / "records.bak"), "new") << "the copy kept by the store before";
+    EXPECT_EQ(entriesIn(rt.workDir), 2u) << "no journal, no temp file";
 }
 
 TEST_F(CarefulFilesTest, AJournalIsPutBackWholeAndGoes) {
@@ -188,18 +186,18 @@ TEST_F(CarefulFilesTest, AJournalIsPutBackWholeAndGoes) {
     writeBytes(path, "cut");
     writeBytes(journal, testkit::journalOf("as it was", "cut short"));
     EXPECT_EQ(open(opened), JournalFound::PutBack);
-    EXPECT_EQ(bytes(path), "as it was");
+    EXPECT_EQ(bytesOf(path), "as it was");
     char first = 0;
     EXPECT_EQ(::pread(opened.fd.get(), &first, 1, 0), 1) << "handed on to be read";
     EXPECT_EQ(first, 'a');
-    EXPECT_EQ(entries(), 2u) << "the file and its lock";
+    EXPECT_EQ(entriesIn(rt.workDir), 2u) << "the file and its lock";
 
     // Where the file has gone, nothing is put back: the journal is kept.
     writeBytes(journal, testkit::journalOf("as it was", "cut short"));
     fs::remove(path);
     EXPECT_EQ(open(opened), JournalFound::OfAGoneFile);
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(bytes(journal).substr(48), "as it wascut short");
+    EXPECT_EQ(bytesOf(journal).substr(48), "as it wascut short");
 
     // Anything but a plain file under the journal's name is not ours.
     fs::remove(journal);
@@ -247,7 +245,7 @@ TEST_F(CarefulFilesTest, AWriteInPlaceOnADiskThatFillsUpIsPutBackOnceThereIsRoom
         OpenedFile opened;
         std::string why;
         if (openBehindJournal(file, FileUse::Change, std::chrono::milliseconds(0), lock, opened, why) &&
-            opened.journal == JournalFound::PutBack && bytes(file) == old)
+            opened.journal == JournalFound::PutBack && bytesOf(file) == old)
             report += "put back";
         else
             report += why;
@@ -285,7 +283,7 @@ TEST_P(HugeFileKeptAside, WithoutWritingOutItsHoles) {
         if (player && !player->available()) GTEST_SKIP() << player->why();
         ASSERT_TRUE(replaceFile(path, {'n', 'e', 'w'}, error, &old)) << error;
     }
-    EXPECT_EQ(bytes(path), "new");
+    EXPECT_EQ(bytesOf(path), "new");
     ASSERT_EQ(old.kept, rt.workDir / "records.bak");
     EXPECT_EQ(fs::file_size(*old.kept), static_cast<std::uintmax_t>(kHuge));
     std::ifstream copy(*old.kept, std::ios::binary);
@@ -413,14 +411,14 @@ TEST_P(CopyName, IsTheFirstFreeOne) {
     const std::optional<fs::path> copy = keepCopy(path, error);
     ASSERT_TRUE(copy) << error;
     EXPECT_EQ(*copy, rt.workDir / c.copy);
-    EXPECT_EQ(bytes(*copy), "old");
+    EXPECT_EQ(bytesOf(*copy), "old");
     for (const auto& [name, kind] : c.there) {
         const fs::path at = rt.workDir / name;
         EXPECT_EQ(standing(at), kind == 'f' ? "file of an older copy" : kind == 'l' ? "link to nowhere" : "folder")
             << name;
     }
     EXPECT_FALSE(fs::exists(rt.workDir / "nowhere")) << "nothing made through the link";
-    EXPECT_EQ(entries(), c.there.size() + 2) << "the file, its copy, and what was there";
+    EXPECT_EQ(entriesIn(rt.workDir), c.there.size() + 2) << "the file, its copy, and what was there";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -440,7 +438,7 @@ TEST_F(CarefulFilesTest, LinksInACircleAreRefusedAndNothingIsMade) {
     EXPECT_FALSE(replaceFile(path, {'x'}, error));
     EXPECT_EQ(error, "records is a link that leads round in a circle");
     EXPECT_FALSE(keepCopy(path, error));
-    EXPECT_EQ(entries(), 2u);
+    EXPECT_EQ(entriesIn(rt.workDir), 2u);
 }
 
 // A folder on the way that is something else is told as what it is.
@@ -505,7 +503,7 @@ TEST_F(CarefulFilesTest, ALockIsOneHoldersAtATimeAndGoesWithItsHolder) {
     EXPECT_EQ(second.error(), "Another game is using records just now");
     first.release();
     EXPECT_TRUE(testkit::takeLock(second, path, std::chrono::milliseconds(0))) << second.error();
-    EXPECT_EQ(bytes(rt.workDir / "records.lock"), "TUMBRIX LOCK1\n") << "the lock file holds the game's mark alone";
+    EXPECT_EQ(bytesOf(rt.workDir / "records.lock"), "TUMBRIX LOCK1\n") << "the lock file holds the game's mark alone";
 
     // Something else in the lock file's place is not used, nor removed.
     second.release();
@@ -551,8 +549,8 @@ TEST_F(CarefulFilesTest, ALockRenewedWhileOthersWaitHasOneHolderAtATime) {
     ASSERT_EQ(::stat(lockFile.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0660u) << "made for the file as it is now";
     EXPECT_EQ(st.st_gid, kGroup);
-    EXPECT_EQ(bytes(lockFile), "TUMBRIX LOCK1\n");
-    EXPECT_EQ(entries(), 2u) << "the file and its one lock";
+    EXPECT_EQ(bytesOf(lockFile), "TUMBRIX LOCK1\n");
+    EXPECT_EQ(entriesIn(rt.workDir), 2u) << "the file and its one lock";
 
     // A lock without the mark, such as one an earlier game made, stays.
     ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
@@ -564,7 +562,7 @@ TEST_F(CarefulFilesTest, ALockRenewedWhileOthersWaitHasOneHolderAtATime) {
     ASSERT_TRUE(testkit::takeLock(again, path, std::chrono::milliseconds(0))) << again.error();
     ASSERT_EQ(::stat(lockFile.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
-    EXPECT_EQ(bytes(lockFile), "");
+    EXPECT_EQ(bytesOf(lockFile), "");
 }
 
 // Before any game has made the lock, a read goes without it, and is
@@ -590,13 +588,13 @@ TEST_F(CarefulFilesTest, AReadWithoutTheLockTellsWhetherAWriteCameBetween) {
     const OpenedFile beforeTheJournal = openToRead();
     writeBytes(journal, testkit::journalOf("whole", "written anew, and more"));
     EXPECT_FALSE(readStayedWhole(beforeTheJournal));
-    EXPECT_EQ(entries(), 2u) << "a read makes nothing";
+    EXPECT_EQ(entriesIn(rt.workDir), 2u) << "a read makes nothing";
 
     // A journal found is put back, under a lock made for it.
     const OpenedFile putBack = openToRead();
     EXPECT_EQ(putBack.journal, JournalFound::PutBack);
     EXPECT_TRUE(putBack.steady) << "read holding the lock";
-    EXPECT_EQ(bytes(path), "whole");
+    EXPECT_EQ(bytesOf(path), "whole");
 }
 
 // Two players of a group take the lock of their shared file at once, for
@@ -685,13 +683,13 @@ TEST_P(PutInPlaceWhileASaveRuns, IsKeptAsideAsTheOldFileIs) {
     EXPECT_EQ(old.kept, rt.workDir / "records.bak");
     EXPECT_EQ(old.displaced, rt.workDir / "records.bak.1");
     EXPECT_EQ(old.displacedKind, c.said);
-    EXPECT_EQ(bytes(path), "new");
-    EXPECT_EQ(bytes(rt.workDir / "records.bak"), "old");
+    EXPECT_EQ(bytesOf(path), "new");
+    EXPECT_EQ(bytesOf(rt.workDir / "records.bak"), "old");
     const fs::path displaced = rt.workDir / "records.bak.1";
     EXPECT_EQ(standing(displaced), c.kind == 'f'   ? "file of another program's"
                                    : c.kind == 'd' ? "folder"
                                                    : "link to nowhere");
-    EXPECT_EQ(entries(), 3u) << "no temp file is left";
+    EXPECT_EQ(entriesIn(rt.workDir), 3u) << "no temp file is left";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -725,7 +723,7 @@ TEST_F(CarefulFilesTest, WhatASwapTookOutIsKeptWhenTheSaveIsKilledThere) {
         },
         {.status = kKilled});
     ASSERT_TRUE(killed.asMeant());
-    EXPECT_EQ(bytes(path), "new");
+    EXPECT_EQ(bytesOf(path), "new");
     std::string error;
     const std::optional<FilePlace> place = FilePlace::find(path, error);
     ASSERT_TRUE(place) << error;
@@ -738,7 +736,7 @@ TEST_F(CarefulFilesTest, WhatASwapTookOutIsKeptWhenTheSaveIsKilledThere) {
     ASSERT_EQ(opened.swept.size(), 1u);
     EXPECT_EQ(opened.swept[0].temp, left[0]);
     EXPECT_EQ(opened.swept[0].keptAs, rt.workDir / "records.bak");
-    EXPECT_EQ(bytes(rt.workDir / "records.bak"), "another program's");
+    EXPECT_EQ(bytesOf(rt.workDir / "records.bak"), "another program's");
     EXPECT_TRUE(leftoverTemps(*place).empty());
 }
 
@@ -754,7 +752,7 @@ TEST_F(CarefulFilesTest, ACopyThatCannotBeGivenTheFilesAccessIsNotMade) {
     if (child.skipped()) GTEST_SKIP() << "system calls cannot be made to fail here";
     ASSERT_TRUE(child.asMeant());
     EXPECT_EQ(child.said(), "No copy of records can be made: the disk reports a fault");
-    EXPECT_EQ(entries(), 1u) << "no copy or temp file stays";
+    EXPECT_EQ(entriesIn(rt.workDir), 1u) << "no copy or temp file stays";
 }
 
 // Where the file's access list cannot be read, it cannot be told whether a
@@ -774,8 +772,8 @@ TEST_P(AccessThatCannotBeRead, StopsTheSave) {
     if (child.skipped()) GTEST_SKIP() << "system calls cannot be made to fail here";
     ASSERT_TRUE(child.asMeant());
     EXPECT_EQ(child.said(), "refused: The access of records cannot be read: " + causeInWords(GetParam()));
-    EXPECT_EQ(bytes(path), "old");
-    EXPECT_EQ(entries(), 2u) << "no journal, no temp file";
+    EXPECT_EQ(bytesOf(path), "old");
+    EXPECT_EQ(entriesIn(rt.workDir), 2u) << "no journal, no temp file";
 }
 
 INSTANTIATE_TEST_SUITE_P(CarefulFiles, AccessThatCannotBeRead, ::testing::Values(EIO, EPERM, EACCES, ENOSYS),
@@ -810,12 +808,12 @@ TEST_F(CarefulFilesTest, EveryAccessReadThatFailsRefusesTheSaveWithNothingChange
         }
         if (reads < n) {
             EXPECT_TRUE(replaced) << error;
-            EXPECT_EQ(bytes(path), "new");
+            EXPECT_EQ(bytesOf(path), "new");
             break;
         }
         EXPECT_FALSE(replaced) << "the read " << n << " failed";
-        EXPECT_EQ(bytes(path), old) << n;
-        EXPECT_EQ(entries(), 1u) << "no copy, journal or temp file stays; read " << n;
+        EXPECT_EQ(bytesOf(path), old) << n;
+        EXPECT_EQ(entriesIn(rt.workDir), 1u) << "no copy, journal or temp file stays; read " << n;
         expectStillTheGroups();
         ASSERT_LT(n, 20) << "a save that never ends its reads";
     }
@@ -852,9 +850,9 @@ TEST_F(CarefulFilesTest, ALockMadeWithoutProcCarriesTheFilesAccess) {
 // holds data: holes and written zeros are the same, and two huge sparse
 // files compare as fast as their data. The file is put back only where it
 // holds what the write, cut short, could have left: each byte the saved
-// one, the new one, or none written yet; where it holds the new bytes
-// whole, the write was done.
-enum class Fit { Before, CutShort, Finished, Neither };
+// one, the new one, or none written yet. A write is done only once its
+// journal is gone, so a file that holds the new bytes whole is put back too.
+enum class Fit { Before, CutShort, Neither };
 struct FitCase {
     const char* what;
     std::int64_t size;
@@ -892,7 +890,6 @@ TEST_P(JournalAndFile, AreComparedByTheirData) {
     // Only a file written back is told: one that holds the saved bytes lost nothing.
     const std::map<Fit, JournalFound> told{{Fit::Before, JournalFound::None},
                                            {Fit::CutShort, JournalFound::PutBack},
-                                           {Fit::Finished, JournalFound::None},
                                            {Fit::Neither, JournalFound::KeptAside}};
     EXPECT_EQ(opened.journal, told.at(c.fit));
     if (c.fit == Fit::Neither) {
@@ -901,9 +898,7 @@ TEST_P(JournalAndFile, AreComparedByTheirData) {
     EXPECT_EQ(writes, c.fit == Fit::CutShort ? 1 : 0);
     EXPECT_FALSE(fs::exists(journal));
     EXPECT_EQ(fs::exists(rt.workDir / "records.bak"), c.fit == Fit::Neither) << "a journal that does not fit is kept aside";
-    const std::int64_t size = c.fit == Fit::Finished  ? static_cast<std::int64_t>(c.next.size())
-                              : c.fit == Fit::Neither ? c.size
-                                                      : savedSize;
+    const std::int64_t size = c.fit == Fit::Neither ? c.size : savedSize;
     EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(path)), size);
 }
 
@@ -922,7 +917,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"NewBytesOverPartOfTheSaved", 1 << 20, {{0, "the new"}, {900000, "tail"}}, {{0, "head"}, {900000, "tail"}},
                 Fit::CutShort},
         FitCase{"NewBytesCutShort", 7, {{0, "the new"}}, {{0, "what the file held"}}, Fit::CutShort, 18},
-        FitCase{"NewBytesWhole", 13, {{0, "the new bytes"}}, {{0, "what the file held"}}, Fit::Finished, 18},
+        FitCase{"NewBytesWhole", 13, {{0, "the new bytes"}}, {{0, "what the file held"}}, Fit::CutShort, 18},
         FitCase{"DataNeitherHolds", 1 << 20, {{0, "head"}, {500000, "more"}}, {{0, "head"}}, Fit::Neither},
         FitCase{"OtherDataInTheSamePlace", 1 << 20, {{700000, "new"}}, {{700000, "old"}}, Fit::Neither},
         FitCase{"LongerThanEither", 2 << 20, {{0, "head"}}, {{0, "head"}}, Fit::Neither, 1 << 20},
@@ -937,7 +932,7 @@ TEST_F(CarefulFilesTest, ReadersShareTheLockAndWaitWhileTheFileIsChanged) {
     FileLock reader;
     EXPECT_FALSE(testkit::takeLockToRead(reader, path, milliseconds(0)));
     EXPECT_EQ(reader.error(), "records.lock cannot be read: it does not exist");
-    EXPECT_EQ(entries(), 0u) << "a reader makes nothing";
+    EXPECT_EQ(entriesIn(rt.workDir), 0u) << "a reader makes nothing";
 
     FileLock writer;
     ASSERT_TRUE(testkit::takeLock(writer, path, milliseconds(0))) << writer.error();

@@ -16,11 +16,14 @@
 #include "platform/files/write_steps.h"
 #include "support/by_path.h"
 #include "support/fake_runtime.h"
+#include "support/file_bytes.h"
 
 namespace tumbrix::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testkit::bytesOf;
+using testkit::writeBytes;
 using namespace std::string_literals;
 
 // The journal of a write of "cd" over a file that held "ab": the mark; the
@@ -38,12 +41,6 @@ protected:
     fs::path path = rt.workDir / "records";
     fs::path journal = rt.workDir / "records.journal";
 
-    std::string bytes(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    void writeBytes(const fs::path& p, const std::string& b) { std::ofstream(p, std::ios::binary) << b; }
-    std::size_t entries() { return static_cast<std::size_t>(std::distance(fs::directory_iterator(rt.workDir), {})); }
 
     // Opens the file to change it, as a save does first; what was found
     // under the journal's name, and the words said of it.
@@ -79,9 +76,9 @@ protected:
 TEST_F(JournalTest, TheGameWritesItsJournalsInThisLayout) {
     std::string made;
     std::string error;
-    ASSERT_TRUE(saveInPlace(WriteStep::JournalMade, [&] { made = bytes(journal); }, error)) << error;
+    ASSERT_TRUE(saveInPlace(WriteStep::JournalMade, [&] { made = bytesOf(journal); }, error)) << error;
     EXPECT_EQ(made, kJournal);
-    EXPECT_EQ(bytes(path), "cd");
+    EXPECT_EQ(bytesOf(path), "cd");
     EXPECT_FALSE(fs::exists(journal));
 }
 
@@ -91,7 +88,7 @@ TEST_F(JournalTest, AJournalInThisLayoutIsPutBack) {
     writeBytes(journal, kJournal);
     std::string words;
     EXPECT_EQ(open(words), JournalFound::PutBack);
-    EXPECT_EQ(bytes(path), "ab");
+    EXPECT_EQ(bytesOf(path), "ab");
     EXPECT_FALSE(fs::exists(journal));
 }
 
@@ -112,8 +109,8 @@ TEST_P(DamagedJournal, IsLeftAlone) {
     std::string words;
     EXPECT_EQ(open(words), JournalFound::LeftAlone);
     EXPECT_EQ(words, GetParam().words);
-    EXPECT_EQ(bytes(path), "cb");
-    EXPECT_EQ(bytes(journal), GetParam().journal);
+    EXPECT_EQ(bytesOf(path), "cb");
+    EXPECT_EQ(bytesOf(journal), GetParam().journal);
 }
 
 const std::string kZero(8, '\0');
@@ -155,10 +152,10 @@ TEST_P(JournalMade, IsTheSavesOwnOnlyWhileItIsTheFileItMade) {
     EXPECT_EQ(saved, c.error.empty()) << error;
     EXPECT_EQ(error, c.error);
     if (c.error.empty()) {
-        EXPECT_EQ(bytes(path), "cd");
+        EXPECT_EQ(bytesOf(path), "cd");
     }
-    EXPECT_EQ(fs::exists(journal) ? bytes(journal) : "", c.journalAfter);
-    EXPECT_EQ(fs::exists(elsewhere) ? bytes(elsewhere) : "", c.elsewhere);
+    EXPECT_EQ(fs::exists(journal) ? bytesOf(journal) : "", c.journalAfter);
+    EXPECT_EQ(fs::exists(elsewhere) ? bytesOf(elsewhere) : "", c.elsewhere);
 }
 
 void moveAway(const fs::path& journal, const fs::path&) { fs::rename(journal, journal.parent_path() / "elsewhere"); }

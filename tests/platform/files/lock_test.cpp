@@ -1,10 +1,12 @@
 // Taking the lock while other runs of the game use the file: a run that
-// waits gets its turn, a file swapped in meanwhile is found again, and a
+// waits gets its turn, one stopped while it waits keeps nobody out for
+// more than a moment, a file swapped in meanwhile is found again, and a
 // renewal that meets something else under the lock's name, or a read it
 // cannot make, leaves the lock that the name holds.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,21 +14,29 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/files/io.h"
 #include "platform/files/lock.h"
 #include "platform/files/write_steps.h"
 #include "support/by_path.h"
 #include "support/failing_access_reads.h"
 #include "support/fake_runtime.h"
+#include "support/file_bytes.h"
+#include "support/in_a_child.h"
 
 namespace tumbrix::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testkit::bytesOf;
+using testkit::entriesIn;
+using testkit::writeBytes;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
@@ -36,12 +46,11 @@ protected:
     fs::path path = rt.workDir / "records";
     fs::path lockFile = rt.workDir / "records.lock";
 
-    std::string bytes(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+    // Whether a run holds the lock.
+    bool lockIsHeld() {
+        const Descriptor fd(::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC));
+        return fd.open() && ::flock(fd.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     }
-    void writeBytes(const fs::path& p, const std::string& b) { std::ofstream(p, std::ios::binary) << b; }
-    std::size_t entries() { return static_cast<std::size_t>(std::distance(fs::directory_iterator(rt.workDir), {})); }
     mode_t lockMode() {
         struct stat st {};
         return ::stat(lockFile.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
@@ -58,17 +67,42 @@ protected:
     }
 };
 
+// Whether a run holds the turn of the lock file at `lock`, as a run does
+// once it has waited a while.
+bool aTurnIsHeld(const fs::path& lock) {
+    const Descriptor fd(::open(lock.c_str(), O_RDONLY | O_CLOEXEC));
+    struct flock turn {};
+    turn.l_type = F_WRLCK;
+    turn.l_whence = SEEK_SET;
+    turn.l_len = 1;
+    return fd.open() && ::fcntl(fd.get(), F_OFD_GETLK, &turn) == 0 && turn.l_type != F_UNLCK;
+}
+
+// Waits until `holds`, up to a minute; whether it came to hold.
+template <typename Holds>
+bool waitUntil(Holds holds) {
+    const auto until = std::chrono::steady_clock::now() + seconds(60);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    return true;
+}
+
 // Runs that take the lock back to back, each holding it as long as a slow
 // save does, never keep it from a run that waits: that run finds it busy
 // and takes the turn, and nobody takes the lock after that until it has had
 // it. Without turns the waiting run tries only every few milliseconds, and
 // nearly always while another holds it. A waiting save, a waiting read, and
 // a save waiting on reads that overlap, which never leave the lock free.
+// Nor does a run that was stopped while it waited, holding its turn, keep
+// a save out for more than a moment.
 struct TurnCase {
     const char* what;
     bool waiterReads;
     int others;  // runs that take the lock back to back
     bool othersRead;
+    bool stoppedWhileItWaits = false;  // a run in a process of its own
 };
 void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.what; }
 
@@ -84,6 +118,24 @@ TEST_P(TakingTurns, AWaitingRunGetsItsTurn) {
     const auto take = [this](FileLock& lock, bool read, milliseconds wait) {
         return read ? testkit::takeLockToRead(lock, path, wait) : testkit::takeLock(lock, path, wait);
     };
+    // Stopped once it holds its turn, while another run holds the lock; it
+    // is killed as the case ends. Each run has a process of its own: a
+    // child shares the locks of the files its parent has open.
+    std::optional<testkit::Child> stopped;
+    if (c.stoppedWhileItWaits) {
+        const testkit::Child holding([&]() -> std::string {
+            FileLock lock;
+            if (take(lock, false, seconds(60))) std::this_thread::sleep_for(seconds(100));
+            return lock.error();
+        });
+        ASSERT_TRUE(waitUntil([&] { return lockIsHeld(); })) << "the other run never took the lock";
+        stopped.emplace([&]() -> std::string {
+            FileLock lock;
+            return take(lock, false, seconds(60)) ? "it took the lock" : lock.error();
+        });
+        ASSERT_TRUE(waitUntil([&] { return aTurnIsHeld(lockFile); })) << "the run never took its turn";
+        ASSERT_TRUE(stopped->stop());
+    }
     std::atomic<bool> done{false};
     std::atomic<int> taken{0};
     std::vector<std::thread> others;
@@ -118,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lock, TakingTurns,
     ::testing::Values(TurnCase{"SaveWhileAnotherSavesAgainAndAgain", false, 1, false},
                       TurnCase{"ReadWhileAnotherSavesAgainAndAgain", true, 1, false},
-                      TurnCase{"SaveWhileOthersReadAgainAndAgain", false, 2, true}),
+                      TurnCase{"SaveWhileOthersReadAgainAndAgain", false, 2, true},
+                      TurnCase{"SaveBesideARunStoppedWhileItWaits", false, 0, false, true}),
     [](const ::testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.what); });
 
 // Another run swaps new files into the file's name, as saves do, while a
@@ -147,26 +200,50 @@ TEST_F(LockTest, ALockIsMadeForWhicheverFileAnotherRunSwapsIn) {
 // A renewal swaps its new lock with whatever the lock's name holds. Where
 // another program put a file there meanwhile, that goes back, and the take
 // holds what the name holds then, never the old lock that no name leads to
-// (which another run could not wait on).
-TEST_F(LockTest, ARenewalThatMeetsAnotherFileTakesWhatTheNameHolds) {
+// (which another run could not wait on). A run that waits on the old lock
+// meanwhile, holding its turn, does not keep the take from the lock it
+// holds already, and takes what the name holds once it is let go.
+class RenewalThatMeetsAnotherFile : public LockTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RenewalThatMeetsAnotherFile, TakesWhatTheNameHolds) {
+    const bool aRunWaits = GetParam();
     layLockThatShutsOutWriters();
-    static fs::path intruder, at;
-    intruder = rt.workDir / "another program's";
-    at = lockFile;
+    static std::function<void()> meanwhile;
+    const fs::path intruder = rt.workDir / "another program's";
     writeBytes(intruder, "another program's");
+    std::thread waiting;
+    std::atomic<bool> waited{false};
+    meanwhile = [&] {
+        if (aRunWaits) {
+            waiting = std::thread([&] {
+                FileLock lock;
+                waited = testkit::takeLock(lock, path, seconds(60));
+            });
+            EXPECT_TRUE(waitUntil([&] { return aTurnIsHeld(lockFile); })) << "the run never took its turn";
+        }
+        fs::rename(intruder, lockFile);
+    };
     watchWriteSteps([](WriteStep step) {
-        if (step == WriteStep::NewLockMade) fs::rename(intruder, at);
+        if (step == WriteStep::NewLockMade) meanwhile();
     });
     FileLock renewing;
     const bool taken = testkit::takeLock(renewing, path, milliseconds(0));
     watchWriteSteps(nullptr);
-    ASSERT_TRUE(taken) << renewing.error();
-    EXPECT_EQ(bytes(lockFile), "another program's") << "back under the lock's name, as it was";
+    EXPECT_TRUE(taken) << renewing.error();
+    EXPECT_EQ(bytesOf(lockFile), "another program's") << "back under the lock's name, as it was";
     FileLock second;
     EXPECT_FALSE(testkit::takeLock(second, path, milliseconds(0))) << "the first take holds what the name holds";
     EXPECT_EQ(second.error(), "Another game is using records just now");
-    EXPECT_EQ(entries(), 2u) << "no new lock is left under a temp name";
+    EXPECT_EQ(entriesIn(rt.workDir), 2u) << "no new lock is left under a temp name";
+    renewing.release();
+    if (waiting.joinable()) waiting.join();
+    EXPECT_EQ(waited.load(), aRunWaits) << "the waiting run takes the lock once it is let go";
 }
+
+INSTANTIATE_TEST_SUITE_P(Lock, RenewalThatMeetsAnotherFile, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "WithARunWaitingOnTheOldLock" : "Alone");
+                         });
 
 // A renewal only mends the lock: where a read of the file's access or the
 // lock's fails, the lock stands as it is and the take goes on. The next take

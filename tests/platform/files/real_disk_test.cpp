@@ -22,17 +22,15 @@
 #include "platform/files/write_steps.h"
 #include "support/by_path.h"
 #include "support/fake_runtime.h"
+#include "support/file_bytes.h"
 #include "support/in_a_child.h"
 
 namespace tumbrix::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testkit::bytesOf;
 
-std::string bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A loop device that holds the image while it lives.
 class Loop {
@@ -162,7 +160,7 @@ TEST_F(RealDiskTest, ACutSaveIsPutBackAfterTheDiskIsMountedAgainUnderAnotherNumb
         std::string words;
         const JournalFound found = openToChange(file, words);
         if (found != JournalFound::PutBack) return "not put back: " + words;
-        if (bytes(file) != saved) return "put back wrong";
+        if (bytesOf(file) != saved) return "put back wrong";
         const bool stays = fs::exists(disk / "records.journal");
         ::umount2(disk.c_str(), MNT_DETACH);
         return stays ? "the journal stays" : "";
@@ -193,7 +191,7 @@ TEST_F(RealDiskTest, AJournalThatDoesNotFitIsNeverPutIntoALaterTable) {
         // Nothing is put back, now or at the next open.
         for (int open = 0; open < 2; ++open) {
             if (openToChange(file, words) != JournalFound::None) return "found again: " + words;
-            if (bytes(file) != later) return "the later table was written over";
+            if (bytesOf(file) != later) return "the later table was written over";
         }
         return fs::exists(disk / "records.journal") ? "the journal stays" : "";
     });
