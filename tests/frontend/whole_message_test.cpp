@@ -178,6 +178,12 @@ const std::string kKeptAsideStays =
     "stays as well: " + kWhoMayRemove;
 const std::string kKeptAsideInTheWay =
     "bestscores.journal stands in the way: it is kept as bestscores.bak as well; " + kWhoMayRemove;
+const std::string kNotKeptAside =
+    "bestscores.journal was left alone: it does not match what bestscores holds, and it cannot be kept aside: "
+    "permission is denied; " + kWhoMayRemove;
+const std::string kWriterNoMore =
+    "bestscores.journal stands in the way: it belongs to a user who may not write bestscores; the folder's owner, "
+    "maximiliane-winterbottom, may remove it.";
 const std::string kFarCopy = "/home/someone/games/tumbrix/bestscores.bak";
 // A copy of a linked score file lies where the link leads, and is named by
 // its whole path.
@@ -202,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                         kPlayOn},
         MessageCase{"title: put back, and the journal stays", Where::Title, kPutBack + kStays},
         MessageCase{"title: a journal kept aside whose name stays", Where::Title, kKeptAsideStays},
+        MessageCase{"title: a journal that cannot be kept aside", Where::Title, kNotKeptAside},
         MessageCase{"title: put back, and kept far away", Where::Title,
                     kPutBack + "The score file was damaged. It was kept as " + kFarCopy +
                         ", and a fresh score table was made."},
@@ -212,6 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"new score: the disk full", Where::NewScoreDialog, kNotSaved + kDiskFull},
         MessageCase{"new score: a journal kept aside in the way", Where::NewScoreDialog, kNotSaved + kKeptAsideInTheWay},
         MessageCase{"new score: a lock that shuts the player out", Where::NewScoreDialog, kNotSaved + kShutOut},
+        MessageCase{"new score: a journal of a writer no more in the way", Where::NewScoreDialog,
+                    kNotSaved + kWriterNoMore},
         MessageCase{"new score: a journal that could not be trusted", Where::NewScoreDialog, kNotSaved + kUntrusted},
         MessageCase{"new score: another program's file kept far away", Where::NewScoreDialog,
                     "Another program put a file in place of bestscores while the scores were saved. It was kept as " +
