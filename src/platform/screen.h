@@ -164,7 +164,9 @@ public:
     // keyboard again, or to one that takes it at that control's place.
     //
     // Moved by the player meanwhile (Tab, a click, focusOn elsewhere), the
-    // keyboard stays where it was put.
+    // keyboard stays where it was put. A change made while the screen takes
+    // no input (under a dialog) leaves the keyboard where it was, also once
+    // the screen takes input again.
     void controlChanged(Control* keyboardBefore);
 
     // The toolkit side; null once discarded.
@@ -245,9 +247,6 @@ private:
         bool lookDue = false;
     };
     KeyboardHold hold_;
-    // The control that had the keyboard as a change came while the screen
-    // took no input.
-    Control* keyboardAwaitingInput_ = nullptr;
     detail::ScreenWindow* window_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, std::unique_ptr<PictureArray>> pictureArrays_;

@@ -47,12 +47,7 @@ void Screen::keyboardMovedTo(Control* control) {
     // goes to none only as the control that has it stops taking it.
     if (control && control != loan_.to) loan_ = {};
     if (control != hold_.control) hold_ = {};
-    if (control) keyboardAwaitingInput_ = nullptr;
-    if (!control) return;
-    control->keyboardArrived();
-    // Given back with its window to a control that the game disabled,
-    // hid or covered meanwhile.
-    if (!control->takesKeyboard()) keepKeyboardInSight(control);
+    if (control) control->keyboardArrived();
 }
 
 void Screen::moveFocus(bool forward) {
@@ -115,12 +110,9 @@ void Screen::controlChanged(Control* keyboardBefore) {
 }
 
 void Screen::keepKeyboardInSight(Control* had) {
-    if (!takesInput()) {
-        // No control takes the keyboard meanwhile; the screen looks again
-        // from the control that had it as it is enabled.
-        if (!keyboardAwaitingInput_) keyboardAwaitingInput_ = had;
-        return;
-    }
+    // While the screen takes no input (under a dialog), it stays where it
+    // is, whatever changes meanwhile.
+    if (!takesInput()) return;
     if (hold_.control && hold_.control->takesKeyboard()) hold_ = {};
     Control* const now = focusControl();
     if (loan_.from && now == loan_.to) {
