@@ -139,9 +139,9 @@ bool Screen::canHold(Control& had) const {
 
 void Screen::holdKeyboard(Control& held) {
     if (hold_.control != &held) hold_ = {&held, held.screenPlace(), inViewForKeyboard()};
-    // Looked at once the running handler has returned, so that what it
-    // shows one control at a time (the turn arrows, in the level's order) is
-    // judged whole. The screen lives on until then (screen_slot.h).
+    // Looked at once the running handler has returned, so that the controls
+    // it shows one at a time are judged together. The screen lives on until
+    // then (screen_slot.h).
     if (hold_.lookDue) return;
     hold_.lookDue = true;
     runtime_.deferUntilIdle([this] {
@@ -154,10 +154,9 @@ void Screen::lookAtHold() {
     Control* const held = hold_.control;
     if (!held || !takesInput() || focusControl() != held || held->takesKeyboard()) return;
     // The game has moved on where it shows a control that takes the
-    // keyboard and was not in view as the hold began (the turn arrows, shown
-    // as the shuffle that Start began ends): the keyboard goes on as Tab
-    // would. Controls in view that are only enabled again (a turn's arrows
-    // beside the one held) do not count.
+    // keyboard and was not in view as the hold began: the keyboard goes on
+    // as Tab would. Controls that were in view and are only enabled again
+    // (others disabled with the held one) do not count.
     const auto& inView = hold_.inView;
     for (const auto& c : controls_) {
         if (c->takesKeyboard() && std::find(inView.begin(), inView.end(), c.get()) == inView.end()) {
@@ -193,8 +192,8 @@ Control* Screen::goingOnFrom(const Control& had) const {
 
 Control* Screen::inPlaceOf(Control& control) const {
     if (control.takesKeyboard()) return &control;
-    // One that shares its very place, as Mute and Sound do: not whatever
-    // lies beneath it or over part of it.
+    // One that shares its very place, as two buttons that take turns in
+    // one place do: not whatever lies beneath it or over part of it.
     const Place p = control.screenPlace();
     for (Control* c : controlsAt(p.left + p.width / 2, p.top + p.height / 2))
         if (c != &control && c->screenPlace() == p && c->takesKeyboard()) return c;
