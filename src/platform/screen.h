@@ -150,21 +150,23 @@ public:
     // A button that has the keyboard and is disabled where it stands (seen,
     // uncovered, not moved) keeps it, held, with its mark: keys reach no
     // control meanwhile, Tab goes on from it, and it takes them again as it
-    // is enabled (a turn arrow, for its turn). Once the game shows a control
-    // that takes the keyboard and was not in view as the hold began (the
-    // turn arrows, as the shuffle that Start began ends), the keyboard goes
-    // on from it as Tab would.
+    // is enabled. Once the game shows a control that takes the keyboard and
+    // was not in view as the hold began (hidden or covered until then), the
+    // keyboard goes on from it as Tab would.
     //
     // Hidden, covered or moved (or a box, whose widget lets the keyboard go
     // as it is disabled), the control hands the keyboard on, so that it is
     // never left where the player cannot see it: to a control that takes it
-    // at that one's very place (Sound brought in front of Mute), else to the
-    // default button, else to the next control in Tab order. It goes on
-    // loan, and comes back as soon as the control it left takes the
-    // keyboard again, or to one that takes it at that control's place.
+    // at that one's very place (the other of two buttons sharing one place,
+    // brought in front), else to the default button, else to the next
+    // control in Tab order. It goes on loan, and comes back as soon as the
+    // control it left takes the keyboard again, or to one that takes it at
+    // that control's place.
     //
     // Moved by the player meanwhile (Tab, a click, focusOn elsewhere), the
-    // keyboard stays where it was put.
+    // keyboard stays where it was put. A change made while the screen takes
+    // no input (under a dialog) leaves the keyboard where it was, also once
+    // the screen takes input again.
     void controlChanged(Control* keyboardBefore);
 
     // The toolkit side; null once discarded.
@@ -245,9 +247,6 @@ private:
         bool lookDue = false;
     };
     KeyboardHold hold_;
-    // The control that had the keyboard as a change came while the screen
-    // took no input.
-    Control* keyboardAwaitingInput_ = nullptr;
     detail::ScreenWindow* window_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, std::unique_ptr<PictureArray>> pictureArrays_;

@@ -47,12 +47,7 @@ void Screen::keyboardMovedTo(Control* control) {
     // goes to none only as the control that has it stops taking it.
     if (control && control != loan_.to) loan_ = {};
     if (control != hold_.control) hold_ = {};
-    if (control) keyboardAwaitingInput_ = nullptr;
-    if (!control) return;
-    control->keyboardArrived();
-    // Given back with its window to a control that the game disabled,
-    // hid or covered meanwhile.
-    if (!control->takesKeyboard()) keepKeyboardInSight(control);
+    if (control) control->keyboardArrived();
 }
 
 void Screen::moveFocus(bool forward) {
@@ -115,12 +110,9 @@ void Screen::controlChanged(Control* keyboardBefore) {
 }
 
 void Screen::keepKeyboardInSight(Control* had) {
-    if (!takesInput()) {
-        // No control takes the keyboard meanwhile; the screen looks again
-        // from the control that had it as it is enabled.
-        if (!keyboardAwaitingInput_) keyboardAwaitingInput_ = had;
-        return;
-    }
+    // While the screen takes no input (under a dialog), it stays where it
+    // is, whatever changes meanwhile.
+    if (!takesInput()) return;
     if (hold_.control && hold_.control->takesKeyboard()) hold_ = {};
     Control* const now = focusControl();
     if (loan_.from && now == loan_.to) {
@@ -147,9 +139,9 @@ bool Screen::canHold(Control& had) const {
 
 void Screen::holdKeyboard(Control& held) {
     if (hold_.control != &held) hold_ = {&held, held.screenPlace(), inViewForKeyboard()};
-    // Looked at once the running handler has returned, so that what it
-    // shows one control at a time (the turn arrows, in the level's order) is
-    // judged whole. The screen lives on until then (screen_slot.h).
+    // Looked at once the running handler has returned, so that the controls
+    // it shows one at a time are judged together. The screen lives on until
+    // then (screen_slot.h).
     if (hold_.lookDue) return;
     hold_.lookDue = true;
     runtime_.deferUntilIdle([this] {
@@ -162,10 +154,9 @@ void Screen::lookAtHold() {
     Control* const held = hold_.control;
     if (!held || !takesInput() || focusControl() != held || held->takesKeyboard()) return;
     // The game has moved on where it shows a control that takes the
-    // keyboard and was not in view as the hold began (the turn arrows, shown
-    // as the shuffle that Start began ends): the keyboard goes on as Tab
-    // would. Controls in view that are only enabled again (a turn's arrows
-    // beside the one held) do not count.
+    // keyboard and was not in view as the hold began: the keyboard goes on
+    // as Tab would. Controls that were in view and are only enabled again
+    // (others disabled with the held one) do not count.
     const auto& inView = hold_.inView;
     for (const auto& c : controls_) {
         if (c->takesKeyboard() && std::find(inView.begin(), inView.end(), c.get()) == inView.end()) {
@@ -201,8 +192,8 @@ Control* Screen::goingOnFrom(const Control& had) const {
 
 Control* Screen::inPlaceOf(Control& control) const {
     if (control.takesKeyboard()) return &control;
-    // One that shares its very place, as Mute and Sound do: not whatever
-    // lies beneath it or over part of it.
+    // One that shares its very place, as two buttons that take turns in
+    // one place do: not whatever lies beneath it or over part of it.
     const Place p = control.screenPlace();
     for (Control* c : controlsAt(p.left + p.width / 2, p.top + p.height / 2))
         if (c != &control && c->screenPlace() == p && c->takesKeyboard()) return c;

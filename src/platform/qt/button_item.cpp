@@ -123,7 +123,8 @@ void ButtonItem::keyReleaseEvent(QKeyEvent* event) {
         sunk_ = false;
         update();
         event->accept();
-        if (takesKeyboard()) control_->raiseClick();
+        // A button disabled meanwhile drops the click itself (Control::raise).
+        if (control_) control_->raiseClick();
         return;
     }
     event->ignore();

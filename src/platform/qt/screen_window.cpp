@@ -122,9 +122,9 @@ void ScreenWindow::applyKind() {
 }
 
 void ScreenWindow::showAboveOwner() {
-    // The owner is drawn as it stands (the turn that opened this window,
-    // say) before this window covers part of it: nothing of it changes late
-    // beneath the new window.
+    // The owner is drawn as it stands (with what the handler that opened
+    // this window changed on it) before this window covers part of it:
+    // nothing of it changes late beneath the new window.
     if (owner_ && owner_->isVisible()) owner_->viewport()->repaint();
     if (keptPlace_) {
         // A window manager that puts the frame round a window after mapping
