@@ -110,6 +110,12 @@ void Screen::setEnabled(bool enabled) {
     if (discarded_) return;
     enabled_ = enabled;
     for (const auto& c : controls_) c->refresh();
+    // What befell the control with the keyboard while the screen took no
+    // input is caught up with now.
+    if (!enabled) return;
+    Control* const had = keyboardAwaitingInput_ ? keyboardAwaitingInput_ : focusControl();
+    keyboardAwaitingInput_ = nullptr;
+    keepKeyboardInSight(had);
 }
 
 bool Screen::takesInput() const { return visible_ && enabled_ && !discarded_ && !runtime_.ended(); }

@@ -165,8 +165,7 @@ public:
     //
     // Moved by the player meanwhile (Tab, a click, focusOn elsewhere), the
     // keyboard stays where it was put. A change made while the screen takes
-    // no input (under a dialog) leaves the keyboard where it was, also once
-    // the screen takes input again.
+    // no input (under a dialog) is caught up with as it takes input again.
     void controlChanged(Control* keyboardBefore);
 
     // The toolkit side; null once discarded.
@@ -247,6 +246,9 @@ private:
         bool lookDue = false;
     };
     KeyboardHold hold_;
+    // The control that had the keyboard as a change came while the screen
+    // took no input.
+    Control* keyboardAwaitingInput_ = nullptr;
     detail::ScreenWindow* window_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, std::unique_ptr<PictureArray>> pictureArrays_;

@@ -47,7 +47,9 @@ void Screen::keyboardMovedTo(Control* control) {
     // goes to none only as the control that has it stops taking it.
     if (control && control != loan_.to) loan_ = {};
     if (control != hold_.control) hold_ = {};
-    if (control) control->keyboardArrived();
+    if (!control) return;
+    keyboardAwaitingInput_ = nullptr;
+    control->keyboardArrived();
 }
 
 void Screen::moveFocus(bool forward) {
@@ -110,9 +112,12 @@ void Screen::controlChanged(Control* keyboardBefore) {
 }
 
 void Screen::keepKeyboardInSight(Control* had) {
-    // While the screen takes no input (under a dialog), it stays where it
-    // is, whatever changes meanwhile.
-    if (!takesInput()) return;
+    if (!takesInput()) {
+        // No control takes the keyboard meanwhile; the screen looks again
+        // from the control that had it as it is enabled.
+        if (!keyboardAwaitingInput_) keyboardAwaitingInput_ = had;
+        return;
+    }
     if (hold_.control && hold_.control->takesKeyboard()) hold_ = {};
     Control* const now = focusControl();
     if (loan_.from && now == loan_.to) {
